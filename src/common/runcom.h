@@ -1,0 +1,41 @@
+// RUNCOM: run switches, job texts and the OPTIONS flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/area.h"
+
+struct RunCom {
+  // Job words of the JOB card and the control cards.
+  int32_t IPROG = 1;    ///< analysis module: 1 LAUNCH, 2 FLOAT, 3 TRELM
+  int32_t NEWFRM = 0;   ///< input level 0-4 of the input version; below 2 the old layout
+  int32_t NUNITS = 2;   ///< unit system: 1 ENGLISH, 2 METRIC
+  int32_t FREFMT = 0;   ///< 1 when the JOB card is in free (comma) format
+  int32_t IECHO = 0;    ///< 1 when the JOB card asks for ECHO or DIAG
+  int32_t ICONV = 0;    ///< 1 when the JOB card carries the FEM-conversion option CONV
+  int32_t ECCENT = 0;   ///< eccentricity option of the JOB card (true when bit 0 is set)
+  int32_t ECCRST = 0;   ///< ECCENT of the run that wrote the restart file
+  int32_t RSTPR1 = 0;   ///< pre-scan found a RESTART card of level 1 (bit 0)
+  int32_t RSTPR2 = 0;   ///< pre-scan found a RESTART card of level 2 (bit 0)
+  int32_t RSTLEV = 0;   ///< restart level 0-3 of the RESTART card
+  int32_t NSUPEL = 0;   ///< superelement number of the converted interface file, 0 when none
+
+  // FEM-conversion switches.
+  int32_t ICNVEC = 0;   ///< the conversion writes cards and messages
+  int32_t IXYZFA = 0;   ///< XYZFEM cards active
+  int32_t IXYZEA = 0;   ///< XYZELE cards active
+  int32_t IXYZFF = 0;   ///< an XYZFEM command file is being read
+  int32_t IXYZEF = 0;   ///< an XYZELE command file is being read
+  int32_t ILUKSV = 0;   ///< look-up tables saved
+
+  // Job texts (fixed lengths, blank-padded).
+  std::string INPNAM = std::string(50, ' ');              ///< input file name (INPUT argument)
+  std::string PRGVER = std::string("8.2-00    ");         ///< program version text, 10 characters
+  std::string VERSTP = std::string("8.2     ");           ///< version stamp compared with the restart file, 8 characters
+
+  // OPTIONS flags, one word per keyword in the fixed keyword order; 1 when given.
+  int32_t OPTFLG[53] = {};
+};
+
+TW_DATA_AREA(RunCom, RUNCOM);

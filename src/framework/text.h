@@ -1,0 +1,42 @@
+// Text and number conversion of the framework.
+//
+// Texts are fixed-length and blank-padded; a NUL counts as blank wherever
+// leading or trailing blanks are skipped.  An output text argument is a
+// std::string whose size() is its declared length: the routine writes it
+// blank-filled and cut at that length and never changes its size.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+int LENTXT(std::string_view text);
+int LENTX2(std::string_view text);
+int FSTNBL(std::string_view text);
+void UPCASE(std::string& text);
+char UPCHR1(char ch);
+void JUSTXT(std::string& text, std::string_view option);
+void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
+int TXTINT(std::string_view text, int& ierr);
+double TXTDBL(std::string_view text, int& ierr);
+float TXTREA(std::string_view text, int& ierr);
+void REATXT(float value, std::string_view just, std::string_view form, int ndec, std::string& text,
+            int nwidth, int& nchar);
+void DBLTXT(double value, std::string_view just, std::string_view form, int ndec, std::string& text,
+            int nwidth, int& nchar);
+void APPFLD(std::string& line, int& ipos, int nblank, std::string_view text, int nadd);
+void NXTWRD(std::string_view line, int n, std::string_view sep, std::string& word, int& ierr);
+/// WORDS must hold at least MAXW texts; each keeps its size as its length.
+/// At most MAXW words are stored.
+void SPLTXT(std::string_view line, std::string_view sep, int maxw, int& nwords, std::vector<std::string>& words,
+            int& ierr);
+int MATKEY(std::string_view word, const std::vector<std::string>& list, int n);
+
+/// TEXT without its trailing blanks and NULs.
+std::string_view trimmed(std::string_view text);
+/// TEXT blank-padded or cut to LEN characters.
+std::string padded(std::string_view text, std::size_t len);
+
+}  // namespace tw

@@ -1,0 +1,130 @@
+// Numbered-unit files.
+//
+// Every file of the analysis side is reached through a small integer unit
+// number.  A unit is bound to a file by open() (called by OPNFIL and CLSFIL,
+// never directly by analysis code) and then read or written record by record:
+//
+//  - formatted records are text lines.  A read returns the line without its
+//    line end (a trailing carriage return is dropped as well, so CRLF input
+//    reads like LF input), blank-filled to the width the caller asks for;
+//  - unformatted records hold items in memory form (32-bit integers, 64-bit
+//    floats, fixed-length texts), framed on disk by a 4-byte little-endian
+//    length before and after the record (the conventional sequential layout,
+//    so any reader can walk the file);
+//  - a write after a rewind (or after reading part of the file) cuts off
+//    everything that followed;
+//  - a SCRATCH unit has a file of its own that disappears on close or at the
+//    end of the process;
+//  - a unit opened with carriage control ("PRINT" files) takes the first
+//    character of each formatted record as control and does not store it:
+//    "1" writes a form feed first, "0" an empty line first, anything else
+//    (blank, "+") a plain line.
+//
+// Status values follow the run-time library numbering that IOSTXT knows:
+// 0 success, IOS_EOF at the end of a file, positive codes for failures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw::units {
+
+constexpr int IOS_EOF = -1;            ///< end of file during a read
+constexpr int IOS_FILE_NOT_FOUND = 29;
+constexpr int IOS_OPEN_FAILURE = 30;
+constexpr int IOS_INVALID_UNIT = 32;   ///< unit not open or out of range
+constexpr int IOS_UNIT_OPEN = 34;
+constexpr int IOS_RECORD_LENGTH = 37;  ///< unformatted record shorter than the items asked
+constexpr int IOS_WRITE_ERROR = 38;
+constexpr int IOS_READ_ERROR = 39;
+constexpr int IOS_READONLY = 47;
+constexpr int IOS_MIXED_ACCESS = 31;   ///< formatted operation on an unformatted unit or back
+
+/// How open() binds a unit to a file.
+struct OpenMode {
+  enum class Disposition {
+    Old,      ///< the file must exist; read and write
+    Read,     ///< the file must exist; read only
+    Append,   ///< the file must exist; positioned at its end
+    New,      ///< created empty (an existing file is truncated; OPNFIL moves it to ".bak" first)
+    Scratch,  ///< a nameless file deleted on close or at process end
+    Unknown,  ///< the existing file, else a new one
+  };
+  Disposition disposition = Disposition::Unknown;
+  bool formatted = true;
+  bool carriage_control = false;  ///< "PRINT" files: the first character of a record is control
+  int record_length = 0;          ///< formatted record length, 0 when not given
+};
+
+/// Binds UNIT to PATH (ignored for scratch files).  Returns the open status.
+int open(int unit, const std::string& path, const OpenMode& mode);
+/// Closes UNIT; a scratch file is deleted.  Closing a unit that is not open is not an error.
+int close(int unit);
+/// Closes UNIT and deletes its file.
+int close_delete(int unit);
+/// Flushes and closes every open unit (the end of a run).
+void close_all();
+void flush_all();
+
+bool is_open(int unit);
+bool is_formatted(int unit);
+/// The file name a unit is bound to (empty for a scratch unit or a closed one).
+std::string name_of(int unit);
+
+/// Puts UNIT back before its first record.
+int rewind(int unit);
+/// Moves back over the last record read or written.
+int backspace(int unit);
+
+/// Reads the next formatted record into LINE, blank-filled or cut to WIDTH
+/// characters (WIDTH 0: the line as it stands).  Returns 0, IOS_EOF or an error.
+int read_line(int unit, std::string& line, std::size_t width = 132);
+/// Writes one formatted record (on a carriage-control unit the first
+/// character is control).
+int write_line(int unit, std::string_view line);
+
+/// Builds one unformatted record item by item.
+class RecordWriter {
+ public:
+  RecordWriter& i4(int32_t v);
+  RecordWriter& r4(float v);
+  RecordWriter& r8(double v);
+  /// A text of exactly LEN characters (cut or blank-padded).
+  RecordWriter& text(std::string_view v, std::size_t len);
+  RecordWriter& bytes(const void* p, std::size_t n);
+  const std::vector<unsigned char>& data() const { return buf_; }
+  void clear() { buf_.clear(); }
+
+ private:
+  std::vector<unsigned char> buf_;
+};
+
+/// Takes one unformatted record apart in the order it was written.  Reading
+/// past the end of the record sets ok() to false and yields zeros / blanks, so
+/// a short record is reported by the caller, never read past.
+class RecordReader {
+ public:
+  int32_t i4();
+  float r4();
+  double r8();
+  std::string text(std::size_t len);
+  bool bytes(void* p, std::size_t n);
+  bool ok() const { return ok_; }
+  std::size_t size() const { return buf_.size(); }
+  std::size_t remaining() const { return buf_.size() - pos_; }
+  std::vector<unsigned char>& buffer() { return buf_; }
+  void reset() { pos_ = 0; ok_ = true; }
+
+ private:
+  std::vector<unsigned char> buf_;
+  std::size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+int write_record(int unit, const RecordWriter& rec);
+/// Reads the next unformatted record.  Returns 0, IOS_EOF or an error.
+int read_record(int unit, RecordReader& rec);
+
+}  // namespace tw::units
