@@ -252,14 +252,14 @@ void TMPNAM(std::string& name) {
   // (20 characters, "TMP" when blank), and the last four digits of the
   // process id.
   static const std::string prefix = [] {
-    std::string dir = env_value("TMPDIR");
+    std::string dir = host::env_text("TMPDIR");
     if (!trim_right(dir).empty()) {
       dir = std::string(trim_right(dir));
       if (dir.back() != '/') dir.push_back('/');
     } else {
       dir.clear();
     }
-    std::string user = user_name().substr(0, 20);
+    std::string user = host::user_name().substr(0, 20);
     if (trim_right(user).empty()) user = "TMP";
     int32_t pid = 0;
     GetProcessIdValue(pid);
