@@ -7,6 +7,7 @@
 #include "common/cfgcom.h"
 #include "framework/banner.h"
 #include "framework/file_open.h"
+#include "framework/startup.h"
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
@@ -66,12 +67,6 @@ void SETTNG(std::string_view option, std::string_view key, std::string_view valu
 
 // ---------------------------------------------------------------------------
 // Site configuration.
-
-namespace tw {
-
-std::string default_family_home() { return host::default_family_home(); }
-
-}  // namespace tw
 
 namespace {
 
@@ -321,7 +316,7 @@ void GTMSIZ(std::string_view suffix, int& msize) {
         name = w.substr(0, eq);
         size = w.substr(eq + 1);
         if (size.empty() && i + 1 < nfound) size = std::string(trimmed(vals[++i]));
-      } else if (i + 2 < nfound + 0 + 1 && i + 1 < nfound && trimmed(vals[i + 1]) == "=") {
+      } else if (i + 1 < nfound && trimmed(vals[i + 1]) == "=") {
         name = w;
         size = i + 2 < nfound ? std::string(trimmed(vals[i + 2])) : std::string();
         i += 2;

@@ -38,11 +38,3 @@ void PRSCFG(std::string_view option, std::string_view line, int k, std::string& 
 /// "MSIZE-<prog>-<suffix>", "MSIZE-<prog>" and "MSIZE", each with a general
 /// size and sizes per computer ("name = size"); 0 when none is set.
 void GTMSIZ(std::string_view suffix, int& msize);
-
-namespace tw {
-
-/// Home directory used when the product family's home is blank (the
-/// installation's default place of the family).
-std::string default_family_home();
-
-}  // namespace tw
