@@ -1,0 +1,332 @@
+// The card front end: control cards, the card scratch unit and the input echo.
+//
+// RDCTRL reads the whole card file once (every card as a 132-character
+// image), acts at once on the control cards JOB, TITLE, OPTIONS, RESTART,
+// TRACE and GRAPHICS, counts every card and copies it with its class code to
+// the card scratch unit for the deck sorter.  RDOLDF reads the control part of
+// an input in the old layout, where the control cards stand at fixed places.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/crdcom.h"
+#include "common/runcom.h"
+#include "common/timcom.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
+#include "framework/fortran_format.h"
+#include "framework/text.h"
+#include "framework/units.h"
+#include "main/card_input.h"
+#include "main/deck_sort.h"
+#include "main/messages.h"
+#include "main/utilities.h"
+#if __has_include("main/headers.h")
+#include "main/headers.h"
+#else
+void NEWPAG();  // page headers of the main program; declared here until their header lands
+#endif
+
+namespace tw::cards {
+
+const std::array<std::string, NCTLKY> CTLKEY = [] {
+  std::array<std::string, NCTLKY> t;
+  t.fill("****    ");
+  const char* used[NCTLUSE] = {"****", "JOB", "TITLE", "OPTIONS", "RESTART", "TRACE", "GRAPHICS"};
+  for (int i = 0; i < NCTLUSE; ++i) t[static_cast<std::size_t>(i)] = tw::padded(used[i], 8);
+  return t;
+}();
+
+int control_code(std::string_view card) {
+  for (int code = 1; code <= NCTLUSE; ++code) {
+    std::string_view key = CTLKEY[static_cast<std::size_t>(code - 1)];
+    // The significant length: the keyword without its trailing blanks (1 for a blank slot).
+    std::size_t n = tw::trimmed(key).size();
+    if (n == 0) n = 1;
+    if (card.size() >= n && card.substr(0, n) == key.substr(0, n)) return code;
+  }
+  return 0;
+}
+
+std::vector<std::string> fixed_option_entries(std::string_view card) {
+  std::string c = tw::padded(card, CARD_WIDTH);
+  std::vector<std::string> e;
+  for (int i = 0; i < 14; ++i) e.push_back(c.substr(static_cast<std::size_t>(8 + 5 * i), 4));
+  e.push_back(c.substr(77, 3) + " ");
+  return e;
+}
+
+}  // namespace tw::cards
+
+namespace {
+
+using tw::cards::CARD_WIDTH;
+
+constexpr int CODE_COMMENT = 1, CODE_JOB = 2, CODE_TITLE = 3, CODE_OPTIONS = 4, CODE_RESTART = 5,
+              CODE_TRACE = 6, CODE_GRAPHICS = 7;
+
+void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
+
+// A comma-form field from its first non-blank character, cut or padded to N.
+std::string field_text(const std::string& field, std::size_t n) {
+  std::size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\0')) ++i;
+  return tw::padded(std::string_view(field).substr(std::min(i, field.size())), n);
+}
+
+int field_int(const std::string& field) {
+  int ierr = 0;
+  return tw::TXTINT(field, ierr);  // a conversion failure is not reported; its value is kept
+}
+
+void set_title(std::string_view text60) {
+  std::string& t = TIMCOM.JOBTTL;
+  t.resize(80, ' ');
+  t.replace(0, 60, tw::padded(text60, 60));
+}
+
+void restart_level(int level) {
+  if (level < 0) level = 0;
+  if (level > 3) level = 3;
+  if (RUNCOM.IPROG == 2 && level == 2) level = 1;  // FLOAT has no second restart stage
+  RUNCOM.RSTLEV = level;
+}
+
+void trace_card(const std::string& card) {
+  if (TRCCOM.NTRACE >= TrcCom::MAXTRC) return;  // beyond the twentieth: the flag only
+  const int k = ++TRCCOM.NTRACE;
+  if (RUNCOM.FREFMT == 1) {
+    tw::Arr1<std::string> f;
+    int ierr = 0;
+    SPLCRD(card, f, ierr);
+    TRCCOM.TRNAME(k) = tw::padded(field_text(f(2), 7), 8);
+    for (int j = 1; j <= 6; ++j) TRCCOM.ITRACE(j, k) = field_int(f(2 + j));
+    for (int j = 1; j <= 4; ++j) TRCCOM.RTRACE(j, k) = field_int(f(8 + j));
+  } else {
+    std::string name(6, ' ');
+    int32_t it[6] = {};
+    double rt[4] = {};
+    tw::fmt::read("(6X,A6,I3,5I5,4F10.0)", card,
+                  {&name, &it[0], &it[1], &it[2], &it[3], &it[4], &it[5], &rt[0], &rt[1], &rt[2], &rt[3]});
+    TRCCOM.TRNAME(k) = tw::padded(name, 8);
+    for (int j = 1; j <= 6; ++j) TRCCOM.ITRACE(j, k) = it[j - 1];
+    for (int j = 1; j <= 4; ++j) TRCCOM.RTRACE(j, k) = rt[j - 1];
+  }
+}
+
+void graphics_card(const std::string& card) {
+  std::string dev(8, ' ');
+  int32_t size = 0, baud = 0;
+  tw::fmt::read("(10X,A8,2X,2I5)", card, {&dev, &size, &baud});
+  TIMCOM.GRDEV = dev;
+  TIMCOM.GRCSIZ = size;
+  TIMCOM.GRBAUD = baud;
+  if (dev.substr(0, 7) == "TEK4014" && TIMCOM.GRCSIZ == 0) TIMCOM.GRCSIZ = 2;
+  if (dev.substr(0, 7) == "CALCOMP" && TIMCOM.GRCSIZ == 0) TIMCOM.GRCSIZ = 8;
+}
+
+std::vector<std::string> comma_option_entries(const std::string& card) {
+  tw::Arr1<std::string> f;
+  int ierr = 0;
+  SPLCRD(card, f, ierr);
+  std::vector<std::string> e;
+  for (int j = 2; j <= 15; ++j) e.push_back(field_text(f(j), 4));
+  e.push_back(field_text(f(16), 3) + " ");
+  return e;
+}
+
+}  // namespace
+
+void RDCTRL() {
+  TIMCOM.JOBWRD = std::string(4, ' ');
+  TIMCOM.JOBTTL.resize(80, ' ');
+  TIMCOM.JOBTTL.replace(60, 20, std::string(20, ' '));
+  RUNCOM.RSTLEV = 0;
+  TRCCOM.NTRACE = 0;
+  TIMCOM.GRDEV = "GDDM    ";
+  TIMCOM.GRCSIZ = 0;
+  TIMCOM.GRBAUD = 9600;
+  CRDCOM = CrdCom{};
+  const int ncard = UNITCOM.NCARD, nscr = UNITCOM.NSD3;
+  tw::units::rewind(nscr);
+  tw::units::rewind(ncard);
+
+  int nopt = 0, iopend = 0;
+  bool have_title = false;
+  std::string card;
+  while (tw::units::read_line(ncard, card, CARD_WIDTH) == 0) {
+    card.resize(CARD_WIDTH, ' ');
+    ++CRDCOM.NCRD;
+    int code = tw::cards::control_code(card);
+    int cls = tw::cards::CLASS_CONTROL;
+    if (code == 0 && card.find_first_not_of(' ') == std::string::npos) code = CODE_COMMENT;
+    switch (code) {
+      case 0:
+        cls = tw::cards::CLASS_DATA;
+        ++CRDCOM.NDATA;
+        break;
+      case CODE_COMMENT:
+        cls = tw::cards::CLASS_COMMENT;
+        break;
+      case CODE_JOB:
+        break;  // read before, by the JOB card reader
+      case CODE_TITLE:
+        if (!have_title) set_title(card.substr(6, 60));
+        have_title = true;
+        break;
+      case CODE_OPTIONS: {
+        std::vector<std::string> entry =
+            RUNCOM.FREFMT == 1 ? comma_option_entries(card) : tw::cards::fixed_option_entries(card);
+        RDOPTN(iopend, entry, nopt);
+        break;
+      }
+      case CODE_RESTART: {
+        optflg(OPT_REST) = 1;
+        int32_t level = 0;
+        if (RUNCOM.FREFMT == 1) {
+          tw::Arr1<std::string> f;
+          int ierr = 0;
+          SPLCRD(card, f, ierr);
+          level = field_int(f(2));
+        } else {
+          std::string unused(3, ' ');
+          tw::fmt::read("(8X,I3,A3)", card, {&level, &unused});
+        }
+        restart_level(level);
+        break;
+      }
+      case CODE_TRACE:
+        optflg(OPT_TRCE) = 1;
+        trace_card(card);
+        break;
+      case CODE_GRAPHICS:
+        graphics_card(card);
+        break;
+      default:
+        break;
+    }
+    if (code > 0) ++CRDCOM.NCTL[code - 1];
+    tw::units::RecordWriter rec;
+    rec.i4(cls).text(card, CARD_WIDTH);
+    tw::units::write_record(nscr, rec);
+  }
+
+  // The comment count and the number of control cards.
+  int all = 0;
+  for (int code = 1; code <= 7; ++code) all += CRDCOM.NCTL[code - 1];
+  CRDCOM.NCLASS[CLS_COMMENT - 1] = CRDCOM.NCTL[CODE_COMMENT - 1];
+  CRDCOM.NCLASS[CLS_PRELIMINARY - 1] = all - CRDCOM.NCTL[CODE_COMMENT - 1];
+
+  if (RUNCOM.IPROG == 3 && CRDCOM.NCTL[CODE_GRAPHICS - 1] == 0) {
+    const std::string dev = tw::padded(TIMCOM.GRDEV, 8);
+    MSGIDF(7, tw::word_of(dev.substr(0, 4)), tw::word_of(dev.substr(4, 4)), 0);
+  }
+  if (CRDCOM.NDATA == 0) MSGIDF(8, 0, 0, 0);
+  const bool conf_allowed = RUNCOM.IPROG == 1 && RUNCOM.RSTLEV >= 2 && RUNCOM.NEWFRM >= 4;
+  if (optflg(OPT_CONF) != 0 && !conf_allowed) {
+    MSGIDF(23, 0, 0, 0);
+    optflg(OPT_CONF) = 0;
+  }
+}
+
+void ECHINP() {
+  const int ncard = UNITCOM.NCARD;
+  tw::units::rewind(ncard);
+  int lines = 100;  // so that the first card opens a page
+  int n = 0;
+  std::string card;
+  while (tw::units::read_line(ncard, card, CARD_WIDTH) == 0) {
+    ++n;
+    if (lines >= 50) {
+      NEWPAG();
+      put(std::string(31, ' ') + "* * * * I N P U T   D A T A   E C H O * * * *");
+      put(std::string(31, ' ') + "        - - - - -   - - - -   - - - - ");
+      put("");
+      put(std::string(5, ' ') +
+          "                  1    1    2    2    3    3    4    4    5    5    6    6    7    7    8 ");
+      put(std::string(5, ' ') +
+          "LINE NO. 1...5....0....5....0....5....0....5....0....5....0....5....0....5....0....5....0 ");
+      put("");
+      lines = 0;
+    }
+    put(tw::fmt::line("(1X,I11,2X,A)", {n, tw::padded(card, CARD_WIDTH)}));
+    ++lines;
+  }
+  tw::units::rewind(ncard);
+}
+
+namespace {
+
+// A card of the old-layout control part; false at the end of the input,
+// which is reported once (the control part is incomplete).
+bool old_card(std::string& card) {
+  if (tw::units::read_line(UNITCOM.NCARD, card, CARD_WIDTH) == 0) {
+    card.resize(CARD_WIDTH, ' ');
+    return true;
+  }
+  put("");
+  put(" **** ERROR - END OF INPUT FILE WITHIN THE CONTROL CARDS - PROGRAM HALTED");
+  ++UNITCOM.NFATAL;
+  return false;
+}
+
+}  // namespace
+
+void RDOLDF() {
+  RUNCOM.RSTLEV = 0;
+  TIMCOM.JOBTTL.resize(80, ' ');
+  TIMCOM.JOBTTL.replace(60, 20, std::string(20, ' '));
+  NEWPAG();
+
+  std::string card;
+  if (!old_card(card)) return;
+  TIMCOM.JOBWRD = card.substr(36, 4);
+  if (!old_card(card)) return;
+  set_title(card.substr(20, 60));
+
+  // OPTIONS cards up to the one with an END entry, each echoed.
+  int nopt = 0, iopend = 0;
+  do {
+    if (!old_card(card)) return;
+    std::vector<std::string> entry = tw::cards::fixed_option_entries(card);
+    std::vector<tw::fmt::Arg> args{card.substr(0, 3), card.substr(3, 4)};
+    for (int i = 0; i < 14; ++i) args.emplace_back(entry[static_cast<std::size_t>(i)]);
+    args.emplace_back(entry[14]);
+    put("");
+    put("");
+    put(tw::fmt::line("(1X,A3,A4,14(1X,A4),1X,A2)", args));
+    RDOPTN(iopend, entry, nopt);
+  } while (iopend != 1);
+
+  if (optflg(OPT_REST) != 0) {
+    if (!old_card(card)) return;
+    if (card.substr(0, 4) != "REST" || card.substr(4, 4) != "ART ") {
+      MSGIND(1, 0, 0);
+      return;
+    }
+    int32_t level = 0;
+    tw::fmt::read("(8X,I3)", card, {&level});
+    if (level < 1 || level > 3) {
+      ++UNITCOM.NFATAL;
+      return;
+    }
+    RUNCOM.RSTLEV = level;
+  }
+
+  if (optflg(OPT_TRCE) != 0) {
+    for (int n = 1; n <= TrcCom::MAXTRC; ++n) {
+      if (!old_card(card)) return;
+      if (card.substr(0, 4) == "END ") break;
+      std::string name(8, ' ');
+      int32_t it[6] = {};
+      double rt[4] = {};
+      tw::fmt::read("(A8,2X,6I5,4F10.0)", card,
+                    {&name, &it[0], &it[1], &it[2], &it[3], &it[4], &it[5], &rt[0], &rt[1], &rt[2], &rt[3]});
+      TRCCOM.NTRACE = n;
+      TRCCOM.TRNAME(n) = name;
+      for (int j = 1; j <= 6; ++j) TRCCOM.ITRACE(j, n) = it[j - 1];
+      for (int j = 1; j <= 4; ++j) TRCCOM.RTRACE(j, n) = rt[j - 1];
+    }
+  }
+}
