@@ -32,7 +32,7 @@ TEST(VtfTestReader, RefusesDamagedFiles) {
       {"file head", "open_close.vtf", [](Bytes& b) { put_word(b, 4, 160871); }},
       {"end mark", "nodes_empty.vtf", [](Bytes& b) { put_word(b, b.size() - 4, -998); }},
       {"header size", "nodes_empty.vtf", [](Bytes& b) { put_word(b, kFirstBlock + 8, 20); }},
-      {"data size against the count", "nodes_empty.vtf", [](Bytes& b) { put_word(b, kFirstBlock + 12, 16); }},
+      {"data size against the count", "nodes_two.vtf", [](Bytes& b) { put_word(b, kFirstBlock + 20, 1); }},
       {"truncated block", "nodes_two.vtf", [](Bytes& b) { b.resize(b.size() - 8); }},
       {"text padding", "open_close.vtf", [](Bytes& b) { b.at(16 + 16 + 70) = 'x'; }},
       {"unknown block type", "nodes_empty.vtf", [](Bytes& b) { put_word(b, kFirstBlock, 1002); }},
@@ -47,7 +47,8 @@ TEST(VtfTestReader, RefusesDamagedFiles) {
     ASSERT_FALSE(b.empty()) << c.file;
     ASSERT_TRUE(vtfread::read_bytes(b).ok()) << c.file;
     c.damage(b);
-    EXPECT_FALSE(vtfread::read_bytes(b).ok()) << c.what;
+    const auto f = vtfread::read_bytes(b);
+    EXPECT_FALSE(f.ok()) << c.what;
   }
 }
 
