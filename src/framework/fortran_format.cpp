@@ -417,9 +417,11 @@ std::string edit_f(double x, int w, int d, int k, SignMode sm) {
     fixed_digits(ax * std::pow(10.0, k), d, ip, fp);
   }
   std::string sign = sign_text(neg, sm);
+  // The leading zero of a value below one is optional: written when the
+  // field has room, left out in a minimal-width (F0.d) field.
+  if (w == 0 && ip == "0" && d > 0) return sign + "." + fp;
   std::string body = sign + ip + "." + fp;
   if (w == 0 || static_cast<int>(body.size()) <= w) return right(body, w);
-  // The leading zero of a value below one is optional.
   if (ip == "0" && d > 0) return right(sign + "." + fp, w);
   return stars(w);
 }
