@@ -28,36 +28,6 @@
 void NEWPAG();  // page headers of the main program; declared here until their header lands
 #endif
 
-namespace tw::cards {
-
-const std::array<std::string, NCTLKY> CTLKEY = [] {
-  std::array<std::string, NCTLKY> t;
-  t.fill("****    ");
-  const char* used[NCTLUSE] = {"****", "JOB", "TITLE", "OPTIONS", "RESTART", "TRACE", "GRAPHICS"};
-  for (int i = 0; i < NCTLUSE; ++i) t[static_cast<std::size_t>(i)] = tw::padded(used[i], 8);
-  return t;
-}();
-
-int control_code(std::string_view card) {
-  for (int code = 1; code <= NCTLUSE; ++code) {
-    std::string_view key = CTLKEY[static_cast<std::size_t>(code - 1)];
-    // The significant length: the keyword without its trailing blanks (1 for a blank slot).
-    std::size_t n = tw::trimmed(key).size();
-    if (n == 0) n = 1;
-    if (card.size() >= n && card.substr(0, n) == key.substr(0, n)) return code;
-  }
-  return 0;
-}
-
-std::vector<std::string> fixed_option_entries(std::string_view card) {
-  std::string c = tw::padded(card, CARD_WIDTH);
-  std::vector<std::string> e;
-  for (int i = 0; i < 14; ++i) e.push_back(c.substr(static_cast<std::size_t>(8 + 5 * i), 4));
-  e.push_back(c.substr(77, 3) + " ");
-  return e;
-}
-
-}  // namespace tw::cards
 
 namespace {
 

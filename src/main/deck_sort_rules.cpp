@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "main/card_input.h"
+
 namespace tw::cards {
 
 const std::array<DeckDef, 30> DCKTAB = {{
@@ -64,6 +66,12 @@ const std::array<CardKeyRow, 38> CRDKEY = {{
 }};
 
 namespace {
+
+std::string pad(std::string_view s, std::size_t n) {
+  std::string r(s.substr(0, std::min(n, s.size())));
+  r.resize(n, ' ');
+  return r;
+}
 
 // Rows whose stage is 2 instead of 3 under the OPTIONS flag CONF: the CTRL
 // TUBE and CTRL VTUB cards of a launch restarted at stage 2.
@@ -293,6 +301,35 @@ std::vector<std::string> sorted_lines(const std::vector<ClassedCard>& cards, con
     if (job.count_launch_lines && d < 12) nlaunch += static_cast<int>(lines.size() - before);
   }
   return lines;
+}
+
+// ---- Control cards -----------------------------------------------------
+
+const std::array<std::string, NCTLKY> CTLKEY = [] {
+  std::array<std::string, NCTLKY> t;
+  t.fill("****    ");
+  const char* used[NCTLUSE] = {"****", "JOB", "TITLE", "OPTIONS", "RESTART", "TRACE", "GRAPHICS"};
+  for (int i = 0; i < NCTLUSE; ++i) t[static_cast<std::size_t>(i)] = pad(used[i], 8);
+  return t;
+}();
+
+int control_code(std::string_view card) {
+  for (int code = 1; code <= NCTLUSE; ++code) {
+    std::string_view key = CTLKEY[static_cast<std::size_t>(code - 1)];
+    // The significant length: the keyword without its trailing blanks (1 for a blank slot).
+    std::size_t n = key.find_last_not_of(' ') + 1;  // 0 for an all-blank slot
+    if (n == 0) n = 1;
+    if (card.size() >= n && card.substr(0, n) == key.substr(0, n)) return code;
+  }
+  return 0;
+}
+
+std::vector<std::string> fixed_option_entries(std::string_view card) {
+  std::string c = pad(card, CARD_WIDTH);
+  std::vector<std::string> e;
+  for (int i = 0; i < 14; ++i) e.push_back(c.substr(static_cast<std::size_t>(8 + 5 * i), 4));
+  e.push_back(c.substr(77, 3) + " ");
+  return e;
 }
 
 }  // namespace tw::cards
