@@ -17,23 +17,6 @@
 #include "framework/text.h"
 #include "framework/units.h"
 #include "output/vtf_writer.h"
-#if __has_include("main/headers.h")
-#include "main/headers.h"
-#else
-// Program identification of the main program; declared here until its header lands.
-void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::string& x1, std::string& x2,
-            std::string& rdate);
-#endif
-#if __has_include("framework/header_records.h")
-#include "framework/header_records.h"
-#else
-// Interface-file header records of the framework; declared here until their header lands.
-void WRHREC(int iunit, int iform, std::string_view name, tw::Vec1<float> values, int nval,
-            tw::Vec1<std::string> texts, int& nrec, int& ierr);
-void WRDATE(int iunit, int iform, std::string_view prog, std::string_view versn, std::string_view rdate, int& nrec,
-            int& ierr);
-#endif
-
 namespace {
 
 void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
@@ -105,51 +88,6 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
     }
   }
   tw::units::rewind(iunit);
-}
-
-void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, std::string_view status,
-            std::string_view form) {
-  const int nld = UNITCOM.NKORLD;
-  int ios = 0;
-  OPNFIL(nld, dir, name, ext, status, form, ios);
-  if (ios != 0) {
-    std::string text(72, ' ');
-    IOSTXT(ios, text);
-    put(tw::fmt::line("(A,I8,1X,A)", {" ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ", ios, text}));
-    ++UNITCOM.NFATAL;
-    return;
-  }
-  std::string prog(10, ' '), title(100, ' '), versn(10, ' '), x1(10, ' '), x2(100, ' '), rdate(11, ' ');
-  PRGIDT(prog, title, versn, x1, x2, rdate);
-  const int iform = tw::trimmed(form) == "FORMATTED" ? 1 : 0;
-
-  tw::Arr1<float> ident{1.0f, RUNCOM.NSUPEL == 0 ? 1.0f : static_cast<float>(RUNCOM.NSUPEL), 0.0f, 0.0f};
-  tw::Arr1<std::string> none(1, std::string(72, ' '));
-  int nrec = 0, ierr = 0;
-  WRHREC(nld, iform, "IDENT   ", ident.view(), 4, none.view(), nrec, ierr);
-  if (ierr == 0) WRDATE(nld, iform, prog, versn, rdate, nrec, ierr);
-  if (ierr != 0) {
-    std::string text(72, ' ');
-    IOSTXT(ierr, text);
-    put(" *** ERROR WRITING TO LOADS FILE");
-    put(tw::fmt::line("(5X,I8,1X,A)", {ierr, text}));
-    ++UNITCOM.NFATAL;
-  }
-  // The records of a model converted from an interface file (FEMNAM not
-  // blank) follow here; they are copied by the interface-file conversion.
-}
-
-void open_launch_loads_file() {
-  // Name pieces: the first five characters of the input name and "_LDOP",
-  // "T" and the superelement number, ".FEM": jacket.inp, superelement 1 ->
-  // jacke_LDOPT1.FEM.
-  std::string inp = tw::padded(RUNCOM.INPNAM, 50);
-  std::string dir = tw::padded(std::string(tw::trimmed(inp.substr(0, 5))) + "_LDOP", 10);
-  std::string num(30, ' ');
-  int nchar = 0;
-  tw::INTTXT(RUNCOM.NSUPEL, "LEFT", num, 30, nchar);
-  std::string name = tw::padded("T" + std::string(tw::trimmed(num)), 30);
-  OPNLDF(dir, name, ".FEM", "NEW", optflg(OPT_FORM) == 1 ? "FORMATTED" : "UNFORMATTED");
 }
 
 void OPNVTF(std::string_view name1, std::string_view name2, std::string_view text) {
