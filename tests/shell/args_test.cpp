@@ -152,6 +152,8 @@ TEST_F(ArgsTest, ParseCases) {
                              "Cmd.Line: 1 error in parsing of command line arguments.\n"},
       {"/READ-S=2147483647", 1, {}, "Cmd.Line: /READ-SUPERELEMENT(=2147483647) must have an integer value.\n"
                                     "Cmd.Line: 1 error in parsing of command line arguments.\n"},
+      {"/WRITE-S=1e300", 1, {}, "Cmd.Line: /WRITE-SUPERELEMENT(=1e300) must have an integer value.\n"
+                                "Cmd.Line: 1 error in parsing of command line arguments.\n"},
       {"/READ-S", 1, {}, "Cmd.Line: /READ-SUPERELEMENT must have an integer value.\n"
                          "Cmd.Line: 1 error in parsing of command line arguments.\n"},
       {"/EYEDIR-X= 1.5D2", 0, {{"EYEDIR-X", "1.5D2", 0}}, ""},
