@@ -31,7 +31,24 @@ int put_head(int unit, std::string_view keyword, int id, IdField field) {
   return tw::fmt::print(unit, "(A,1X,I0)", {kw, id});
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string q(1, '"');
+  q.append(text);
+  q.push_back('"');
+  return q;
+}
+
+/// A format of one edit descriptor repeated COUNT times after a literal
+/// HEAD: "(" HEAD COUNT letter WIDTH ")".
+std::string format_of(std::string_view head, int count, char letter, int width) {
+  std::string f(1, '(');
+  f.append(head);
+  if (count > 1) f.append(std::to_string(count));
+  f.push_back(letter);
+  f.append(std::to_string(width));
+  f.push_back(')');
+  return f;
+}
 
 }  // namespace
 
@@ -69,7 +86,7 @@ int write_elements_head(int unit, int element_block, IdField id, std::string_vie
   if (const int st = put_head(unit, "*ELEMENTS", element_block, id); st != 0) return st;
   const std::string q = quoted(name);
   const int st = name_width > 0
-                     ? tw::fmt::print(unit, "('%NAME ',A" + std::to_string(name_width) + ")", {q})
+                     ? tw::fmt::print(unit, format_of("'%NAME ',", 1, 'A', name_width), {q})
                      : tw::fmt::print(unit, "('%NAME ',A)", {q});
   if (st != 0) return st;
   if (const int s2 = tw::fmt::print(unit, "('%NODES #',I0)", {node_block}); s2 != 0) return s2;
@@ -86,7 +103,7 @@ int write_elements_head(int unit, int element_block, IdField id, std::string_vie
 int write_element_line(int unit, IntLine layout, int id, std::span<const int> nodes) {
   std::vector<Arg> args{Arg(id)};
   for (int n : nodes) args.emplace_back(n);
-  return tw::fmt::print(unit, "(" + std::to_string(layout.per_line) + "I" + std::to_string(layout.width) + ")", args);
+  return tw::fmt::print(unit, format_of("", layout.per_line, 'I', layout.width), args);
 }
 
 int write_beam_section(int unit, int section) {
@@ -117,7 +134,7 @@ int write_trans_result(int unit, int result_id, int element_block, int block_wid
   // The block id goes in as text: right-aligned in its field.
   const std::string id_text = tw::fmt::line("(I0)", {element_block});
   if (const int st =
-          tw::fmt::print(unit, "('%ELEMENT_BLOCK_ID #',A" + std::to_string(std::max(block_width, 1)) + ")", {id_text});
+          tw::fmt::print(unit, format_of("'%ELEMENT_BLOCK_ID #',", 1, 'A', std::max(block_width, 1)), {id_text});
       st != 0)
     return st;
   std::vector<Arg> v;
