@@ -992,4 +992,15 @@ int read_real_field(std::string_view field, int decimals, double& value) {
   return 0;
 }
 
+int read_real_field(std::string_view field, int decimals, float& value) {
+  float vf = 0.0f;
+  double v = 0.0;
+  if (!InSink::parse_real_field(std::string(field), decimals < 0 ? 0 : decimals, 0, false, true, v, vf)) {
+    value = 0.0f;
+    return kIosConversion;
+  }
+  value = vf;
+  return 0;
+}
+
 }  // namespace tw::fmt

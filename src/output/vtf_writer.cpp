@@ -202,7 +202,7 @@ int VtfWriteSeriesHeader(std::string_view job_name, int s, int p) {
   const auto data = size_word(std::int64_t{s} * (std::int64_t{p} + 12) * 8);
   if (!data) return 0;
   Words w;
-  w.frame(kPlotSeries, 1, 276, *data).text("Job name: " + std::string(job_name)).text("Time (s)").text("Value");
+  w.frame(kPlotSeries, 1, 276, *data).text(std::string("Job name: ").append(job_name)).text("Time (s)").text("Value");
   for (int k = 0; k < 6; ++k) w.i(kNoLimitBits);
   w.i(s);
   return put(w);
@@ -237,7 +237,9 @@ int VtfWriteViewTransformBlock(int step, std::string_view step_name, int mode, i
       break;
     }
     case 2: {
-      w.i(step).text("Inc. Nr.: " + std::to_string(step) + ", " + std::string(step_name)).r(time).i(r);
+      std::string name("Inc. Nr.: ");
+      name.append(std::to_string(step)).append(", ").append(step_name);
+      w.i(step).text(name).r(time).i(r);
       for (std::int64_t id = std::int64_t{step - 1} * r + 1; id <= std::int64_t{step} * r; ++id)
         w.i(static_cast<int>(id));
       break;

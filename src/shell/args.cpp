@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -350,8 +351,8 @@ int SetKnownArg(int irow, int negated, std::optional<std::string_view> value) {
     case TYPE_INTEGER:
       if (!negated) {
         double v = 0.0;
-        const bool ok = value && number_value(*value, v) && v == static_cast<double>(static_cast<int64_t>(v)) &&
-                        v > -2147483647.0 && v < 2147483647.0;
+        const bool ok = value && number_value(*value, v) && v > -2147483647.0 && v < 2147483647.0 &&
+                        v == std::trunc(v);
         if (!ok) {
           raise(value ? "/" + name + "(=" + std::string(*value) + ") must have an integer value.\n"
                       : "/" + name + " must have an integer value.\n");

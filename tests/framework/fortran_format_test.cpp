@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "framework/fortran_format.h"
+#include "framework/units.h"
 
 namespace {
 
@@ -280,6 +283,32 @@ TEST(FortranFormatRead, RealFieldOfWholeWidth) {
   EXPECT_EQ(tw::fmt::read_real_field(" 1.5x", 0, v), 64);
   EXPECT_EQ(v, 0.0);
   EXPECT_EQ(tw::fmt::read_real_field("1E400", 0, v), 64);  // overflow
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Printing to a numbered unit
+
+
+namespace {
+
+TEST(FortranFormatPrint, EveryRecordIsOneLineOfTheUnit) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("tw_fmt_print_" + std::to_string(::getpid()) + ".txt");
+  tw::units::OpenMode mode;
+  mode.disposition = tw::units::OpenMode::Disposition::New;
+  ASSERT_EQ(tw::units::open(77, file.string(), mode), 0);
+  EXPECT_EQ(tw::fmt::print(77, "(1X,'N =',I3/1X,2F6.2)", {5, 1.5, -0.25}), 0);
+  EXPECT_EQ(tw::fmt::print(77, "(A)", std::vector<tw::fmt::Arg>{"end"}), 0);
+  ASSERT_EQ(tw::units::close(77), 0);
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), " N =  5\n   1.50 -0.25\nend\n");
+  fs::remove(file);
+  // A unit that is not open reports the unit layer's status.
+  EXPECT_NE(tw::fmt::print(78, "(I3)", {1}), 0);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/onebased.h"
 #include "vtf_test_reader.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +37,12 @@ class VtfWriterTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  /// The file name as the main program passes it: 50 characters, blank-padded.
+  /// The file name as the main program passes it: a blank-padded text of 50
+  /// characters (longer here when the folder name needs it), always with
+  /// trailing blanks.
   static std::string padded50(const std::string& name) {
     std::string s = name;
-    if (s.size() < 50) s.resize(50, ' ');
+    s.resize(std::max<std::size_t>(50, s.size() + 8), ' ');
     return s;
   }
 
@@ -249,13 +253,16 @@ TEST_F(VtfWriterTest, MultiBlockFileReadsBackWithTheSameContent) {
   VtfOpenFile(padded50(path("job.vtf")), kVersion);
   ASSERT_TRUE(tw::vtf::file_is_open());
 
-  // Jacket: 4 nodes, 3 tube members with pipe cross-sections.
-  const std::vector<int> jnodes = {10, 20, 30, 40};
-  const std::vector<double> jxyz = {0.0, 0.0, 0.0, 12.5, 0.0, -3.0, 12.5, 8.25, -3.0, -1.0e-3, 1.0e4, 42.0};
+  // Jacket: 4 nodes, 3 tube members with pipe cross-sections; the node table
+  // in the one-based arrays of the analysis code.
+  const tw::Arr1<int> jnode_arr = {10, 20, 30, 40};
+  const tw::Arr1<double> jxyz_arr = {0.0, 0.0, 0.0, 12.5, 0.0, -3.0, 12.5, 8.25, -3.0, -1.0e-3, 1.0e4, 42.0};
+  const std::vector<int> jnodes(jnode_arr.begin(), jnode_arr.end());
+  const std::vector<double> jxyz(jxyz_arr.begin(), jxyz_arr.end());
   const std::vector<int> jelems = {1001, 1002, 1003};
   const std::vector<int> jends = {10, 20, 30, 20, 30, 40};  // column 1: first ends, column 2: second ends
   const std::vector<int> jsecs = {1, 2, 1};
-  VtfWriteNodes(4, 4, jnodes, jxyz);
+  VtfWriteNodes(4, 4, jnode_arr, jxyz_arr);
   VtfWriteElements(1, 4, 3, 4, jelems, jends, jsecs, "JACKET");
   const double pipe1[] = {1.524, 0.0254};
   const double pipe2[] = {0.914, 0.019};
