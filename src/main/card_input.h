@@ -44,4 +44,7 @@ int control_code(std::string_view card);
 /// columns 9-12, 14-17, ..., 74-77 and the unused fifteenth in columns 78-80.
 std::vector<std::string> fixed_option_entries(std::string_view card);
 
+/// Sets JOBTTL words 1-15 (characters 1-60) from TEXT60; words 16-20 are kept.
+void set_job_title(std::string_view text60);
+
 }  // namespace tw::cards

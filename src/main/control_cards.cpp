@@ -22,11 +22,6 @@
 #include "main/deck_sort.h"
 #include "main/messages.h"
 #include "main/utilities.h"
-#if __has_include("main/headers.h")
-#include "main/headers.h"
-#else
-void NEWPAG();  // page headers of the main program; declared here until their header lands
-#endif
 
 
 namespace {
@@ -35,8 +30,6 @@ using tw::cards::CARD_WIDTH;
 
 constexpr int CODE_COMMENT = 1, CODE_JOB = 2, CODE_TITLE = 3, CODE_OPTIONS = 4, CODE_RESTART = 5,
               CODE_TRACE = 6, CODE_GRAPHICS = 7;
-
-void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
 
 // A comma-form field from its first non-blank character, cut or padded to N.
 std::string field_text(const std::string& field, std::size_t n) {
@@ -50,11 +43,6 @@ int field_int(const std::string& field) {
   return tw::TXTINT(field, ierr);  // a conversion failure is not reported; its value is kept
 }
 
-void set_title(std::string_view text60) {
-  std::string& t = TIMCOM.JOBTTL;
-  t.resize(80, ' ');
-  t.replace(0, 60, tw::padded(text60, 60));
-}
 
 void restart_level(int level) {
   if (level < 0) level = 0;
@@ -108,6 +96,12 @@ std::vector<std::string> comma_option_entries(const std::string& card) {
 
 }  // namespace
 
+void tw::cards::set_job_title(std::string_view text60) {
+  std::string& t = TIMCOM.JOBTTL;
+  t.resize(80, ' ');
+  t.replace(0, 60, tw::padded(text60, 60));
+}
+
 void RDCTRL() {
   TIMCOM.JOBWRD = std::string(4, ' ');
   TIMCOM.JOBTTL.resize(80, ' ');
@@ -142,7 +136,7 @@ void RDCTRL() {
       case CODE_JOB:
         break;  // read before, by the JOB card reader
       case CODE_TITLE:
-        if (!have_title) set_title(card.substr(6, 60));
+        if (!have_title) tw::cards::set_job_title(card.substr(6, 60));
         have_title = true;
         break;
       case CODE_OPTIONS: {
@@ -200,103 +194,3 @@ void RDCTRL() {
   }
 }
 
-void ECHINP() {
-  const int ncard = UNITCOM.NCARD;
-  tw::units::rewind(ncard);
-  int lines = 100;  // so that the first card opens a page
-  int n = 0;
-  std::string card;
-  while (tw::units::read_line(ncard, card, CARD_WIDTH) == 0) {
-    ++n;
-    if (lines >= 50) {
-      NEWPAG();
-      put(std::string(31, ' ') + "* * * * I N P U T   D A T A   E C H O * * * *");
-      put(std::string(31, ' ') + "        - - - - -   - - - -   - - - - ");
-      put("");
-      put(std::string(5, ' ') +
-          "                  1    1    2    2    3    3    4    4    5    5    6    6    7    7    8 ");
-      put(std::string(5, ' ') +
-          "LINE NO. 1...5....0....5....0....5....0....5....0....5....0....5....0....5....0....5....0 ");
-      put("");
-      lines = 0;
-    }
-    put(tw::fmt::line("(1X,I11,2X,A)", {n, tw::padded(card, CARD_WIDTH)}));
-    ++lines;
-  }
-  tw::units::rewind(ncard);
-}
-
-namespace {
-
-// A card of the old-layout control part; false at the end of the input,
-// which is reported once (the control part is incomplete).
-bool old_card(std::string& card) {
-  if (tw::units::read_line(UNITCOM.NCARD, card, CARD_WIDTH) == 0) {
-    card.resize(CARD_WIDTH, ' ');
-    return true;
-  }
-  put("");
-  put(" **** ERROR - END OF INPUT FILE WITHIN THE CONTROL CARDS - PROGRAM HALTED");
-  ++UNITCOM.NFATAL;
-  return false;
-}
-
-}  // namespace
-
-void RDOLDF() {
-  RUNCOM.RSTLEV = 0;
-  TIMCOM.JOBTTL.resize(80, ' ');
-  TIMCOM.JOBTTL.replace(60, 20, std::string(20, ' '));
-  NEWPAG();
-
-  std::string card;
-  if (!old_card(card)) return;
-  TIMCOM.JOBWRD = card.substr(36, 4);
-  if (!old_card(card)) return;
-  set_title(card.substr(20, 60));
-
-  // OPTIONS cards up to the one with an END entry, each echoed.
-  int nopt = 0, iopend = 0;
-  do {
-    if (!old_card(card)) return;
-    std::vector<std::string> entry = tw::cards::fixed_option_entries(card);
-    std::vector<tw::fmt::Arg> args{card.substr(0, 3), card.substr(3, 4)};
-    for (int i = 0; i < 14; ++i) args.emplace_back(entry[static_cast<std::size_t>(i)]);
-    args.emplace_back(entry[14]);
-    put("");
-    put("");
-    put(tw::fmt::line("(1X,A3,A4,14(1X,A4),1X,A2)", args));
-    RDOPTN(iopend, entry, nopt);
-  } while (iopend != 1);
-
-  if (optflg(OPT_REST) != 0) {
-    if (!old_card(card)) return;
-    if (card.substr(0, 4) != "REST" || card.substr(4, 4) != "ART ") {
-      MSGIND(1, 0, 0);
-      return;
-    }
-    int32_t level = 0;
-    tw::fmt::read("(8X,I3)", card, {&level});
-    if (level < 1 || level > 3) {
-      ++UNITCOM.NFATAL;
-      return;
-    }
-    RUNCOM.RSTLEV = level;
-  }
-
-  if (optflg(OPT_TRCE) != 0) {
-    for (int n = 1; n <= TrcCom::MAXTRC; ++n) {
-      if (!old_card(card)) return;
-      if (card.substr(0, 4) == "END ") break;
-      std::string name(8, ' ');
-      int32_t it[6] = {};
-      double rt[4] = {};
-      tw::fmt::read("(A8,2X,6I5,4F10.0)", card,
-                    {&name, &it[0], &it[1], &it[2], &it[3], &it[4], &it[5], &rt[0], &rt[1], &rt[2], &rt[3]});
-      TRCCOM.NTRACE = n;
-      TRCCOM.TRNAME(n) = name;
-      for (int j = 1; j <= 6; ++j) TRCCOM.ITRACE(j, n) = it[j - 1];
-      for (int j = 1; j <= 4; ++j) TRCCOM.RTRACE(j, n) = rt[j - 1];
-    }
-  }
-}

@@ -20,15 +20,7 @@
 void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::string& x1, std::string& x2,
             std::string& rdate);
 #endif
-#if __has_include("framework/header_records.h")
 #include "framework/header_records.h"
-#else
-// Interface-file header records of the framework; declared here until their header lands.
-void WRHREC(int iunit, int iform, std::string_view name, tw::Vec1<float> values, int nval,
-            tw::Vec1<std::string> texts, int& nrec, int& ierr);
-void WRDATE(int iunit, int iform, std::string_view prog, std::string_view versn, std::string_view rdate, int& nrec,
-            int& ierr);
-#endif
 
 namespace {
 void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
@@ -50,10 +42,9 @@ void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, s
   PRGIDT(prog, title, versn, x1, x2, rdate);
   const int iform = tw::trimmed(form) == "FORMATTED" ? 1 : 0;
 
-  tw::Arr1<float> ident{1.0f, RUNCOM.NSUPEL == 0 ? 1.0f : static_cast<float>(RUNCOM.NSUPEL), 0.0f, 0.0f};
-  tw::Arr1<std::string> none(1, std::string(72, ' '));
+  const float ident[4] = {1.0f, RUNCOM.NSUPEL == 0 ? 1.0f : static_cast<float>(RUNCOM.NSUPEL), 0.0f, 0.0f};
   int nrec = 0, ierr = 0;
-  WRHREC(nld, iform, "IDENT   ", ident.view(), 4, none.view(), nrec, ierr);
+  WRHREC(nld, iform, "IDENT   ", ident, 4, {}, nrec, ierr);
   if (ierr == 0) WRDATE(nld, iform, prog, versn, rdate, nrec, ierr);
   if (ierr != 0) {
     std::string text(72, ' ');
