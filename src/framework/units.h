@@ -18,7 +18,7 @@
 //  - a unit opened with carriage control ("PRINT" files) takes the first
 //    character of each formatted record as control and does not store it:
 //    "1" writes a form feed first, "0" an empty line first, anything else
-//    (blank, "+") a plain line.
+//    (blank, "+") a plain line.  An empty record is a plain empty line.
 //
 // Status values follow the run-time library numbering that IOSTXT knows:
 // 0 success, IOS_EOF at the end of a file, positive codes for failures.
@@ -41,6 +41,12 @@ constexpr int IOS_WRITE_ERROR = 38;
 constexpr int IOS_READ_ERROR = 39;
 constexpr int IOS_READONLY = 47;
 constexpr int IOS_MIXED_ACCESS = 31;   ///< formatted operation on an unformatted unit or back
+constexpr int IOS_BAD_RECORD_STRUCTURE = 605;  ///< unformatted file cut short or with unequal length markers
+
+/// The status of a failed system call with error number ERR in the numbering
+/// above (ENOENT 29, EACCES 600, EEXIST 601, EMFILE 603, EROFS 607, ENOSPC 608,
+/// ENAMETOOLONG 43, ...); FALLBACK for an error number without a closer code.
+int status_from_errno(int err, int fallback);
 
 /// How open() binds a unit to a file.
 struct OpenMode {

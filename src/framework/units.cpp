@@ -1,0 +1,474 @@
+// Numbered-unit files on C stdio streams.
+//
+// Each open unit holds one FILE* and the little state that sequential access
+// needs on top of it:
+//  - at_end: the stream position is the end of the file.  A write anywhere
+//    else first cuts the file at the current position, so that the record
+//    written becomes the last one (the rule of sequential files);
+//  - last_op: C streams need a seek between a read and a following write (or
+//    the reverse), which the layer does itself.
+// A scratch file is created with mkstemp and unlinked at once: only the open
+// descriptor keeps it alive, so it is gone at close and at any end of the
+// process, including a crash.
+#include "framework/units.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace tw::units {
+namespace {
+
+enum class LastOp { None, Read, Write };
+
+struct Unit {
+  std::FILE* fp = nullptr;
+  std::string path;  ///< as given to open(); empty for a scratch unit
+  OpenMode mode;
+  bool read_only = false;
+  bool at_end = false;
+  LastOp last_op = LastOp::None;
+};
+
+// The unit table.  Its destructor runs at the end of the process and closes
+// (and so flushes) whatever is still open.
+struct UnitTable {
+  std::map<int, Unit> units;
+  ~UnitTable() {
+    for (auto& [n, u] : units) {
+      if (u.fp) std::fclose(u.fp);
+    }
+  }
+};
+
+UnitTable& table() {
+  static UnitTable t;
+  return t;
+}
+
+Unit* find(int unit) {
+  auto& m = table().units;
+  auto it = m.find(unit);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+/// The run-time status of a failed system call, in the numbering IOSTXT knows.
+int status_of_errno(int err, int fallback) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+      return IOS_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+      return 600;  // ACCESS NOT ALLOWED
+    case EEXIST:
+      return 601;  // FILE ALREADY EXISTS
+    case EMFILE:
+    case ENFILE:
+      return 603;  // TOO MANY OPEN FILES
+    case EROFS:
+    case ETXTBSY:
+      return 607;  // FILE READ-ONLY OR LOCKED AGAINST WRITING
+    case ENOSPC:
+    case EDQUOT:
+      return 608;  // NO SPACE LEFT ON DEVICE
+    case ENAMETOOLONG:
+      return 43;   // FILE NAME SPECIFICATION ERROR
+    case ENOMEM:
+      return 41;   // INSUFFICIENT VIRTUAL MEMORY
+    case ENODEV:
+    case ENXIO:
+      return 42;   // NO SUCH DEVICE
+    default:
+      return fallback;
+  }
+}
+
+bool valid_unit_number(int unit) { return unit >= 0; }
+
+// Switches the stream between reading and writing (C requires a seek) and,
+// before a write not at the end of the file, cuts off what follows.
+int prepare_write(Unit& u) {
+  if (u.read_only) return IOS_READONLY;
+  if (!u.at_end) {
+    if (std::fflush(u.fp) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
+    off_t pos = ftello(u.fp);
+    if (pos < 0 || ftruncate(fileno(u.fp), pos) != 0 || fseeko(u.fp, pos, SEEK_SET) != 0)
+      return status_of_errno(errno, IOS_WRITE_ERROR);
+    u.at_end = true;
+  } else if (u.last_op == LastOp::Read) {
+    if (fseeko(u.fp, 0, SEEK_CUR) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
+  }
+  u.last_op = LastOp::Write;
+  return 0;
+}
+
+int prepare_read(Unit& u) {
+  if (u.last_op == LastOp::Write) {
+    if (fseeko(u.fp, 0, SEEK_CUR) != 0) return status_of_errno(errno, IOS_READ_ERROR);
+  }
+  u.last_op = LastOp::Read;
+  return 0;
+}
+
+int put_bytes(Unit& u, const void* p, std::size_t n) {
+  if (n != 0 && std::fwrite(p, 1, n, u.fp) != n) return status_of_errno(errno, IOS_WRITE_ERROR);
+  return 0;
+}
+
+void put_marker(unsigned char* out, int32_t v) {
+  uint32_t w = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(w >> (8 * i));
+}
+
+int32_t get_marker(const unsigned char* in) {
+  uint32_t w = 0;
+  for (int i = 0; i < 4; ++i) w |= static_cast<uint32_t>(in[i]) << (8 * i);
+  return static_cast<int32_t>(w);
+}
+
+// Status for a stream that came short of the bytes wanted.
+int short_read_status(std::FILE* fp) { return std::ferror(fp) ? IOS_READ_ERROR : IOS_BAD_RECORD_STRUCTURE; }
+
+int open_scratch(std::FILE*& fp) {
+  std::string dir;
+  if (const char* t = std::getenv("TMPDIR"); t && *t) dir = t;
+  else dir = "/tmp";
+  std::string templ = dir + "/tidewright-scratch-XXXXXX";
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return status_of_errno(errno, IOS_OPEN_FAILURE);
+  unlink(buf.data());
+  fp = fdopen(fd, "w+b");
+  if (!fp) {
+    int e = errno;
+    ::close(fd);
+    return status_of_errno(e, IOS_OPEN_FAILURE);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int status_from_errno(int err, int fallback) { return status_of_errno(err, fallback); }
+
+// ---------------------------------------------------------------------------
+// Records in memory form.
+
+RecordWriter& RecordWriter::i4(int32_t v) { return bytes(&v, sizeof v); }
+RecordWriter& RecordWriter::r4(float v) { return bytes(&v, sizeof v); }
+RecordWriter& RecordWriter::r8(double v) { return bytes(&v, sizeof v); }
+
+RecordWriter& RecordWriter::text(std::string_view v, std::size_t len) {
+  std::size_t n = std::min(v.size(), len);
+  buf_.insert(buf_.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+  buf_.insert(buf_.end(), len - n, static_cast<unsigned char>(' '));
+  return *this;
+}
+
+RecordWriter& RecordWriter::bytes(const void* p, std::size_t n) {
+  const auto* c = static_cast<const unsigned char*>(p);
+  buf_.insert(buf_.end(), c, c + n);
+  return *this;
+}
+
+bool RecordReader::bytes(void* p, std::size_t n) {
+  if (!ok_ || n > remaining()) {
+    ok_ = false;
+    std::memset(p, 0, n);
+    return false;
+  }
+  if (n) std::memcpy(p, buf_.data() + pos_, n);
+  pos_ += n;
+  return true;
+}
+
+int32_t RecordReader::i4() {
+  int32_t v;
+  bytes(&v, sizeof v);
+  return v;
+}
+
+float RecordReader::r4() {
+  float v;
+  bytes(&v, sizeof v);
+  return v;
+}
+
+double RecordReader::r8() {
+  double v;
+  bytes(&v, sizeof v);
+  return v;
+}
+
+std::string RecordReader::text(std::size_t len) {
+  std::string s(len, ' ');
+  if (!bytes(s.data(), len)) s.assign(len, ' ');
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Open and close.
+
+int open(int unit, const std::string& path, const OpenMode& mode) {
+  if (!valid_unit_number(unit)) return IOS_INVALID_UNIT;
+  // Opening a connected unit closes its former file first.
+  if (is_open(unit)) close(unit);
+
+  using D = OpenMode::Disposition;
+  Unit u;
+  u.mode = mode;
+  std::FILE* fp = nullptr;
+  errno = 0;
+
+  if (mode.disposition == D::Scratch) {
+    if (int st = open_scratch(fp); st != 0) return st;
+    u.at_end = true;
+  } else {
+    if (path.empty()) return IOS_FILE_NOT_FOUND;
+    struct stat sb {};
+    bool exists = ::stat(path.c_str(), &sb) == 0;
+    if (exists && S_ISDIR(sb.st_mode)) return IOS_OPEN_FAILURE;
+    switch (mode.disposition) {
+      case D::Read:
+        fp = std::fopen(path.c_str(), "rb");
+        u.read_only = true;
+        break;
+      case D::Old:
+      case D::Append:
+        fp = std::fopen(path.c_str(), "r+b");
+        // A file the user may only read is still opened, for reading.
+        if (!fp && (errno == EACCES || errno == EROFS)) {
+          fp = std::fopen(path.c_str(), "rb");
+          u.read_only = fp != nullptr;
+        }
+        break;
+      case D::New:
+        fp = std::fopen(path.c_str(), "w+b");
+        u.at_end = true;
+        break;
+      case D::Unknown:
+        if (exists) {
+          fp = std::fopen(path.c_str(), "r+b");
+          if (!fp && (errno == EACCES || errno == EROFS)) {
+            fp = std::fopen(path.c_str(), "rb");
+            u.read_only = fp != nullptr;
+          }
+        } else {
+          fp = std::fopen(path.c_str(), "w+b");
+          u.at_end = true;
+        }
+        break;
+      case D::Scratch:
+        break;
+    }
+    if (!fp) return status_of_errno(errno, IOS_OPEN_FAILURE);
+    if (mode.disposition == D::Append) {
+      if (fseeko(fp, 0, SEEK_END) != 0) {
+        int e = errno;
+        std::fclose(fp);
+        return status_of_errno(e, IOS_OPEN_FAILURE);
+      }
+      u.at_end = true;
+    }
+    u.path = path;
+  }
+  // An empty existing file is at its end as well.
+  if (!u.at_end) {
+    struct stat sb {};
+    if (fstat(fileno(fp), &sb) == 0 && sb.st_size == 0) u.at_end = true;
+  }
+  u.fp = fp;
+  table().units[unit] = std::move(u);
+  return 0;
+}
+
+int close(int unit) {
+  auto& m = table().units;
+  auto it = m.find(unit);
+  if (it == m.end()) return 0;
+  int st = std::fclose(it->second.fp) == 0 ? 0 : status_of_errno(errno, 28 /* CLOSE ERROR */);
+  m.erase(it);
+  return st;
+}
+
+int close_delete(int unit) {
+  Unit* u = find(unit);
+  if (!u) return 0;
+  std::string path = u->path;
+  int st = close(unit);
+  if (!path.empty() && ::unlink(path.c_str()) != 0 && st == 0) st = status_of_errno(errno, 55 /* DELETE ERROR */);
+  return st;
+}
+
+void close_all() {
+  auto& m = table().units;
+  for (auto& [n, u] : m) std::fclose(u.fp);
+  m.clear();
+}
+
+void flush_all() {
+  for (auto& [n, u] : table().units) std::fflush(u.fp);
+}
+
+bool is_open(int unit) { return find(unit) != nullptr; }
+
+bool is_formatted(int unit) {
+  const Unit* u = find(unit);
+  return u && u->mode.formatted;
+}
+
+std::string name_of(int unit) {
+  const Unit* u = find(unit);
+  return u ? u->path : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// Positioning.
+
+int rewind(int unit) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (fseeko(u->fp, 0, SEEK_SET) != 0) return status_of_errno(errno, IOS_READ_ERROR);
+  std::clearerr(u->fp);
+  struct stat sb {};
+  u->at_end = fstat(fileno(u->fp), &sb) == 0 && sb.st_size == 0;
+  u->last_op = LastOp::None;
+  return 0;
+}
+
+int backspace(int unit) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (std::fflush(u->fp) != 0) return status_of_errno(errno, 23);
+  off_t pos = ftello(u->fp);
+  if (pos < 0) return status_of_errno(errno, 23 /* BACKSPACE ERROR */);
+  if (pos == 0) return 0;  // before the first record: nothing to do
+  off_t start = 0;
+  if (u->mode.formatted) {
+    // Back over the line end of the last record, then to the line end before it.
+    off_t p = pos - 1;
+    unsigned char c = 0;
+    while (p > 0) {
+      if (fseeko(u->fp, p - 1, SEEK_SET) != 0 || std::fread(&c, 1, 1, u->fp) != 1) return 23;
+      if (c == '\n') break;
+      --p;
+    }
+    start = p;
+  } else {
+    if (pos < 8) return 23;
+    unsigned char m[4];
+    if (fseeko(u->fp, pos - 4, SEEK_SET) != 0 || std::fread(m, 1, 4, u->fp) != 4) return 23;
+    int32_t len = get_marker(m);
+    if (len < 0) len = -len;  // the last subrecord of a split record
+    start = pos - 8 - static_cast<off_t>(len);
+    if (start < 0) return 23;
+  }
+  if (fseeko(u->fp, start, SEEK_SET) != 0) return 23;
+  std::clearerr(u->fp);
+  u->at_end = false;
+  u->last_op = LastOp::None;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Formatted records.
+
+int read_line(int unit, std::string& line, std::size_t width) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (!u->mode.formatted) return IOS_MIXED_ACCESS;
+  if (int st = prepare_read(*u); st != 0) return st;
+  std::string s;
+  int c;
+  bool any = false;
+  while ((c = std::getc(u->fp)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    s.push_back(static_cast<char>(c));
+  }
+  if (std::ferror(u->fp)) return IOS_READ_ERROR;
+  if (!any) return IOS_EOF;
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+  if (width != 0) s.resize(width, ' ');
+  line = std::move(s);
+  return 0;
+}
+
+int write_line(int unit, std::string_view line) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (!u->mode.formatted) return IOS_MIXED_ACCESS;
+  if (int st = prepare_write(*u); st != 0) return st;
+  std::string out;
+  out.reserve(line.size() + 2);
+  if (u->mode.carriage_control) {
+    // The control character itself is not stored.
+    char cc = line.empty() ? ' ' : line.front();
+    if (!line.empty()) line.remove_prefix(1);
+    if (cc == '1') out.push_back('\f');
+    else if (cc == '0') out.push_back('\n');
+  }
+  out.append(line);
+  out.push_back('\n');
+  return put_bytes(*u, out.data(), out.size());
+}
+
+// ---------------------------------------------------------------------------
+// Unformatted records: [length][data][length], lengths 4-byte little-endian.
+
+int write_record(int unit, const RecordWriter& rec) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (u->mode.formatted) return IOS_MIXED_ACCESS;
+  const auto& d = rec.data();
+  if (d.size() > static_cast<std::size_t>(INT32_MAX)) return IOS_RECORD_LENGTH;
+  if (int st = prepare_write(*u); st != 0) return st;
+  unsigned char m[4];
+  put_marker(m, static_cast<int32_t>(d.size()));
+  if (int st = put_bytes(*u, m, 4); st != 0) return st;
+  if (int st = put_bytes(*u, d.data(), d.size()); st != 0) return st;
+  return put_bytes(*u, m, 4);
+}
+
+int read_record(int unit, RecordReader& rec) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (u->mode.formatted) return IOS_MIXED_ACCESS;
+  if (int st = prepare_read(*u); st != 0) return st;
+  auto& buf = rec.buffer();
+  buf.clear();
+  rec.reset();
+  // A record longer than a marker can hold is written as subrecords; a
+  // negative leading marker says that another subrecord follows.
+  bool first = true;
+  for (;;) {
+    unsigned char m[4];
+    std::size_t got = std::fread(m, 1, 4, u->fp);
+    if (got == 0 && first && std::feof(u->fp)) return IOS_EOF;
+    if (got != 4) return short_read_status(u->fp);
+    first = false;
+    int32_t head = get_marker(m);
+    bool more = head < 0;
+    uint32_t len = more ? static_cast<uint32_t>(-static_cast<int64_t>(head)) : static_cast<uint32_t>(head);
+    std::size_t old = buf.size();
+    buf.resize(old + len);
+    if (len && std::fread(buf.data() + old, 1, len, u->fp) != len) return short_read_status(u->fp);
+    if (std::fread(m, 1, 4, u->fp) != 4) return short_read_status(u->fp);
+    int32_t tail = get_marker(m);
+    if (static_cast<uint32_t>(tail < 0 ? -static_cast<int64_t>(tail) : tail) != len) return IOS_BAD_RECORD_STRUCTURE;
+    if (!more) break;
+  }
+  return 0;
+}
+
+}  // namespace tw::units
