@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/onebased.h"
 #include "common/runcom.h"
 #include "numerics/jacobi.h"
+#include "numerics/printed_lines.h"
 
 namespace {
 
@@ -108,8 +110,12 @@ TEST(Jacobi, NonConvergenceRaisesTheFailureCount) {
   // root, so no real rotation decouples the pair and no sweep converges.
   double k[4] = {1, 0, 0, -1}, m[4] = {1, 2, 2, 1}, x[4];
   int32_t iact[2], nfail = 5;
-  JACOBI(k, m, x, iact, 2, 2, 0, nfail);
+  const int unit = 82;
+  const std::vector<std::string> lines =
+      tw::test::lines_printed_on(unit, [&] { JACOBI(k, m, x, iact, 2, 2, unit, nfail); });
   EXPECT_EQ(nfail, 6);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "     **** ANALYSIS ERROR **** ILL-CONDITIONED MATRIX.JACOBI FAILED TO CONVERGE IN 20ITERATIONS"}));
 }
 
 }  // namespace

@@ -3,33 +3,20 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/onebased.h"
 #include "numerics/solvers.h"
+#include "numerics/printed_lines.h"
 
 namespace {
 
 constexpr double kTol = 1e-12;
+constexpr int kUnit = 81;  ///< unit of the captured print
 
-// Renders a message the way its format lays it out: A items as they stand,
-// Iw items right-justified in w columns.
-std::string render(const tw::NumericMessage& msg) {
-  std::string line;
-  std::size_t pos = 2;  // after "(/"
-  for (const tw::fmt::Arg& arg : msg.args) {
-    if (arg.kind() == tw::fmt::Arg::Kind::Text) {
-      line += arg.as_text();
-      pos += 2;
-    } else {
-      const int width = msg.format[pos + 1] - '0';
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%*lld", width, arg.as_int());
-      line += buf;
-      pos += 3;
-    }
-  }
-  return line;
-}
+// The lines a numeric message makes: format and items through the formatter.
+std::vector<std::string> render_lines(const tw::NumericMessage& msg) { return tw::fmt::write(msg.format, msg.args); }
+std::string render(const tw::NumericMessage& msg) { return render_lines(msg).at(1); }
 
 TEST(Solvem, IdentityRightHandSidesGiveTheInverse) {
   // A = [4 -2 1; -2 4 -2; 1 -2 4] with inverse (1/36)[12 6 0; 6 15 6; 0 6 12].
@@ -74,11 +61,17 @@ TEST(Solvem, ZeroPivotCountsAFatalErrorAndNamesTheMatrix) {
   // Row 2 becomes zero after eliminating row 1: singular.
   double a[4] = {1, 2, 2, 4}, b[2] = {1, 1}, work[2];
   int32_t iperm[2], nfatal = 3;
-  SOLVEM(a, b, work, iperm, 2, 1, 2, 0, nfatal);
+  const std::vector<std::string> lines =
+      tw::test::lines_printed_on(kUnit, [&] { SOLVEM(a, b, work, iperm, 2, 1, 2, kUnit, nfatal); });
   EXPECT_EQ(nfatal, 4);
-  const tw::NumericMessage msg = tw::numerr_message(7, 0, 0);
-  EXPECT_EQ(msg.format, "(/A)");
-  EXPECT_EQ(render(msg), " **** MATRIX SINGULAR IN SOLVEM - ABORT ****");
+  EXPECT_EQ(lines, (std::vector<std::string>{"", " **** MATRIX SINGULAR IN SOLVEM - ABORT ****"}));
+}
+
+TEST(Numerr, PrintsABlankLineAndTheMessageOnlyOnAUnitAboveZero) {
+  EXPECT_EQ(tw::test::lines_printed_on(kUnit, [] { NUMERR(6, kUnit, 0, 0); }),
+            (std::vector<std::string>{
+                "", " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVEG, TRIANGULISATION ABANDONED"}));
+  EXPECT_TRUE(tw::test::lines_printed_on(kUnit, [] { NUMERR(6, 0, 0, 0); }).empty());
 }
 
 TEST(Solves, SuppressesFreedomWithoutStiffnessAndSolvesTheRest) {
@@ -158,7 +151,7 @@ TEST(Numerr, MessageLinesByCode) {
   for (const Case& c : cases) {
     const tw::NumericMessage msg = tw::numerr_message(c.code, c.v1, c.v2);
     EXPECT_EQ(render(msg), c.line) << "code " << c.code;
-    EXPECT_EQ(msg.format.substr(0, 2), "(/") << "code " << c.code;  // a blank line first
+    EXPECT_EQ(render_lines(msg).at(0), "") << "code " << c.code;  // a blank line first
   }
   EXPECT_EQ(tw::numerr_message(12, 31, 0).format, "(/A,A,A,I4)");
 }
