@@ -103,5 +103,7 @@ int read(std::string_view format_text, const std::vector<std::string>& records,
 /// Reads one real field of the whole width of FIELD as Fw.d (d implied
 /// decimals when the field has no point).  Returns 0 or the I/O status.
 int read_real_field(std::string_view field, int decimals, double& value);
+/// The same for a 32-bit result (converted once from the text, not through a double).
+int read_real_field(std::string_view field, int decimals, float& value);
 
 }  // namespace tw::fmt
