@@ -235,3 +235,167 @@ TEST(DeckSort, DeckRecordsAndCounts) {
 }
 
 }  // namespace
+
+// ---- The card front end on a card file ------------------------------------
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/area.h"
+#include "common/crdcom.h"
+#include "common/runcom.h"
+#include "common/timcom.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "decks/options.h"
+#include "framework/file_open.h"
+#include "framework/units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrontEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tw::reset_all_areas();
+    path_ = fs::temp_directory_path() / ("tw_frontend_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".inp");
+  }
+  void TearDown() override {
+    tw::units::close_all();
+    fs::remove(path_);
+  }
+  // Runs RDCTRL on the card file made of LINES and returns the scratch records.
+  std::vector<ClassedCard> front_end(const std::vector<std::string>& lines, int iprog = 1, int freefmt = 0) {
+    {
+      std::ofstream out(path_);
+      for (const auto& l : lines) out << l << "\n";
+    }
+    int ios = 0;
+    OPNFIL(UNITCOM.NCARD, "", path_.string(), "", "OLD", "FORMATTED", ios);
+    EXPECT_EQ(ios, 0);
+    OPNFIL(UNITCOM.NSD3, "", "", "", "SCRATCH", "UNFORMATTED", ios);
+    EXPECT_EQ(ios, 0);
+    RUNCOM.IPROG = iprog;
+    RUNCOM.NEWFRM = 4;
+    RUNCOM.FREFMT = freefmt;
+    RDCTRL();
+    std::vector<ClassedCard> recs;
+    tw::units::rewind(UNITCOM.NSD3);
+    tw::units::RecordReader r;
+    while (tw::units::read_record(UNITCOM.NSD3, r) == 0) {
+      ClassedCard c;
+      c.cls = r.i4();
+      c.image = r.text(132);
+      EXPECT_TRUE(r.ok());
+      recs.push_back(c);
+    }
+    return recs;
+  }
+  fs::path path_;
+};
+
+TEST_F(FrontEnd, ControlCardsActAndEveryCardIsCopiedWithItsClass) {
+  auto recs = front_end({
+      "JOB LAUNCH METRIC",
+      "TITLE FIRST TITLE",
+      "TITLE SECOND TITLE",
+      "OPTIONS LDOP ****",
+      "RESTART  7",
+      //      7     13 16   21   26   31   36   41        51
+      "TRACE REFORM  4    1    2    0    0    0       1.5",
+      "GRAPHICS  TEK4014",
+      "",
+      "**** comment",
+      "      NODE     1",
+  });
+  ASSERT_EQ(recs.size(), 10u);
+  const int want[] = {0, 0, 0, 0, 0, 0, 0, -1, -1, -10};
+  for (std::size_t i = 0; i < recs.size(); ++i) EXPECT_EQ(recs[i].cls, want[i]) << i;
+  EXPECT_EQ(recs[9].image, card("      NODE     1"));  // the image exactly as read
+  EXPECT_EQ(CRDCOM.NCRD, 10);
+  EXPECT_EQ(CRDCOM.NDATA, 1);
+  EXPECT_EQ(CRDCOM.NCTL[0], 2);  // comment and blank card
+  EXPECT_EQ(CRDCOM.NCTL[2], 2);  // two TITLE cards
+  EXPECT_EQ(CRDCOM.NCLASS[CLS_COMMENT - 1], 2);
+  EXPECT_EQ(CRDCOM.NCLASS[CLS_PRELIMINARY - 1], 7);
+  EXPECT_EQ(TIMCOM.JOBTTL.substr(0, 12), "FIRST TITLE ");
+  EXPECT_EQ(TIMCOM.JOBTTL.size(), 80u);
+  EXPECT_EQ(RUNCOM.RSTLEV, 3);
+  EXPECT_EQ(optflg(OPT_REST), 1);
+  EXPECT_EQ(optflg(OPT_LDOP), 1);
+  EXPECT_EQ(optflg(OPT_TRCE), 1);
+  ASSERT_EQ(TRCCOM.NTRACE, 1);
+  EXPECT_EQ(TRCCOM.TRNAME(1), "REFORM  ");
+  EXPECT_EQ(TRCCOM.ITRACE(1, 1), 4);
+  EXPECT_EQ(TRCCOM.ITRACE(2, 1), 1);
+  EXPECT_EQ(TRCCOM.ITRACE(3, 1), 2);
+  EXPECT_EQ(TRCCOM.RTRACE(1, 1), 1.5);
+  EXPECT_EQ(TIMCOM.GRDEV, "TEK4014 ");
+  EXPECT_EQ(TIMCOM.GRCSIZ, 2);
+  EXPECT_EQ(TIMCOM.GRBAUD, 0);  // blank field
+  EXPECT_EQ(UNITCOM.NFATAL, 0);
+}
+
+TEST_F(FrontEnd, RestartLevelIsLimited) {
+  struct Case {
+    const char* card;
+    int iprog, level;
+  } cases[] = {{"RESTART  -1", 1, 0}, {"RESTART   2", 2, 1}, {"RESTART   2", 1, 2}, {"RESTART   1", 1, 1}};
+  for (const Case& c : cases) {
+    tw::units::close_all();
+    tw::reset_all_areas();
+    front_end({"JOB", c.card, "NODE 1"}, c.iprog);
+    EXPECT_EQ(RUNCOM.RSTLEV, c.level) << c.card << " " << c.iprog;
+  }
+}
+
+TEST_F(FrontEnd, TwentyTraceEntriesAtMost) {
+  std::vector<std::string> lines{"JOB"};
+  for (int i = 1; i <= 21; ++i) lines.push_back("TRACE ROUT" + std::to_string(10 + i) + "  1");
+  lines.push_back("NODE 1");
+  front_end(lines);
+  EXPECT_EQ(TRCCOM.NTRACE, 20);
+  EXPECT_EQ(TRCCOM.TRNAME(20), "ROUT30  ");
+  EXPECT_EQ(optflg(OPT_TRCE), 1);
+  EXPECT_EQ(CRDCOM.NCTL[5], 21);
+}
+
+TEST_F(FrontEnd, CommaFormControlCards) {
+  front_end({"JOB,LAUNCH", "OPTIONS, DATA,LDOP,END", "RESTART,2", "TRACE,NODEPN,3,1,0,0,0,0,2.7", "NODE,1"}, 1, 1);
+  EXPECT_EQ(optflg(OPT_DATA), 1);
+  EXPECT_EQ(optflg(OPT_LDOP), 1);
+  EXPECT_EQ(optflg(OPT_END), 1);
+  EXPECT_EQ(RUNCOM.RSTLEV, 2);
+  ASSERT_EQ(TRCCOM.NTRACE, 1);
+  EXPECT_EQ(TRCCOM.TRNAME(1), "NODEPN  ");
+  EXPECT_EQ(TRCCOM.ITRACE(1, 1), 3);
+  EXPECT_EQ(TRCCOM.ITRACE(2, 1), 1);
+  EXPECT_EQ(TRCCOM.RTRACE(1, 1), 2.0);  // the comma form reads whole numbers
+}
+
+TEST_F(FrontEnd, EndOfFileChecks) {
+  front_end({"JOB", "**** only a comment"});
+  EXPECT_EQ(UNITCOM.NFATAL, 1);  // no data cards
+
+  tw::units::close_all();
+  tw::reset_all_areas();
+  front_end({"JOB", "OPTIONS CONF", "NODE 1"});
+  EXPECT_EQ(optflg(OPT_CONF), 0);  // not a launch restarted at stage 2: ignored
+  EXPECT_EQ(WRNCOM.NWARN, 1);
+
+  tw::units::close_all();
+  tw::reset_all_areas();
+  front_end({"JOB", "OPTIONS CONF", "RESTART   2", "NODE 1"});
+  EXPECT_EQ(optflg(OPT_CONF), 1);
+  EXPECT_EQ(WRNCOM.NWARN, 0);
+
+  tw::units::close_all();
+  tw::reset_all_areas();
+  front_end({"JOB", "NODE 1"}, 3);  // TRELM without GRAPHICS: a comment, nothing counted
+  EXPECT_EQ(WRNCOM.NWARN + UNITCOM.NERR + UNITCOM.NFATAL, 0);
+}
+
+}  // namespace
