@@ -143,6 +143,12 @@ class Parser {
       }
       int repeat = have_num ? num : 1;
       if (have_num && repeat < 1) fail("repeat count must be positive");
+      if (c == '/') {
+        // r/ ends r records.
+        ++pos_;
+        for (int r = 0; r < repeat; ++r) f.descs.push_back(simple(Desc::Op::Slash));
+        continue;
+      }
       if (c == '(') {
         ++pos_;
         Desc g = simple(Desc::Op::GroupBegin);
@@ -255,11 +261,6 @@ class Parser {
       case 'G':
         d.op = c == 'E' ? Desc::Op::E : c == 'D' ? Desc::Op::D : Desc::Op::G;
         d.w = width_required();
-        if (d.op == Desc::Op::G && !peek_char('.')) {
-          if (d.w != 0) fail("G needs .d");
-          d.d = -1;  // G0
-          return d;
-        }
         expect_point();
         d.d = required_number();
         if (d.op != Desc::Op::D && peek_char('E')) {
@@ -655,12 +656,7 @@ struct OutSink {
           case Arg::Kind::Int: put(edit_int(a.as_int(), d.w, -1, sign)); break;
           case Arg::Kind::Logical: put(right(a.as_int() ? "T" : "F", d.w)); break;
           case Arg::Kind::Text: put(edit_a(a.as_text(), d.w == 0 ? -1 : d.w)); break;
-          default:
-            if (d.d < 0) {
-              put(g0(a));
-            } else {
-              put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
-            }
+          default: put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
         }
         break;
       case Desc::Op::A:
@@ -674,13 +670,6 @@ struct OutSink {
       default: break;
     }
     return true;
-  }
-  // G0 of a real: the shortest form that reads back, as the compilers print it.
-  std::string g0(const Arg& a) {
-    int digits = a.kind() == Arg::Kind::Real4 ? 9 : 17;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, a.as_real());
-    return buf;
   }
   void finish() { records.push_back(rec); }
 };

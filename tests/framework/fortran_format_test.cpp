@@ -232,7 +232,7 @@ TEST(FortranFormat, MultipleRecordsAndReversion) {
 }
 
 TEST(FortranFormat, BadFormatsThrow) {
-  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)"}) {
+  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)", "(G0)", "(T0)", "(0I3)", "(A0)"}) {
     SCOPED_TRACE(f);
     EXPECT_THROW(write(f, {1}), tw::fmt::FormatError);
   }
