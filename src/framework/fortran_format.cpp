@@ -2,12 +2,9 @@
 // formatted input.  See fortran_format.h for the rules followed.
 #include "framework/fortran_format.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -525,8 +522,11 @@ double real_of(const Desc& d, const Arg& a) {
 // ---------------------------------------------------------------------------
 // Walking the descriptors
 
-/// Walks a parsed format for output or input: returns the next data edit
-/// descriptor, performing the control descriptors through the callbacks.
+/// Walks a parsed format for output or input: hands every data edit
+/// descriptor with its item to the sink and performs the control descriptors
+/// through it, with repeats, format reversion and the rules of termination
+/// (at a data descriptor or ":" with no item left, or at the end of the
+/// format).
 template <class Sink>
 class Walker {
  public:
@@ -880,7 +880,6 @@ struct InSink {
     scale -= point ? after_point : d;
     if (!have_exp) scale -= k;
     std::string num = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
-    errno = 0;
     if (single) {
       float v = std::strtof(num.c_str(), nullptr);
       if (std::isinf(v)) return false;
