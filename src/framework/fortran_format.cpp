@@ -16,7 +16,7 @@ namespace {
 constexpr int kIosEof = -1;            // no record left for a read
 constexpr int kIosFormatSyntax = 62;   // "SYNTAX ERROR IN FORMAT"
 constexpr int kIosConversion = 64;     // "INPUT CONVERSION ERROR"
-constexpr int kIosTooMuchData = 67;    // "INPUT STATEMENT REQUIRES TOO MUCH DATA"
+constexpr int kIosFormatLoop = 60;     // "INFINITE FORMAT LOOP"
 constexpr int kIosTypeMismatch = 61;   // "FORMAT/VARIABLE-TYPE MISMATCH"
 
 }  // namespace
@@ -940,7 +940,7 @@ int read_items(std::string_view format_text, const std::vector<std::string>& rec
   try {
     w.run();
   } catch (const FormatError&) {
-    return kIosTooMuchData;
+    return kIosFormatLoop;
   }
   return sink.status;
 }
