@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -906,16 +907,24 @@ struct InSink {
 // ---------------------------------------------------------------------------
 // Public interface
 
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
 const Format& parsed(std::string_view format_text) {
+  // Parsed formats live until the end of the process; a format text is
+  // looked up without copying it.
   static std::mutex mu;
-  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
+  static std::unordered_map<std::string, std::unique_ptr<Format>, TextHash, std::equal_to<>> cache;
   std::lock_guard<std::mutex> lock(mu);
-  std::string key(format_text);
-  auto it = cache.find(key);
+  auto it = cache.find(format_text);
   if (it != cache.end()) return *it->second;
   auto f = std::make_unique<Format>(Parser(format_text).parse());
   const Format& ref = *f;
-  cache.emplace(std::move(key), std::move(f));
+  cache.emplace(std::string(format_text), std::move(f));
   return ref;
 }
 
