@@ -20,10 +20,17 @@ char UPCHR1(char ch);
 /// OPTION is taken as given: with "X:" every character from its third on,
 /// a blank included, is removed from TEXT.
 void JUSTXT(std::string& text, std::string_view option);
+/// OPTION "C", "R" or "Z" place the number in IWIDTH columns (never more
+/// than TEXT's length); where those are too few for the number it is written
+/// from column 1 with NCHAR its length, so that no digit is lost.
 void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
 int TXTINT(std::string_view text, int& ierr);
 double TXTDBL(std::string_view text, int& ierr);
 float TXTREA(std::string_view text, int& ierr);
+/// FORM "(...)": written by that format; "P...": the compact form; else a
+/// blank text.  JUST "C"/"R" place the text in NWIDTH columns (never more than
+/// TEXT's length); a text wider than that is written from column 1 with NCHAR
+/// its length.  A failed conversion fills NWIDTH columns with "*".
 void REATXT(float value, std::string_view just, std::string_view form, int ndec, std::string& text,
             int nwidth, int& nchar);
 void DBLTXT(double value, std::string_view just, std::string_view form, int ndec, std::string& text,
