@@ -24,7 +24,13 @@ void JUSTXT(std::string& text, std::string_view option);
 /// than TEXT's length); where those are too few for the number it is written
 /// from column 1 with NCHAR its length, so that no digit is lost.
 void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
+/// TXTDBL(TEXT) truncated toward zero: IERR -2 when it had a fraction, -1
+/// (value +-2147483647) beyond the 32-bit range, else as TXTDBL.
 int TXTINT(std::string_view text, int& ierr);
+/// TEXT up to its last non-blank read as one real field without implied
+/// decimals.  IERR 0 (a blank text gives 0.0), -3 when TEXT has no digit,
+/// 64 for an unreadable number, 62 for a number field wider than 99 columns;
+/// the value is 0.0 whenever IERR is not 0.
 double TXTDBL(std::string_view text, int& ierr);
 float TXTREA(std::string_view text, int& ierr);
 /// FORM "(...)": written by that format; "P...": the compact form; else a
