@@ -200,7 +200,7 @@ TEST_F(Banner, OnTheLogUnitTheBannerEndsWithABlankLine) {
   EXPECT_NE(lines[lines.size() - 2], " ");
 }
 
-TEST_F(Banner, HostTextsAreFetchedOnce) {
+TEST_F(Banner, HostTextsAreFetchedOncePerRun) {
   read_config({"INSTALLATION FIRST"});
   std::string instal(50, ' '), cpu(80, ' '), os(80, ' ');
   int ihost = 0, iupper = 0;
@@ -208,13 +208,28 @@ TEST_F(Banner, HostTextsAreFetchedOnce) {
   EXPECT_EQ(instal.substr(0, 6), "FIRST ");
   EXPECT_FALSE(trim(os).empty());
   EXPECT_EQ(iupper, 0);
-  tw::reset_all_areas();  // CFGCOM empty now, but the host texts of this run stay
-  std::string again(50, ' ');
-  read_config({"INSTALLATION SECOND"});
-  int ihost2 = 0;
-  HOSTID(again, cpu, os, ihost2, iupper);
-  EXPECT_EQ(again.substr(0, 7), "SECOND ");  // a fresh run fetched them anew
-  EXPECT_EQ(ihost2, ihost);
+  // A later configuration does not change what this run fetched.
+  read_config({"INSTALLATION SECOND", "LETTER-CASE UPPER"});
+  HOSTID(instal, cpu, os, ihost, iupper);
+  EXPECT_EQ(instal.substr(0, 6), "FIRST ");
+  EXPECT_EQ(iupper, 0);
+  // A fresh run fetches them anew.
+  tw::reset_all_areas();
+  read_config({"INSTALLATION SECOND", "LETTER-CASE UPPER"});
+  HOSTID(instal, cpu, os, ihost, iupper);
+  EXPECT_EQ(instal.substr(0, 7), "SECOND ");
+  EXPECT_EQ(iupper, 1);
+}
+
+TEST_F(Banner, TheEnvironmentCanFixTheClockOfARun) {
+  tw::clear_clock();
+  ::setenv("TIDEWRIGHT_CLOCK", "20010203040506", 1);
+  std::string d(11, ' '), t(8, ' ');
+  DATTXT(d);
+  TIMTXT(t);
+  ::unsetenv("TIDEWRIGHT_CLOCK");
+  EXPECT_EQ(d, "03-FEB-2001");
+  EXPECT_EQ(t, "04:05:06");
 }
 
 }  // namespace
