@@ -17,6 +17,8 @@ int LENTX2(std::string_view text);
 int FSTNBL(std::string_view text);
 void UPCASE(std::string& text);
 char UPCHR1(char ch);
+/// OPTION is taken as given: with "X:" every character from its third on,
+/// a blank included, is removed from TEXT.
 void JUSTXT(std::string& text, std::string_view option);
 void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
 int TXTINT(std::string_view text, int& ierr);
@@ -27,9 +29,13 @@ void REATXT(float value, std::string_view just, std::string_view form, int ndec,
 void DBLTXT(double value, std::string_view just, std::string_view form, int ndec, std::string& text,
             int nwidth, int& nchar);
 void APPFLD(std::string& line, int& ipos, int nblank, std::string_view text, int nadd);
+/// LINE is taken at its whole length (trailing blanks count as characters of
+/// a last word); SEP is compared at its whole length.
 void NXTWRD(std::string_view line, int n, std::string_view sep, std::string& word, int& ierr);
-/// WORDS must hold at least MAXW texts; each keeps its size as its length.
-/// At most MAXW words are stored.
+/// WORDS should hold MAXW texts; each keeps its size as its length.  At most
+/// MAXW words (and never more than WORDS.size()) are stored; NWORDS is the
+/// number stored.  IERR is -1 when every word of LINE was stored, 0 when LINE
+/// has further words that did not fit.
 void SPLTXT(std::string_view line, std::string_view sep, int maxw, int& nwords, std::vector<std::string>& words,
             int& ierr);
 int MATKEY(std::string_view word, const std::vector<std::string>& list, int n);
