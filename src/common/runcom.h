@@ -36,6 +36,14 @@ struct RunCom {
 
   // OPTIONS flags, one word per keyword in the fixed keyword order; 1 when given.
   int32_t OPTFLG[53] = {};
+
+  // ---- JOB card, pre-scan and page header (main program) ----
+  int32_t XYZOPT = 0;                            ///< pre-scan found an XYZ option on the JOB card (true -1)
+  int32_t RSTWRN = 1;                            ///< restart-warning switch; off around the early restart read
+  std::string JOBNAM = std::string(8, ' ');      ///< job name, recorded by the restart file (always blank)
+  std::string JOBDAT = std::string(11, ' ');     ///< job date DD-MON-YYYY of the page header
+  std::string JOBTIM = std::string(8, ' ');      ///< job time hh:mm:ss of the page header
+  std::string FEMNAM = std::string(32, ' ');     ///< interface file the model came from, without extension
 };
 
 TW_DATA_AREA(RunCom, RUNCOM);
