@@ -697,7 +697,8 @@ Output render_msgel5(int isub, int num, int i1, int i2, int i3, double r1, std::
 void emit(const Output& out) {
   for (const Output::Block& b : out.blocks) {
     int unit = b.dest == Dest::Print ? UNITCOM.NPRT : b.dest == Dest::Log ? UNITCOM.NLOG : UNITCOM.NTRC;
-    for (const std::string& l : b.lines) units::write_line(unit, l);
+    // The message log is a carriage-control file: a blank control character goes first.
+    for (const std::string& l : b.lines) units::write_line(unit, b.dest == Dest::Log ? " " + l : l);
   }
   WRNCOM.NWARN += out.nwarn;
   UNITCOM.NERR += out.nerr;

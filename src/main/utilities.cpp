@@ -13,6 +13,7 @@
 #include "common/runcom.h"
 #include "common/sizcom.h"
 #include "common/trccom.h"
+#include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "main/messages.h"
 
@@ -227,12 +228,8 @@ void BLKSTR(tw::Vec1<std::string> strings, int n) {
   for (int i = 1; i <= n; ++i) strings(i).assign(strings(i).size(), ' ');
 }
 
-namespace {
+namespace tw::detail {
 
-constexpr int kFields = 18;
-constexpr std::size_t kFieldLen = 16;
-
-/// The start of the split (after at most 18 leading blanks) and the separator of this card.
 std::size_t split_start(std::string_view card) {
   std::size_t start = 0;
   while (start < card.size() && start < 18 && card[start] == ' ') ++start;
@@ -246,56 +243,37 @@ std::size_t split_start(std::string_view card) {
   return start;
 }
 
+char split_separator() { return SPLSEP.sep; }
+
 void prepare_fields(tw::Arr1<std::string>& fields) {
-  if (fields.size() < kFields) fields.resize(kFields);
-  for (auto& f : fields) f.assign(kFieldLen, ' ');
+  if (fields.size() < kSplitFields) fields.resize(kSplitFields);
+  for (auto& f : fields) f.assign(kSplitFieldLen, ' ');
 }
 
-}  // namespace
+}  // namespace tw::detail
+
+using tw::detail::kSplitFieldLen;
+using tw::detail::kSplitFields;
 
 void SPLCRD(std::string_view card, tw::Arr1<std::string>& fields, int& ierr) {
   ierr = 0;
-  prepare_fields(fields);
-  const std::size_t start = split_start(card);
+  tw::detail::prepare_fields(fields);
+  const std::size_t start = tw::detail::split_start(card);
   std::string_view rest = card.substr(start);
   int nf = 0;
   if (!rest.empty()) {
     // Fields run from one separator to the next; two adjacent separators make an empty field.
     std::size_t pos = 0;
-    while (nf < kFields) {
+    while (nf < kSplitFields) {
       std::size_t next = SPLSEP.sep == '\0' ? std::string_view::npos : rest.find(SPLSEP.sep, pos);
       std::string_view f = rest.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
       ++nf;
-      fields(nf) = tw::padded(f, kFieldLen);
+      fields(nf) = tw::padded(f, kSplitFieldLen);
       if (next == std::string_view::npos) break;
       pos = next + 1;
     }
   }
   if (nf == 0 || tw::trimmed(fields(1)).empty()) ierr = -1;
-}
-
-void SPLCR2(std::string_view card, tw::Arr1<std::string>& fields, int& ierr) {
-  ierr = 0;
-  prepare_fields(fields);
-  const std::size_t start = split_start(card);
-  std::vector<std::string> words(kFields, std::string(kFieldLen, ' '));
-  int nwords = 0;
-  int serr = 0;
-  const char sep[2] = {SPLSEP.sep, '\0'};
-  tw::SPLTXT(card.substr(start), std::string_view(sep, 1), kFields, nwords, words, serr);
-  nwords = std::min(nwords, kFields);
-  for (int i = 1; i <= nwords; ++i) fields(i) = tw::padded(words[static_cast<std::size_t>(i - 1)], kFieldLen);
-  if (nwords < 1 || tw::trimmed(fields(1)).empty()) ierr = -1;
-}
-
-void CRDNRM(std::string& card) {
-  const std::size_t len = card.size();
-  if (card.substr(0, std::min<std::size_t>(len, 100)).find('\t') != std::string::npos) tw::JUSTXT(card, "-TAB");
-  std::size_t first = 0;
-  const std::size_t lim = std::min<std::size_t>(len, 18);
-  while (first < lim && card[first] == ' ') ++first;
-  if (first >= lim) return;  // columns 1-18 all blank: the card stays as it is
-  if (first > 0) card = tw::padded(std::string_view(card).substr(first), len);
 }
 
 namespace tw {

@@ -66,3 +66,15 @@ int trace_row(std::string_view name);
 int trace_level(std::string_view name);
 
 }  // namespace tw
+
+namespace tw::detail {
+inline constexpr int kSplitFields = 18;             ///< fields of a comma split
+inline constexpr std::size_t kSplitFieldLen = 16;   ///< characters per field
+/// Where the split of CARD starts (after at most 18 leading blanks); a comma in the
+/// first 50 columns becomes the remembered separator.
+std::size_t split_start(std::string_view card);
+/// The separator remembered from the last card split (NUL before the first comma).
+char split_separator();
+/// FIELDS made 18 texts of 16 blanks.
+void prepare_fields(tw::Arr1<std::string>& fields);
+}  // namespace tw::detail

@@ -1,0 +1,16 @@
+#include "decks/analysis_decks.h"
+
+// The analysis decks are not read yet: each reader leaves its data as it is.
+void RDGLOB() {}
+void RDTRAC() {}
+void RDELMT() {}
+void RDLTRS() {}
+void RDTINT() {}
+void RDHYPC() {}
+void RC12() {}
+void RC13() {}
+void RDCRAN() {}
+void RDWAVE() {}
+void RDITLM() {}
+void RDFTRS() {}
+void RC10E() {}

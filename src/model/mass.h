@@ -1,0 +1,4 @@
+// Mass and displaced-volume summary of every structure.
+#pragma once
+
+void MASVOL();
