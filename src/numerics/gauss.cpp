@@ -35,6 +35,10 @@ constexpr GaussRule kRules[7] = {
 }  // namespace
 
 void GAUSPT(int NP, int I, double H, double& X, double& XI, double& W) {
+#ifdef TW_CHECKED
+  if (NP < 1 || NP > 7) tw::index_fault("GAUSPT rule", NP, 1, 7);
+  if (I < 1 || I > NP) tw::index_fault("GAUSPT point", I, 1, NP);
+#endif
   const GaussRule& rule = kRules[NP - 1];
   const double xi = double(rule.xi[I - 1]);
   XI = xi * H;

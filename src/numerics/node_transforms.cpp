@@ -77,9 +77,10 @@ void NODEPN(int N, int IS, double& X, double& Y, double& Z) {
   const int level = nodepn_trace_level(N, IS);
   if (level >= 1) trace_header("NODEPN  ", " NSI N", IS, N);
 
-  if (IS < 1) {
+  if (IS < 1 || IS > 4) {
     // The fixed world: model coordinates are global (a point given with
-    // N = 0 stays where it is).
+    // N = 0 stays where it is).  No structure above 4 exists; it is taken
+    // as the fixed world rather than read outside the tables.
     if (N > 0) {
       X = NODCOM.NODX(N);
       Y = NODCOM.NODY(N);

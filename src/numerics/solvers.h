@@ -38,6 +38,13 @@ void SOLVES(tw::DRef A, tw::DRef B, tw::DRef X, tw::DRef WORK, tw::IRef IPERM, i
 /// code 1.  No counter of the run is changed.
 void NUMERR(int ICODE, int IOUT, int IVAL1 = 0, int IVAL2 = 0);
 
+/// Some callers pass further arguments; they are not used.
+template <class... Unused>
+  requires(sizeof...(Unused) > 0)
+void NUMERR(int ICODE, int IOUT, int IVAL1, int IVAL2, const Unused&...) {
+  NUMERR(ICODE, IOUT, IVAL1, IVAL2);
+}
+
 namespace tw {
 
 /// The record of one NUMERR message as the formatter takes it: the format

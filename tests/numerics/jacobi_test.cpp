@@ -8,6 +8,7 @@
 
 #include "common/onebased.h"
 #include "common/runcom.h"
+#include "common/unitcom.h"
 #include "numerics/jacobi.h"
 #include "numerics/printed_lines.h"
 
@@ -116,6 +117,26 @@ TEST(Jacobi, NonConvergenceRaisesTheFailureCount) {
   EXPECT_EQ(nfail, 6);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "     **** ANALYSIS ERROR **** ILL-CONDITIONED MATRIX.JACOBI FAILED TO CONVERGE IN 20ITERATIONS"}));
+}
+
+TEST(Jacobi, DebugSwitchesTraceTheScaleOnTheTraceFile) {
+  constexpr int kDBUG = 50, kFMSK = 42;
+  tw::reset_all_areas();
+  RUNCOM.OPTFLG[kDBUG - 1] = 1;
+  double k[4] = {8, 0, 0, 5}, m[4] = {2, 0, 0, 1}, x[4];
+  int32_t iact[2], nfail = 0;
+  auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [&] { JACOBI(k, m, x, iact, 2, 2, 0, nfail); });
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], " *JACOBI*");
+  EXPECT_EQ(lines[1].substr(0, 6), "AMAG  ");  // then the sum of squared masses, 5
+  EXPECT_EQ(lines[1].size(), 6u + 12u);
+  EXPECT_NE(lines[1].find("5.0000"), std::string::npos);
+  // FMSK alone: the header line only.
+  RUNCOM.OPTFLG[kDBUG - 1] = 0;
+  RUNCOM.OPTFLG[kFMSK - 1] = 1;
+  lines = tw::test::lines_printed_on(UNITCOM.NTRC, [&] { JACOBI(k, m, x, iact, 2, 2, 0, nfail); });
+  EXPECT_EQ(lines, (std::vector<std::string>{" *JACOBI*"}));
+  tw::reset_all_areas();
 }
 
 }  // namespace

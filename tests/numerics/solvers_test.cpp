@@ -72,6 +72,9 @@ TEST(Numerr, PrintsABlankLineAndTheMessageOnlyOnAUnitAboveZero) {
             (std::vector<std::string>{
                 "", " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVEG, TRIANGULISATION ABANDONED"}));
   EXPECT_TRUE(tw::test::lines_printed_on(kUnit, [] { NUMERR(6, 0, 0, 0); }).empty());
+  // Further arguments of some callers are accepted and not used.
+  const std::string line = tw::test::lines_printed_on(kUnit, [] { NUMERR(5, kUnit, 17, 0, 3.5, 9); }).at(1);
+  EXPECT_EQ(line.substr(line.size() - 11), "LINE     17");
 }
 
 TEST(Solves, SuppressesFreedomWithoutStiffnessAndSolvesTheRest) {
