@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -121,9 +122,12 @@ FormWord parse_form(std::string_view form) {
     f.record_length = n;
     w = w.substr(0, eq);
   }
-  w = trim_right(w);
-  if (w == "IEEE-UNFORMATTED" || w == "UNFORMATTED") f.formatted = false;
-  else if (w == "FORMATTED" || w.empty()) f.formatted = true;
+  // The form word is a keyword value of the run-time open, read without
+  // regard to case.
+  std::string u(trim_right(w));
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (u == "IEEE-UNFORMATTED" || u == "UNFORMATTED") f.formatted = false;
+  else if (u == "FORMATTED" || u.empty()) f.formatted = true;
   else f.ok = false;  // the run-time open would refuse the keyword value
   return f;
 }
@@ -252,14 +256,14 @@ void TMPNAM(std::string& name) {
   // (20 characters, "TMP" when blank), and the last four digits of the
   // process id.
   static const std::string prefix = [] {
-    std::string dir = env_value("TMPDIR");
+    std::string dir = host::env_text("TMPDIR");
     if (!trim_right(dir).empty()) {
       dir = std::string(trim_right(dir));
       if (dir.back() != '/') dir.push_back('/');
     } else {
       dir.clear();
     }
-    std::string user = user_name().substr(0, 20);
+    std::string user = host::user_name().substr(0, 20);
     if (trim_right(user).empty()) user = "TMP";
     int32_t pid = 0;
     GetProcessIdValue(pid);

@@ -2,13 +2,11 @@
 // formatted input.  See fortran_format.h for the rules followed.
 #include "framework/fortran_format.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <memory>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -19,7 +17,7 @@ namespace {
 constexpr int kIosEof = -1;            // no record left for a read
 constexpr int kIosFormatSyntax = 62;   // "SYNTAX ERROR IN FORMAT"
 constexpr int kIosConversion = 64;     // "INPUT CONVERSION ERROR"
-constexpr int kIosTooMuchData = 67;    // "INPUT STATEMENT REQUIRES TOO MUCH DATA"
+constexpr int kIosFormatLoop = 60;     // "INFINITE FORMAT LOOP"
 constexpr int kIosTypeMismatch = 61;   // "FORMAT/VARIABLE-TYPE MISMATCH"
 
 }  // namespace
@@ -143,6 +141,12 @@ class Parser {
       }
       int repeat = have_num ? num : 1;
       if (have_num && repeat < 1) fail("repeat count must be positive");
+      if (c == '/') {
+        // r/ ends r records.
+        ++pos_;
+        for (int r = 0; r < repeat; ++r) f.descs.push_back(simple(Desc::Op::Slash));
+        continue;
+      }
       if (c == '(') {
         ++pos_;
         Desc g = simple(Desc::Op::GroupBegin);
@@ -255,11 +259,6 @@ class Parser {
       case 'G':
         d.op = c == 'E' ? Desc::Op::E : c == 'D' ? Desc::Op::D : Desc::Op::G;
         d.w = width_required();
-        if (d.op == Desc::Op::G && !peek_char('.')) {
-          if (d.w != 0) fail("G needs .d");
-          d.d = -1;  // G0
-          return d;
-        }
         expect_point();
         d.d = required_number();
         if (d.op != Desc::Op::D && peek_char('E')) {
@@ -524,8 +523,11 @@ double real_of(const Desc& d, const Arg& a) {
 // ---------------------------------------------------------------------------
 // Walking the descriptors
 
-/// Walks a parsed format for output or input: returns the next data edit
-/// descriptor, performing the control descriptors through the callbacks.
+/// Walks a parsed format for output or input: hands every data edit
+/// descriptor with its item to the sink and performs the control descriptors
+/// through it, with repeats, format reversion and the rules of termination
+/// (at a data descriptor or ":" with no item left, or at the end of the
+/// format).
 template <class Sink>
 class Walker {
  public:
@@ -655,12 +657,7 @@ struct OutSink {
           case Arg::Kind::Int: put(edit_int(a.as_int(), d.w, -1, sign)); break;
           case Arg::Kind::Logical: put(right(a.as_int() ? "T" : "F", d.w)); break;
           case Arg::Kind::Text: put(edit_a(a.as_text(), d.w == 0 ? -1 : d.w)); break;
-          default:
-            if (d.d < 0) {
-              put(g0(a));
-            } else {
-              put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
-            }
+          default: put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
         }
         break;
       case Desc::Op::A:
@@ -674,13 +671,6 @@ struct OutSink {
       default: break;
     }
     return true;
-  }
-  // G0 of a real: the shortest form that reads back, as the compilers print it.
-  std::string g0(const Arg& a) {
-    int digits = a.kind() == Arg::Kind::Real4 ? 9 : 17;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, a.as_real());
-    return buf;
   }
   void finish() { records.push_back(rec); }
 };
@@ -710,12 +700,14 @@ struct InSink {
     pos = p < 0 ? 0 : static_cast<std::size_t>(p);
   }
   void tab(int n) { pos = static_cast<std::size_t>(n - 1); }
-  // The next W characters of the record, blank-padded past its end.
-  std::string field(int w) {
+  // The next W characters of the record.  A field that runs past the end of
+  // the record ends there (the missing columns are blanks that never count
+  // as zeros under BZ); PAD blank-pads it to W for a text.
+  std::string field(int w, bool pad) {
     std::string_view r = current();
-    std::string out(w, ' ');
-    for (int i = 0; i < w; ++i)
-      if (pos + i < r.size()) out[i] = r[pos + i];
+    std::string out;
+    if (pos < r.size()) out = std::string(r.substr(pos, w));
+    if (pad) out.resize(w, ' ');
     pos += w;
     return out;
   }
@@ -734,7 +726,7 @@ struct InSink {
       auto* s = static_cast<std::string*>(t.ptr());
       std::size_t len = s->size();
       int fw = w < 0 ? static_cast<int>(len) : w;
-      std::string f = field(fw);
+      std::string f = field(fw, true);
       // Aw: a field at least as wide as the text gives its rightmost
       // characters; a narrower one is stored left-justified, blank-padded.
       if (static_cast<std::size_t>(fw) >= len) *s = f.substr(fw - len);
@@ -745,7 +737,7 @@ struct InSink {
       status = kIosFormatSyntax;
       return false;
     }
-    std::string f = field(w);
+    std::string f = field(w, false);
     if (d.op == Desc::Op::L) {
       if (t.kind() != Target::Kind::Int) { status = kIosTypeMismatch; return false; }
       std::size_t i = f.find_first_not_of(' ');
@@ -793,12 +785,14 @@ struct InSink {
   static bool parse_int_field(const std::string& f, bool bz, long long& out) {
     std::size_t i = 0, n = f.size();
     while (i < n && f[i] == ' ') ++i;
-    bool neg = false;
+    bool neg = false, sign = false;
     if (i < n && (f[i] == '+' || f[i] == '-')) {
       neg = f[i] == '-';
+      sign = true;
       ++i;
     }
     long long v = 0;
+    int ndig = 0;
     for (; i < n; ++i) {
       char c = f[i];
       if (c == ' ') {
@@ -807,8 +801,10 @@ struct InSink {
       }
       if (c < '0' || c > '9') return false;
       v = v * 10 + (c - '0');
+      ++ndig;
       if (v > 2147483648LL) return false;
     }
+    if (sign && ndig == 0) return false;  // a sign without digits
     if (neg) v = -v;
     if (v > 2147483647LL || v < -2147483648LL) return false;
     out = v;
@@ -891,7 +887,6 @@ struct InSink {
     scale -= point ? after_point : d;
     if (!have_exp) scale -= k;
     std::string num = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
-    errno = 0;
     if (single) {
       float v = std::strtof(num.c_str(), nullptr);
       if (std::isinf(v)) return false;
@@ -912,16 +907,24 @@ struct InSink {
 // ---------------------------------------------------------------------------
 // Public interface
 
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
 const Format& parsed(std::string_view format_text) {
+  // Parsed formats live until the end of the process; a format text is
+  // looked up without copying it.
   static std::mutex mu;
-  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
+  static std::unordered_map<std::string, std::unique_ptr<Format>, TextHash, std::equal_to<>> cache;
   std::lock_guard<std::mutex> lock(mu);
-  std::string key(format_text);
-  auto it = cache.find(key);
+  auto it = cache.find(format_text);
   if (it != cache.end()) return *it->second;
   auto f = std::make_unique<Format>(Parser(format_text).parse());
   const Format& ref = *f;
-  cache.emplace(std::move(key), std::move(f));
+  cache.emplace(std::string(format_text), std::move(f));
   return ref;
 }
 
@@ -952,7 +955,7 @@ int read_items(std::string_view format_text, const std::vector<std::string>& rec
   try {
     w.run();
   } catch (const FormatError&) {
-    return kIosTooMuchData;
+    return kIosFormatLoop;
   }
   return sink.status;
 }
@@ -989,6 +992,17 @@ int read_real_field(std::string_view field, int decimals, double& value) {
     return kIosConversion;
   }
   value = v;
+  return 0;
+}
+
+int read_real_field(std::string_view field, int decimals, float& value) {
+  float vf = 0.0f;
+  double v = 0.0;
+  if (!InSink::parse_real_field(std::string(field), decimals < 0 ? 0 : decimals, 0, false, true, v, vf)) {
+    value = 0.0f;
+    return kIosConversion;
+  }
+  value = vf;
   return 0;
 }
 

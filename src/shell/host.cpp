@@ -99,7 +99,7 @@ std::optional<std::string> profile_value(const std::string& path, std::string_vi
 
 std::string ini_path(std::string_view file) {
   std::string f(trim_right(file));
-  if (f.find('/') == std::string::npos) f = default_family_home() + f;
+  if (f.find('/') == std::string::npos) f = host::default_family_home() + f;
   return f;
 }
 
@@ -189,7 +189,7 @@ void FreeOffset(const void* base, std::ptrdiff_t& ioff) {
 // ---------------------------------------------------------------------------
 // Ini files and the family home.
 
-std::string default_family_home() {
+std::string host::default_family_home() {
   if (const char* h = std::getenv("KORAL_HOME")) {
     std::string home(trim(h));
     if (!home.empty()) {
@@ -395,7 +395,7 @@ void GetOsVersionText(int32_t* text, int& nchar) {
   text_to_cells(s, text, nchar);
 }
 
-std::string env_value(std::string_view name) {
+std::string host::env_text(std::string_view name) {
   std::string n(trim_right(name));
   if (n.size() >= 80) return "";
   const char* v = std::getenv(n.c_str());
@@ -411,7 +411,7 @@ void GetEnvText(const int32_t* name, int nname, int32_t* value, int& nchar) {
   text_to_cells(std::getenv(n.c_str()), value, nchar);
 }
 
-std::string user_name() {
+std::string host::user_name() {
   std::string name;
   if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) name = pw->pw_name;
   if (name.empty()) {
@@ -422,11 +422,37 @@ std::string user_name() {
   return name;
 }
 
-void GetUserNameText(int32_t* text, int& nchar) { text_to_cells(user_name(), text, nchar); }
+void GetUserNameText(int32_t* text, int& nchar) { text_to_cells(host::user_name(), text, nchar); }
 
 void GetAccountText(int32_t* /*text*/, int& nchar) { nchar = 0; }
 
 std::string GetVersionText() { return std::string(); }
+
+// ---------------------------------------------------------------------------
+// Host texts as strings.
+
+namespace {
+template <class Service>
+std::string cell_text(Service service, int capacity) {
+  std::vector<int32_t> cells(static_cast<std::size_t>(capacity), 0);
+  int n = capacity;
+  service(cells.data(), n);
+  return cells_to_text(cells.data(), n);
+}
+}  // namespace
+
+std::string host::computer_name() { return cell_text(GetComputerNameText, 49); }
+std::string host::cpu_type_text() { return cell_text(GetCpuTypeText, 80); }
+std::string host::os_version_text() { return cell_text(GetOsVersionText, 80); }
+std::string host::account_text() { return std::string(); }
+
+int32_t host::adapter_id(const std::vector<int32_t>& allow) {
+  std::vector<int32_t> list(allow);
+  list.push_back(-1);
+  int32_t id = 0;
+  GetAdapterId(id, list.data());
+  return id;
+}
 
 void GETVRS(std::string_view /*entry*/, std::string_view letter, std::string& value) {
   // Field letters of a version entry: D, I, P, R, S, V.  No entry is ever

@@ -17,7 +17,7 @@
 // Family home on Linux: ini files named without a directory, and the home
 // used when no ini file names one, are both the directory given by the
 // environment variable KORAL_HOME, else "/opt/koral/" (see
-// default_family_home()).
+// host::default_family_home()).
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -48,9 +49,6 @@ void ReadIniValueText(std::string_view section, std::string_view key, std::strin
 /// The family home from "meridoth.ini" (General/MERIDOTH_HOME), else from
 /// "koral.ini" (Koral/KORAL_HOME); DIR stays blank when neither names one.
 void GetFamilyHome(std::string& dir);
-/// The Linux stand-in for the Windows directory and for the fall-back home
-/// "C:\koral\": $KORAL_HOME (a "/" added when missing), else "/opt/koral/".
-std::string default_family_home();
 
 // --- errors, exit, rename -------------------------------------------------
 
@@ -107,10 +105,30 @@ std::string cells_to_text(const int32_t* cells, int n);
 /// Writes TEXT into the low bytes of CELLS, at most NCHAR (the capacity)
 /// characters; NCHAR becomes the number written.
 void text_to_cells(std::string_view text, int32_t* cells, int& nchar);
-/// The value of environment variable NAME ("" when unset), as GetEnvText gives it.
-std::string env_value(std::string_view name);
-/// The login name as GetUserNameText gives it (" " when it cannot be read).
+
+// --- the same host texts as plain strings, for the framework's own callers --
+namespace host {
+/// The Linux stand-in for the Windows directory and for the fall-back home
+/// "C:\koral\": $KORAL_HOME (a "/" added when missing), else "/opt/koral/".
+std::string default_family_home();
+/// GetComputerNameText's text (" " when the name cannot be read).
+std::string computer_name();
+/// GetCpuTypeText's text, for example "8664".
+std::string cpu_type_text();
+/// GetOsVersionText's text, for example "Linux 6.1 [0]".
+std::string os_version_text();
+/// GetUserNameText's text (" " when the name cannot be read).
 std::string user_name();
+/// GetAccountText's text: always empty.
+std::string account_text();
+/// The value of environment variable NAME as GetEnvText gives it ("" when
+/// unset or when the name has 80 characters or more; trailing blanks of NAME
+/// are ignored).
+std::string env_text(std::string_view name);
+/// GetAdapterId with the accepted numbers ALLOW (empty: every adapter; a -1
+/// ends the list as well).
+int32_t adapter_id(const std::vector<int32_t>& allow);
+}  // namespace host
 
 namespace detail {
 /// A network adapter as the adapter-id rule sees it: its 6-byte address, or

@@ -1,9 +1,11 @@
 #include "shell/shell_start.h"
 
+#include <new>
 #include <vector>
 
 #include "common/area.h"
 #include "shell/args.h"
+#include "shell/host.h"
 
 namespace tw::shell {
 
@@ -11,10 +13,6 @@ namespace {
 
 int batch = 0;  ///< 1 batch mode, 0 window mode; decided once at start-up
 const bool batch_reset_registered = ::tw::register_area_reset([] { batch = 0; });
-
-// Temporary until the host services land: the program registers no version
-// entry, so the version text of the window titles is empty.
-std::string version_text() { return std::string(); }
 
 /// The value of a given argument, empty when it has none.
 std::string given_value(std::string_view name) {
@@ -76,9 +74,14 @@ std::string join_command_line(std::span<const std::string> args) {
 }
 
 std::string join_command_line(int argc, const char* const* argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-  return join_command_line(std::span<const std::string>(args));
+  // Memory exhausted while the line is formed: the run goes on without arguments.
+  try {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return join_command_line(std::span<const std::string>(args));
+  } catch (const std::bad_alloc&) {
+    return std::string();
+  }
 }
 
 std::string form_argument_line(std::string_view prog, std::optional<std::string_view> cmdline) {
@@ -113,7 +116,7 @@ int StartShell(tw::shell::Handle hinst, std::string_view prog, std::string_view 
   StoreArg("HINST", tw::args::TYPE_INTEGER, static_cast<int32_t>(hinst), 0.0, std::nullopt);
   if (batch) return 0;
 
-  const std::string title = std::string(prog) + "  " + version_text();
+  const std::string title = std::string(prog) + "  " + tw::GetVersionText();
   OpenMessageWindow(title, hwnd);
   OpenPrintWindow(title, hwnd);
   StackTextWindows();

@@ -137,8 +137,8 @@ TextWindow& CreateTextWindow(std::string_view name, std::string_view title, std:
 void LayoutTextWindow(TextWindow& w) {
   const int client_w = w.frame_rect.width() - 2 * FRAME_BORDER;
   const int client_h = w.frame_rect.height() - 2 * FRAME_BORDER - CAPTION;
-  const int row_h = CHAR_HEIGHT + 8;
-  w.button_row = (client_h - row_h - 8) / CHAR_HEIGHT >= 4;
+  const int row_h = CELL_HEIGHT + 8;
+  w.button_row = (client_h - row_h - 8) / CELL_HEIGHT >= 4;
   if (!w.button_row) {
     w.edit_rect = Rect{0, 0, client_w, client_h};
     for (TextButton& b : w.buttons) b.rect = Rect{};
@@ -148,7 +148,7 @@ void LayoutTextWindow(TextWindow& w) {
   int x = 4;
   const int y = w.edit_rect.bottom + 4;
   for (TextButton& b : w.buttons) {
-    const int bw = static_cast<int>(b.label.size()) * CHAR_WIDTH + 10;
+    const int bw = static_cast<int>(b.label.size()) * CELL_WIDTH + 10;
     b.rect = Rect{x, y, x + bw, y + row_h};
     x += bw + 4;
   }
@@ -231,7 +231,7 @@ void AppendWindowText(TextWindow& w, std::string_view text) {
   }
 
   w.visible = true;
-  const int fit = CHAR_HEIGHT > 0 ? w.edit_rect.height() / CHAR_HEIGHT : 0;
+  const int fit = CELL_HEIGHT > 0 ? w.edit_rect.height() / CELL_HEIGHT : 0;
   const int nlines = static_cast<int>(count_lines(w.text));
   w.first_visible_line = fit > 0 && nlines > fit ? nlines - fit : 0;
 }
@@ -298,8 +298,8 @@ void StackTextWindows() {
   for (std::size_t i = 0; i < ws.listed.size(); ++i) {
     TextWindow& w = ws.listed[i];
     if (!w.frame) break;
-    const int width = SCROLLBAR + w.columns * CHAR_WIDTH + 2 * FRAME_BORDER;
-    const int height = SCROLLBAR + w.rows * CHAR_HEIGHT + 2 * FRAME_BORDER + CAPTION;
+    const int width = SCROLLBAR + w.columns * CELL_WIDTH + 2 * FRAME_BORDER;
+    const int height = SCROLLBAR + w.rows * CELL_HEIGHT + 2 * FRAME_BORDER + CAPTION;
     const int top = DESKTOP_HEIGHT - height * static_cast<int>(i + 1);
     w.frame_rect = Rect{0, top, width, top + height};
     LayoutTextWindow(w);

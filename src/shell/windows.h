@@ -82,8 +82,8 @@ struct MainWindow {
 /// Sizes of the headless display.
 constexpr int DESKTOP_WIDTH = 1024;
 constexpr int DESKTOP_HEIGHT = 768;  ///< also the bottom used when the desktop cannot be read
-constexpr int CHAR_WIDTH = 7;        ///< character cell of the edit font, pixels
-constexpr int CHAR_HEIGHT = 14;
+constexpr int CELL_WIDTH = 7;        ///< character cell of the edit font, pixels
+constexpr int CELL_HEIGHT = 14;
 constexpr int SCROLLBAR = 16;        ///< scroll-bar width and height
 constexpr int FRAME_BORDER = 4;      ///< frame border on each side
 constexpr int CAPTION = 20;          ///< caption bar height

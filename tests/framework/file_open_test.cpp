@@ -138,6 +138,9 @@ TEST_F(FileOpenTest, FormWithRecordLengthAndIeeeUnformatted) {
   OPNFIL(8, dirs, "u", ".bin", "NEW", "IEEE-UNFORMATTED", ios);
   ASSERT_EQ(ios, 0);
   EXPECT_FALSE(tw::units::is_formatted(8));
+  OPNFIL(11, dirs, "l", ".bin", "NEW", "unformatted", ios);
+  ASSERT_EQ(ios, 0);
+  EXPECT_FALSE(tw::units::is_formatted(11));
   OPNFIL(10, dirs, "b", ".txt", "NEW", "", ios);  // blank FORM: formatted
   ASSERT_EQ(ios, 0);
   EXPECT_TRUE(tw::units::is_formatted(10));

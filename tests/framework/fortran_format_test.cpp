@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "framework/fortran_format.h"
+#include "framework/units.h"
 
 namespace {
 
@@ -229,7 +232,7 @@ TEST(FortranFormat, MultipleRecordsAndReversion) {
 }
 
 TEST(FortranFormat, BadFormatsThrow) {
-  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)"}) {
+  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)", "(G0)", "(T0)", "(0I3)", "(A0)"}) {
     SCOPED_TRACE(f);
     EXPECT_THROW(write(f, {1}), tw::fmt::FormatError);
   }
@@ -250,6 +253,8 @@ TEST(FortranFormat, ParsedOnceAndCached) {
 
 TEST(FortranFormat, IntegersAcceptedByRealDescriptors) {
   EXPECT_EQ(line("(F6.2,E10.3)", {3, -2}), "  3.00-0.200E+01");
+  std::size_t n = 12;
+  EXPECT_EQ(line("(I4,I12)", {n, 3000000000LL}), "  12  3000000000");
 }
 
 TEST(FortranFormatRead, SeveralFieldsAndRecords) {
@@ -265,8 +270,13 @@ TEST(FortranFormatRead, SeveralFieldsAndRecords) {
   EXPECT_EQ(y, -150.0f);
   // Asking for a record that is not there is the end of the file.
   EXPECT_EQ(tw::fmt::read("(I4/I4)", std::vector<std::string>{"   1"}, {Target(&n), Target(&n)}), -1);
-  // A bad format reports the format syntax status.
+  // A bad format reports the format syntax status; a format without a
+  // descriptor for the items, the format loop status.
   EXPECT_EQ(tw::fmt::read("(I4", "1", {Target(&n)}), 62);
+  EXPECT_EQ(tw::fmt::read("(1X)", "1", {Target(&n)}), 60);
+  // A descriptor of the wrong kind for its target.
+  EXPECT_EQ(tw::fmt::read("(I4)", "1", {Target(&x)}), 61);
+  EXPECT_EQ(tw::fmt::read("(F4.0)", "1", {Target(&name)}), 61);
 }
 
 TEST(FortranFormatRead, RealFieldOfWholeWidth) {
@@ -280,6 +290,32 @@ TEST(FortranFormatRead, RealFieldOfWholeWidth) {
   EXPECT_EQ(tw::fmt::read_real_field(" 1.5x", 0, v), 64);
   EXPECT_EQ(v, 0.0);
   EXPECT_EQ(tw::fmt::read_real_field("1E400", 0, v), 64);  // overflow
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Printing to a numbered unit
+
+
+namespace {
+
+TEST(FortranFormatPrint, EveryRecordIsOneLineOfTheUnit) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("tw_fmt_print_" + std::to_string(::getpid()) + ".txt");
+  tw::units::OpenMode mode;
+  mode.disposition = tw::units::OpenMode::Disposition::New;
+  ASSERT_EQ(tw::units::open(77, file.string(), mode), 0);
+  EXPECT_EQ(tw::fmt::print(77, "(1X,'N =',I3/1X,2F6.2)", {5, 1.5, -0.25}), 0);
+  EXPECT_EQ(tw::fmt::print(77, "(A)", std::vector<tw::fmt::Arg>{"end"}), 0);
+  ASSERT_EQ(tw::units::close(77), 0);
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), " N =  5\n   1.50 -0.25\nend\n");
+  fs::remove(file);
+  // A unit that is not open reports the unit layer's status.
+  EXPECT_NE(tw::fmt::print(78, "(I3)", {1}), 0);
 }
 
 }  // namespace

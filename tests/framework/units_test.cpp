@@ -339,3 +339,36 @@ TEST(UnitsErrno, MapsSystemErrorsToStatusCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process that ends with units still open leaves their files complete and
+// no scratch file behind.
+TEST(UnitsProcessEnd, OpenUnitsAreFlushedAndScratchFilesGone) {
+  std::string t = (fs::temp_directory_path() / "tw_units_end_XXXXXX").string();
+  ASSERT_NE(mkdtemp(t.data()), nullptr);
+  fs::path dir = t;
+  std::string kept = (dir / "kept.txt").string();
+  EXPECT_EXIT(
+      {
+        setenv("TMPDIR", t.c_str(), 1);
+        tw::units::open(20, kept, {D::New, true, false, 0});
+        tw::units::write_line(20, "still here");
+        tw::units::open(21, "", {D::Scratch, false, false, 0});
+        tw::units::RecordWriter w;
+        w.i4(1);
+        tw::units::write_record(21, w);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::ifstream in(kept);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "still here");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1u);  // only kept.txt
+  fs::remove_all(dir);
+}
+
+}  // namespace

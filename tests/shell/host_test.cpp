@@ -128,7 +128,7 @@ TEST_F(HostDirTest, IniLookUpIgnoresCaseAndTreatsNotfoundAsAbsent) {
 
 TEST_F(HostDirTest, FamilyHomeFromTheIniFilesInTheDefaultDirectory) {
   setenv("KORAL_HOME", dir.c_str(), 1);
-  EXPECT_EQ(tw::default_family_home(), dir.string() + "/");
+  EXPECT_EQ(tw::host::default_family_home(), dir.string() + "/");
 
   std::string home(30, '#');
   tw::GetFamilyHome(home);
@@ -143,9 +143,9 @@ TEST_F(HostDirTest, FamilyHomeFromTheIniFilesInTheDefaultDirectory) {
   EXPECT_EQ(home, "/m/" + std::string(27, ' '));
 
   setenv("KORAL_HOME", "  ", 1);
-  EXPECT_EQ(tw::default_family_home(), "/opt/koral/");
+  EXPECT_EQ(tw::host::default_family_home(), "/opt/koral/");
   unsetenv("KORAL_HOME");
-  EXPECT_EQ(tw::default_family_home(), "/opt/koral/");
+  EXPECT_EQ(tw::host::default_family_home(), "/opt/koral/");
 }
 
 TEST(HostErrno, TextIsNulFilled) {
@@ -252,11 +252,19 @@ TEST(HostProcess, ProcessIdComputerUserAndAccount) {
   tw::GetUserNameText(t.data(), n);
   EXPECT_LE(n, 2);
   EXPECT_GE(n, 1);
-  EXPECT_EQ(tw::cells_to_text(t.data(), n), tw::user_name().substr(0, static_cast<std::size_t>(n)));
+  EXPECT_EQ(tw::cells_to_text(t.data(), n), tw::host::user_name().substr(0, static_cast<std::size_t>(n)));
 
   n = 10;
   tw::GetAccountText(t.data(), n);
   EXPECT_EQ(n, 0);
+
+  // The string forms give the same texts.
+  EXPECT_EQ(tw::host::computer_name(), want);
+  EXPECT_EQ(tw::host::account_text(), "");
+  int32_t id = 1;
+  const int32_t every[] = {-1};
+  tw::GetAdapterId(id, every);
+  EXPECT_EQ(tw::host::adapter_id({}), id);
 }
 
 TEST(HostEnv, CapacityNameLengthAndUnset) {
@@ -287,8 +295,8 @@ TEST(HostEnv, CapacityNameLengthAndUnset) {
   n = 20;
   tw::GetEnvText(ln.data(), static_cast<int>(ln.size()), v.data(), n);
   EXPECT_EQ(n, 0);
-  EXPECT_EQ(tw::env_value(longname), "");
-  EXPECT_EQ(tw::env_value("TW_TEN_CHARS  "), "0123456789");
+  EXPECT_EQ(tw::host::env_text(longname), "");
+  EXPECT_EQ(tw::host::env_text("TW_TEN_CHARS  "), "0123456789");
   unsetenv(longname.c_str());
   unsetenv("TW_TEN_CHARS");
 }
