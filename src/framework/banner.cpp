@@ -486,7 +486,7 @@ void BANNER(int iunit, std::string_view prog, std::string_view title, std::strin
       "Computer         : " + trimmed_text(cpu),
       "Impl. update     : " + trimmed_text(impupd),
       "Operating system : " + trimmed_text(os),
-      "CPU id           : " + trimmed_text(fmt::line("(I12)", {ihost})),
+      "CPU id           : " + std::to_string(ihost),
       "Installation     : " + trimmed_text(instal),
   };
   const int inner = page.width() - 6;  // between "| " and " |"

@@ -2,12 +2,9 @@
 // formatted input.  See fortran_format.h for the rules followed.
 #include "framework/fortran_format.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -19,7 +16,7 @@ namespace {
 constexpr int kIosEof = -1;            // no record left for a read
 constexpr int kIosFormatSyntax = 62;   // "SYNTAX ERROR IN FORMAT"
 constexpr int kIosConversion = 64;     // "INPUT CONVERSION ERROR"
-constexpr int kIosTooMuchData = 67;    // "INPUT STATEMENT REQUIRES TOO MUCH DATA"
+constexpr int kIosFormatLoop = 60;     // "INFINITE FORMAT LOOP"
 constexpr int kIosTypeMismatch = 61;   // "FORMAT/VARIABLE-TYPE MISMATCH"
 
 }  // namespace
@@ -143,6 +140,12 @@ class Parser {
       }
       int repeat = have_num ? num : 1;
       if (have_num && repeat < 1) fail("repeat count must be positive");
+      if (c == '/') {
+        // r/ ends r records.
+        ++pos_;
+        for (int r = 0; r < repeat; ++r) f.descs.push_back(simple(Desc::Op::Slash));
+        continue;
+      }
       if (c == '(') {
         ++pos_;
         Desc g = simple(Desc::Op::GroupBegin);
@@ -255,11 +258,6 @@ class Parser {
       case 'G':
         d.op = c == 'E' ? Desc::Op::E : c == 'D' ? Desc::Op::D : Desc::Op::G;
         d.w = width_required();
-        if (d.op == Desc::Op::G && !peek_char('.')) {
-          if (d.w != 0) fail("G needs .d");
-          d.d = -1;  // G0
-          return d;
-        }
         expect_point();
         d.d = required_number();
         if (d.op != Desc::Op::D && peek_char('E')) {
@@ -524,8 +522,11 @@ double real_of(const Desc& d, const Arg& a) {
 // ---------------------------------------------------------------------------
 // Walking the descriptors
 
-/// Walks a parsed format for output or input: returns the next data edit
-/// descriptor, performing the control descriptors through the callbacks.
+/// Walks a parsed format for output or input: hands every data edit
+/// descriptor with its item to the sink and performs the control descriptors
+/// through it, with repeats, format reversion and the rules of termination
+/// (at a data descriptor or ":" with no item left, or at the end of the
+/// format).
 template <class Sink>
 class Walker {
  public:
@@ -655,12 +656,7 @@ struct OutSink {
           case Arg::Kind::Int: put(edit_int(a.as_int(), d.w, -1, sign)); break;
           case Arg::Kind::Logical: put(right(a.as_int() ? "T" : "F", d.w)); break;
           case Arg::Kind::Text: put(edit_a(a.as_text(), d.w == 0 ? -1 : d.w)); break;
-          default:
-            if (d.d < 0) {
-              put(g0(a));
-            } else {
-              put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
-            }
+          default: put(edit_g(a.as_real(), d.w, d.d, d.e, k, sign));
         }
         break;
       case Desc::Op::A:
@@ -674,13 +670,6 @@ struct OutSink {
       default: break;
     }
     return true;
-  }
-  // G0 of a real: the shortest form that reads back, as the compilers print it.
-  std::string g0(const Arg& a) {
-    int digits = a.kind() == Arg::Kind::Real4 ? 9 : 17;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, a.as_real());
-    return buf;
   }
   void finish() { records.push_back(rec); }
 };
@@ -891,7 +880,6 @@ struct InSink {
     scale -= point ? after_point : d;
     if (!have_exp) scale -= k;
     std::string num = (neg ? "-" : "") + mant + "e" + std::to_string(scale);
-    errno = 0;
     if (single) {
       float v = std::strtof(num.c_str(), nullptr);
       if (std::isinf(v)) return false;
@@ -952,7 +940,7 @@ int read_items(std::string_view format_text, const std::vector<std::string>& rec
   try {
     w.run();
   } catch (const FormatError&) {
-    return kIosTooMuchData;
+    return kIosFormatLoop;
   }
   return sink.status;
 }

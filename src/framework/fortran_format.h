@@ -6,15 +6,34 @@
 // nX, Tn, TLn, TRn, "/", ":", quoted literals ('..' and ".."), nH Hollerith,
 // repeat counts and nested groups with format reversion, S/SP/SS, BN/BZ.
 // A format text is parsed once into descriptors (cached by its text) and
-// reused; a bad format throws FormatError.
+// reused; a bad format, an item of the wrong type for its descriptor, or
+// items left over for a format that cannot take them throw FormatError.
+// Integer items are accepted by F, E, D and G; G takes integer, logical and
+// text items as I, L and A do.
+//
+//   tw::fmt::line("(1X,A,I5,3F10.3)", {"NODE", n, x, y, z})   one line
+//   tw::fmt::write("(1X,I5/1X,F10.3)", {n, x})               one string a record
+//   tw::fmt::print(UNITCOM.NPRT,   "(1X,A)", {text})         records to a unit
+//   tw::fmt::read("(I5,F10.0)", card, {&n, &x})              0 or an I/O status
 //
 // Output follows formatted WRITE: numbers right-justified, a field too narrow
-// for its value filled with "*", ties rounded as the decimal expansion of the
-// binary value says, negative zero printed with its sign, exponents above 99
-// written without the letter, G choosing F or E after rounding.
-// Input follows formatted READ: blanks ignored (BN), no implied decimals
-// unless the descriptor has d > 0 and the field no point, exponents E, D, Q or
-// a signed exponent without letter.
+// for its value filled with "*", rounding decided on the exact decimal
+// expansion of the binary value (0.15 is below the tie and rounds down; a
+// value exactly halfway, such as 0.125 or 2.5, goes to the even digit, as the
+// Fortran run-time does), the optional leading zero of a value below one
+// dropped when the field has no room for it, negative zero printed with its
+// sign, exponents above 99 written without the letter, G choosing F or E
+// after rounding.  A REAL*4 item prints the exact value of the float.
+// Input follows formatted READ: leading blanks skipped, other blanks ignored
+// (BN, the default) or read as zeros (BZ), an all-blank field is 0, no
+// implied decimals unless the descriptor has d > 0 and the field no point,
+// exponents E, D, Q (either case) or a signed exponent without letter, a scale
+// factor applied only to a field without exponent.  A field without a digit
+// before its exponent (".", "-", "E5"), with a second point or another
+// character, or with a value beyond the range of its target is an input
+// conversion error (64); a record asked for beyond the last is the end of the
+// file (-1).  Aw into a text of length len takes the rightmost len characters
+// of a wider field and blank-pads a narrower one.
 #pragma once
 
 #include <cstdint>

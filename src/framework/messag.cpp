@@ -499,7 +499,7 @@ void MSGILL(std::string_view routine, std::string_view text, int ivalue) {
   int inunit = 0, logunit = 0;
   FWUNIT(2, inunit, logunit);
   units::write_line(logunit, "***** ILLEGAL USE OF \"MESSAG\" MODULE *****");
-  units::write_line(logunit, "      SUBROUTINE: " + std::string(routine));
+  units::write_line(logunit, "      SUBROUTINE: " + std::string(trimmed(routine)));
   units::write_line(logunit, "      " + std::string(text) + " " + fmt::line("(I8)", {ivalue}));
   if (MSGCOM.NLINES <= 0) {
     units::write_line(logunit, "      MESSAGE BUFFER IS EMPTY.");

@@ -117,7 +117,9 @@ void JUSTXT(std::string& text, std::string_view option) {
     for (int i = first; i < last; ++i)
       if (text[i - 1] == '-') text[i - 1] = ' ';
   } else if (o1 == 'X' && o2 == ':') {
-    std::string_view remove = option.size() > 2 ? trimmed(option.substr(2)) : std::string_view();
+    // The removal list is OPTION from its third character as given, so
+    // that a blank in it removes blanks.
+    std::string_view remove = option.size() > 2 ? option.substr(2) : std::string_view();
     std::string kept;
     for (char c : text)
       if (remove.find(c) == std::string_view::npos) kept += c;

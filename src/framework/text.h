@@ -17,6 +17,8 @@ int LENTX2(std::string_view text);
 int FSTNBL(std::string_view text);
 void UPCASE(std::string& text);
 char UPCHR1(char ch);
+/// OPTION is taken as given: with "X:" every character from its third on,
+/// a blank included, is removed from TEXT.
 void JUSTXT(std::string& text, std::string_view option);
 void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
 int TXTINT(std::string_view text, int& ierr);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <new>
 
 #include "common/area.h"
@@ -54,6 +55,16 @@ const bool state_reset_registered = ::tw::register_area_reset([] { state = ArgSt
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+/// The parts run together (one allocation; message texts are built with it).
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::size_t n = 0;
+  for (std::string_view p : parts) n += p.size();
+  std::string s;
+  s.reserve(n);
+  for (std::string_view p : parts) s.append(p);
+  return s;
+}
 
 bool equal_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -192,7 +203,7 @@ const LookupList& lookup() {
     }
     for (int i = 0; i < NKNOWN; ++i)
       if (KnownArgTable[i].negatable) {
-        l.storage.push_back("NO" + std::string(KnownArgTable[i].name));
+        l.storage.push_back(cat({"NO", KnownArgTable[i].name}));
         l.rows.push_back(i);
       }
     for (const std::string& s : l.storage) l.names.push_back(s);
@@ -354,8 +365,8 @@ int SetKnownArg(int irow, int negated, std::optional<std::string_view> value) {
         const bool ok = value && number_value(*value, v) && v > -2147483647.0 && v < 2147483647.0 &&
                         v == std::trunc(v);
         if (!ok) {
-          raise(value ? "/" + name + "(=" + std::string(*value) + ") must have an integer value.\n"
-                      : "/" + name + " must have an integer value.\n");
+          raise(value ? cat({"/", name, "(=", *value, ") must have an integer value.\n"})
+                      : cat({"/", name, " must have an integer value.\n"}));
           return -1;
         }
         ivalue = static_cast<int32_t>(v);
@@ -366,8 +377,8 @@ int SetKnownArg(int irow, int negated, std::optional<std::string_view> value) {
       if (!negated) {
         double v = 0.0;
         if (!value || !number_value(*value, v)) {
-          raise(value ? "/" + name + "(=" + std::string(*value) + ") must have a numerical value.\n"
-                      : "/" + name + " must have a numerical value.\n");
+          raise(value ? cat({"/", name, "(=", *value, ") must have a numerical value.\n"})
+                      : cat({"/", name, " must have a numerical value.\n"}));
           return -1;
         }
         rvalue = v;
@@ -393,7 +404,7 @@ int SetNamedArg(std::string_view name, std::optional<std::string_view> value) {
     return SetKnownArg(row, pos >= NKNOWN ? 1 : 0, value);
   }
   if (pos == -1) {
-    raise("Ambiguous match: /" + std::string(name) + " has been ignored.\n");
+    tw::args::raise(tw::args::cat({"Ambiguous match: /", name, " has been ignored.\n"}));
     return -1;
   }
   return StoreArg(name, TYPE_STRING, 0, 0.0, value);
@@ -449,7 +460,7 @@ int ParseArgLine(std::string_view text) {
             const std::size_t vstart = q;
             while (q < n && !is_space(text[q]) && text[q] != '/') ++q;
             if (q == vstart) {
-              tw::args::raise("Missing value after /" + std::string(name) + "= \n");
+              tw::args::raise(tw::args::cat({"Missing value after /", name, "= \n"}));
               stop = true;
             } else {
               value = text.substr(vstart, q - vstart);
@@ -506,10 +517,10 @@ int ReadArgFile(std::string_view prog) {
 
   std::ifstream in(path);
   if (!in) {
-    tw::args::info("Arg. file : " + std::string(" ") + path + " not found\n");
+    tw::args::info(tw::args::cat({"Arg. file : ", " ", path, " not found\n"}));
     return -1;
   }
-  tw::args::info("Reading arg. file: " + std::string(" ") + path + " \n");
+  tw::args::info(tw::args::cat({"Reading arg. file: ", " ", path, " \n"}));
   st.replace = 0;
 
   int nerr = 0;
@@ -533,11 +544,11 @@ int ReadArgFile(std::string_view prog) {
         continue;
       }
       if (!in_section) continue;
-      const std::string arg = line[0] == '/' ? std::string(line) : "/" + std::string(line);
+      const std::string arg = line[0] == '/' ? std::string(line) : tw::args::cat({"/", line});
       const int rc = ParseArgLine(arg);
       if (rc > 0) {
         nerr += rc;
-        if (st.info_level > 0) tw::args::write_stdout("Cmd.Line: Cannot interpret: " + std::string(line) + "\n");
+        if (st.info_level > 0) tw::args::write_stdout(tw::args::cat({"Cmd.Line: Cannot interpret: ", line, "\n"}));
       }
     }
   }

@@ -7,7 +7,6 @@
 // (also one that ended with errors); fatal ends inside the run stop it with
 // status 1 themselves.  The stop arrives here as RunStop, the only catch of
 // the program.
-#include <new>
 #include <optional>
 #include <string>
 
@@ -35,14 +34,7 @@ namespace {
 int main(int argc, char** argv) {
   try {
     std::optional<std::string> cmdline;
-    if (argc > 1) {
-      // Memory exhausted while the line is formed: the run goes on without arguments.
-      try {
-        cmdline = tw::shell::join_command_line(argc, argv);
-      } catch (const std::bad_alloc&) {
-        cmdline.reset();
-      }
-    }
+    if (argc > 1) cmdline = tw::shell::join_command_line(argc, argv);
     run_program(tw::shell::instance_handle(), 0, cmdline);
   } catch (const tw::RunStop& stop) {
     tw::units::close_all();

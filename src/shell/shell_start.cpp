@@ -1,5 +1,6 @@
 #include "shell/shell_start.h"
 
+#include <new>
 #include <vector>
 
 #include "common/area.h"
@@ -73,9 +74,14 @@ std::string join_command_line(std::span<const std::string> args) {
 }
 
 std::string join_command_line(int argc, const char* const* argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-  return join_command_line(std::span<const std::string>(args));
+  // Memory exhausted while the line is formed: the run goes on without arguments.
+  try {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return join_command_line(std::span<const std::string>(args));
+  } catch (const std::bad_alloc&) {
+    return std::string();
+  }
 }
 
 std::string form_argument_line(std::string_view prog, std::optional<std::string_view> cmdline) {

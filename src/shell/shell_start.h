@@ -26,6 +26,7 @@ inline constexpr std::string_view PROGRAM_NAME = "Tidewright";
 /// double quotation mark itself), so that the argument framework reads it as
 /// one value.  A value that already begins with a quotation mark stays as it is.
 std::string join_command_line(std::span<const std::string> args);
+/// The same for the process arguments ARGV[1] .. ARGV[ARGC-1]; empty when memory runs out.
 std::string join_command_line(int argc, const char* const* argv);
 
 /// One blank, PROG and CMDLINE run together; without a command line the blank and the name alone.

@@ -232,7 +232,7 @@ TEST(FortranFormat, MultipleRecordsAndReversion) {
 }
 
 TEST(FortranFormat, BadFormatsThrow) {
-  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)"}) {
+  for (const char* f : {"I5", "(I5", "(Q5)", "(F5)", "(I5))", "('abc)", "(3'x')", "(E10.3E0)", "(2X3)", "(G0)", "(T0)", "(0I3)", "(A0)"}) {
     SCOPED_TRACE(f);
     EXPECT_THROW(write(f, {1}), tw::fmt::FormatError);
   }
@@ -268,8 +268,13 @@ TEST(FortranFormatRead, SeveralFieldsAndRecords) {
   EXPECT_EQ(y, -150.0f);
   // Asking for a record that is not there is the end of the file.
   EXPECT_EQ(tw::fmt::read("(I4/I4)", std::vector<std::string>{"   1"}, {Target(&n), Target(&n)}), -1);
-  // A bad format reports the format syntax status.
+  // A bad format reports the format syntax status; a format without a
+  // descriptor for the items, the format loop status.
   EXPECT_EQ(tw::fmt::read("(I4", "1", {Target(&n)}), 62);
+  EXPECT_EQ(tw::fmt::read("(1X)", "1", {Target(&n)}), 60);
+  // A descriptor of the wrong kind for its target.
+  EXPECT_EQ(tw::fmt::read("(I4)", "1", {Target(&x)}), 61);
+  EXPECT_EQ(tw::fmt::read("(F4.0)", "1", {Target(&name)}), 61);
 }
 
 TEST(FortranFormatRead, RealFieldOfWholeWidth) {

@@ -50,6 +50,8 @@ TEST(TextJustify, Options) {
       {" A B  C ", "+H", " A-B--C "},
       {" A-B--C- ", "-H", " A B  C- "},      // the last non-blank stays
       {"A,B;C,D", "X:,;", "ABCD   "},
+      {"A B C", "X: ", "ABC  "},            // a blank in the list removes blanks
+      {"O'NEIL SMITH", "I", "O'neil Smith"},
       {"A\tB\t", "-TAB", "A B "},
       {"abc", "QQ", "abc"},
       {"abc", "L", "abc"},                   // neither LO nor LE
