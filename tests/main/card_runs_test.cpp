@@ -230,6 +230,28 @@ TEST_F(CardRuns, OptionsSummaryListsTheGivenFlags) {
   EXPECT_EQ(bad.last_line(), kOk);
 }
 
+TEST_F(CardRuns, EchoAndAContinuedRejectList) {
+  // ECHO on the JOB card (columns 20-23) and 60 cards with an unknown keyword:
+  // the echo takes two pages of 50 cards, the list of rejected cards goes on
+  // on a second page under its message again, and the error counts once.
+  std::string job = with_line(case_job("launch_small"), 0, "JOB LAUNCH METRIC  ECHO");
+  for (int i = 1; i <= 60; ++i) job += "      ZZZZ " + std::to_string(i) + "\n";
+  JobRun r = run_job("echo", job);
+  EXPECT_TRUE(r.has("           1  JOB LAUNCH METRIC  ECHO"));
+  EXPECT_TRUE(r.has("          77        ZZZZ 60"));
+  int echo_pages = 0, messages = 0;
+  for (const std::string& l : r.print) {
+    if (l.find("* * * * I N P U T   D A T A   E C H O * * * *") != std::string::npos) ++echo_pages;
+    if (l.find("KEY WORD ON THE CARD(S) BELOW IS UNRECOGNISED") != std::string::npos) ++messages;
+  }
+  EXPECT_EQ(echo_pages, 2);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(r.count(kUnknown), 60);
+  EXPECT_TRUE(r.has("     (   77) ZZZZ 60"));
+  EXPECT_TRUE(r.has("  NO. OF ERRORS =     1"));
+  EXPECT_EQ(r.last_line(), kErrors);
+}
+
 TEST_F(CardRuns, TraceCardReachesTheSorter) {
   JobRun r = run_job("trace", case_job("launch_small"));
   auto dbg = read_lines(r.dir / "tidewright.dbg");
