@@ -208,48 +208,38 @@ struct HostTexts {
 
 TW_DATA_AREA(HostTexts, HOSTTXT);
 
-/// A host text of the character-cell services, at most CAP characters.
-std::string cell_text(void (*service)(int32_t*, int&), int cap) {
-  std::vector<int32_t> cells(static_cast<std::size_t>(cap), 0);
-  int n = cap;
-  service(cells.data(), n);
-  return cells_to_text(cells.data(), std::clamp(n, 0, cap));
-}
-
 }  // namespace
 
 void GTCOMP(std::string& text) {
-  if (!HOSTTXT.computer) HOSTTXT.computer = cell_text(GetComputerNameText, 80);
+  if (!HOSTTXT.computer) HOSTTXT.computer = host::computer_name();
   put(text, *HOSTTXT.computer);
 }
 
 void GTCPUT(std::string& text) {
-  if (!HOSTTXT.cpu) HOSTTXT.cpu = cell_text(GetCpuTypeText, 80);
+  if (!HOSTTXT.cpu) HOSTTXT.cpu = host::cpu_type_text();
   put(text, *HOSTTXT.cpu);
 }
 
 void GTOSVR(std::string& text) {
-  if (!HOSTTXT.os) HOSTTXT.os = cell_text(GetOsVersionText, 80);
+  if (!HOSTTXT.os) HOSTTXT.os = host::os_version_text();
   put(text, *HOSTTXT.os);
 }
 
 void GTUSER(std::string& text) {
-  if (!HOSTTXT.user) HOSTTXT.user = cell_text(GetUserNameText, 255);
+  if (!HOSTTXT.user) HOSTTXT.user = host::user_name();
   put(text, *HOSTTXT.user);
 }
 
 void GTACCT(std::string& text) {
-  if (!HOSTTXT.account) HOSTTXT.account = cell_text(GetAccountText, 80);
+  if (!HOSTTXT.account) HOSTTXT.account = host::account_text();
   put(text, *HOSTTXT.account);
 }
 
-void GTENVV(std::string_view name, std::string& value) { put(value, env_value(trimmed(name))); }
+void GTENVV(std::string_view name, std::string& value) { put(value, host::env_text(trimmed(name))); }
 
 void GTADPT(int& ihost) {
   if (!HOSTTXT.host_id) {
-    const int32_t allow_all[1] = {-1};
-    int32_t id = 0;
-    GetAdapterId(id, allow_all);
+    int32_t id = host::adapter_id({});
     if (id == 0) {
       // No adapter number: the date's eight digits stand in.
       std::string digits(8, ' ');

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -699,12 +700,14 @@ struct InSink {
     pos = p < 0 ? 0 : static_cast<std::size_t>(p);
   }
   void tab(int n) { pos = static_cast<std::size_t>(n - 1); }
-  // The next W characters of the record, blank-padded past its end.
-  std::string field(int w) {
+  // The next W characters of the record.  A field that runs past the end of
+  // the record ends there (the missing columns are blanks that never count
+  // as zeros under BZ); PAD blank-pads it to W for a text.
+  std::string field(int w, bool pad) {
     std::string_view r = current();
-    std::string out(w, ' ');
-    for (int i = 0; i < w; ++i)
-      if (pos + i < r.size()) out[i] = r[pos + i];
+    std::string out;
+    if (pos < r.size()) out = std::string(r.substr(pos, w));
+    if (pad) out.resize(w, ' ');
     pos += w;
     return out;
   }
@@ -723,7 +726,7 @@ struct InSink {
       auto* s = static_cast<std::string*>(t.ptr());
       std::size_t len = s->size();
       int fw = w < 0 ? static_cast<int>(len) : w;
-      std::string f = field(fw);
+      std::string f = field(fw, true);
       // Aw: a field at least as wide as the text gives its rightmost
       // characters; a narrower one is stored left-justified, blank-padded.
       if (static_cast<std::size_t>(fw) >= len) *s = f.substr(fw - len);
@@ -734,7 +737,7 @@ struct InSink {
       status = kIosFormatSyntax;
       return false;
     }
-    std::string f = field(w);
+    std::string f = field(w, false);
     if (d.op == Desc::Op::L) {
       if (t.kind() != Target::Kind::Int) { status = kIosTypeMismatch; return false; }
       std::size_t i = f.find_first_not_of(' ');
@@ -782,12 +785,14 @@ struct InSink {
   static bool parse_int_field(const std::string& f, bool bz, long long& out) {
     std::size_t i = 0, n = f.size();
     while (i < n && f[i] == ' ') ++i;
-    bool neg = false;
+    bool neg = false, sign = false;
     if (i < n && (f[i] == '+' || f[i] == '-')) {
       neg = f[i] == '-';
+      sign = true;
       ++i;
     }
     long long v = 0;
+    int ndig = 0;
     for (; i < n; ++i) {
       char c = f[i];
       if (c == ' ') {
@@ -796,8 +801,10 @@ struct InSink {
       }
       if (c < '0' || c > '9') return false;
       v = v * 10 + (c - '0');
+      ++ndig;
       if (v > 2147483648LL) return false;
     }
+    if (sign && ndig == 0) return false;  // a sign without digits
     if (neg) v = -v;
     if (v > 2147483647LL || v < -2147483648LL) return false;
     out = v;
@@ -900,16 +907,24 @@ struct InSink {
 // ---------------------------------------------------------------------------
 // Public interface
 
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
 const Format& parsed(std::string_view format_text) {
+  // Parsed formats live until the end of the process; a format text is
+  // looked up without copying it.
   static std::mutex mu;
-  static std::unordered_map<std::string, std::unique_ptr<Format>> cache;
+  static std::unordered_map<std::string, std::unique_ptr<Format>, TextHash, std::equal_to<>> cache;
   std::lock_guard<std::mutex> lock(mu);
-  std::string key(format_text);
-  auto it = cache.find(key);
+  auto it = cache.find(format_text);
   if (it != cache.end()) return *it->second;
   auto f = std::make_unique<Format>(Parser(format_text).parse());
   const Format& ref = *f;
-  cache.emplace(std::move(key), std::move(f));
+  cache.emplace(std::string(format_text), std::move(f));
   return ref;
 }
 

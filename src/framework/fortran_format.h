@@ -58,6 +58,8 @@ class Arg {
   Arg(long v) : kind_(Kind::Int), i_(v) {}
   Arg(long long v) : kind_(Kind::Int), i_(v) {}
   Arg(unsigned v) : kind_(Kind::Int), i_(v) {}
+  Arg(unsigned long v) : kind_(Kind::Int), i_(static_cast<long long>(v)) {}
+  Arg(unsigned long long v) : kind_(Kind::Int), i_(static_cast<long long>(v)) {}
   Arg(float v) : kind_(Kind::Real4), d_(v) {}
   Arg(double v) : kind_(Kind::Real8), d_(v) {}
   Arg(bool v) : kind_(Kind::Logical), i_(v ? 1 : 0) {}

@@ -195,7 +195,7 @@ void RDCONF(int iunit, std::string_view prog, int& istat) {
   std::string home(256, ' ');
   GetFamilyHome(home);
   const std::string home_dir(trimmed(home));
-  const std::string fallback = with_separator(default_family_home());
+  const std::string fallback = with_separator(host::default_family_home());
   const std::string base = home_dir.empty() ? fallback : with_separator(home_dir);
   const std::string etc = base + "etc/";
   const std::string fallback_etc = fallback + "etc/";

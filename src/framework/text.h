@@ -20,10 +20,23 @@ char UPCHR1(char ch);
 /// OPTION is taken as given: with "X:" every character from its third on,
 /// a blank included, is removed from TEXT.
 void JUSTXT(std::string& text, std::string_view option);
+/// OPTION "C", "R" or "Z" place the number in IWIDTH columns (never more
+/// than TEXT's length); where those are too few for the number it is written
+/// from column 1 with NCHAR its length, so that no digit is lost.
 void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, int& nchar);
+/// TXTDBL(TEXT) truncated toward zero: IERR -2 when it had a fraction, -1
+/// (value +-2147483647) beyond the 32-bit range, else as TXTDBL.
 int TXTINT(std::string_view text, int& ierr);
+/// TEXT up to its last non-blank read as one real field without implied
+/// decimals.  IERR 0 (a blank text gives 0.0), -3 when TEXT has no digit,
+/// 64 for an unreadable number, 62 for a number field wider than 99 columns;
+/// the value is 0.0 whenever IERR is not 0.
 double TXTDBL(std::string_view text, int& ierr);
 float TXTREA(std::string_view text, int& ierr);
+/// FORM "(...)": written by that format; "P...": the compact form; else a
+/// blank text.  JUST "C"/"R" place the text in NWIDTH columns (never more than
+/// TEXT's length); a text wider than that is written from column 1 with NCHAR
+/// its length.  A failed conversion fills NWIDTH columns with "*".
 void REATXT(float value, std::string_view just, std::string_view form, int ndec, std::string& text,
             int nwidth, int& nchar);
 void DBLTXT(double value, std::string_view just, std::string_view form, int ndec, std::string& text,

@@ -253,6 +253,8 @@ TEST(FortranFormat, ParsedOnceAndCached) {
 
 TEST(FortranFormat, IntegersAcceptedByRealDescriptors) {
   EXPECT_EQ(line("(F6.2,E10.3)", {3, -2}), "  3.00-0.200E+01");
+  std::size_t n = 12;
+  EXPECT_EQ(line("(I4,I12)", {n, 3000000000LL}), "  12  3000000000");
 }
 
 TEST(FortranFormatRead, SeveralFieldsAndRecords) {

@@ -108,6 +108,7 @@ TEST_F(Messag, FieldsAreFilledInOrder) {
       {"three kinds", "A $$$ B $$$$.$$ C $$$$$", {1, 2.5f, std::string("xyz")}, "A   1 B    2.50 C xyz"},
       {"field not found appends", "COUNT", {5}, "COUNT 5"},
       {"text appended", "NAME", {std::string("JACKET")}, "NAME JACKET"},
+      {"real appended", "MEAN", {2.5f}, "MEAN 2.5"},
   };
   start();
   for (const FieldCase& c : cases) {
@@ -124,6 +125,7 @@ TEST_F(Messag, FieldsAreFilledInOrder) {
   // Each field not found was reported, without ending the run.
   EXPECT_TRUE(contains(log(), report("FINDLC", "$$ FIELD NOT FOUND, J=", 1, {"COUNT"})));
   EXPECT_TRUE(contains(log(), report("FINDLC", "$$ FIELD NOT FOUND, J=", 1, {"NAME"})));
+  EXPECT_TRUE(contains(log(), report("FINDLC", "$$ FIELD NOT FOUND, J=", 1, {"MEAN"})));
 }
 
 TEST_F(Messag, FieldSearchGivesPlaceWidthDecimalsAndType) {

@@ -1,6 +1,8 @@
 // Framework start-up: units, program name, message log, input file, exit.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include "common/stop.h"
 #include "framework/banner.h"
 #include "framework/file_open.h"
@@ -209,6 +211,59 @@ TEST_F(Startup, ExitpgClosesEveryUnitAndStopsWithTheStatus) {
   EXPECT_EQ(stop_status([] { EXITPG(3); }), 3);
   EXPECT_FALSE(tw::units::is_open(40));
   EXPECT_EQ(read_lines(dir / "open.txt"), (std::vector<std::string>{"written"}));
+}
+
+}  // namespace
+
+namespace {
+
+/// Runs the built program in DIR with ARGS; its exit status.
+int run_program(const fs::path& dir, const std::string& args) {
+  const std::string cmd = "cd '" + dir.string() + "' && '" + std::string(TW_EXE) + "' " + args + " >out.txt 2>err.txt";
+  const int rc = std::system(cmd.c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+class ProgramRun : public FrameworkRun {
+ protected:
+  void SetUp() override {
+    if (std::string(TW_EXE).empty()) GTEST_SKIP() << "tidewright not built";
+    FrameworkRun::SetUp();
+    write_file(dir / "job.inp", "JOB  LAUNCH\n");
+  }
+};
+
+TEST_F(ProgramRun, EveryRunLeavesTheLogWithTheBannerAndKeepsTheLastOne) {
+  ::setenv("TIDEWRIGHT_CLOCK", "20141216090507", 1);
+  site_config({"INSTALLATION Test Yard"});
+  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 0);
+  const std::string first = read_all(dir / "TIDEWRIGHT.MLG");
+  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 0);
+  ::unsetenv("TIDEWRIGHT_CLOCK");
+  EXPECT_EQ(read_all(dir / "TIDEWRIGHT.MLG.bak"), first);
+
+  const auto log = read_lines(dir / "TIDEWRIGHT.MLG");
+  ASSERT_GT(log.size(), 30u);
+  EXPECT_EQ(log[0], "\f");  // batch mode: the long banner on a new page
+  auto line_with = [&](const std::string& text) {
+    for (std::size_t i = 0; i < log.size(); ++i)
+      if (log[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_GT(line_with("K   O   R   A   L"), 0);
+  EXPECT_GT(line_with("Program id   : 8.2-00"), 0);
+  EXPECT_GT(line_with("Access time  : 16-DEC-2014 09:05:07"), 0);
+  EXPECT_GT(line_with("Installation     : Test "), 0);
+}
+
+TEST_F(ProgramRun, ALogThatCannotBeCreatedEndsTheProcessWithStatusOne) {
+  // The earlier log cannot be moved aside: its ".bak" name is a directory in use.
+  write_file(dir / "TIDEWRIGHT.MLG", "earlier\n");
+  write_file(dir / "TIDEWRIGHT.MLG.bak" / "inside", "x");
+  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 1);
+  EXPECT_EQ(read_all(dir / "TIDEWRIGHT.MLG"), "earlier\n");
+  EXPECT_EQ(read_lines(dir / "err.txt").at(0), "Error: Error opening TIDEWRIGHT.MLG");
+  EXPECT_FALSE(fs::exists(dir / "job.LOG"));  // the run went no further
 }
 
 }  // namespace
