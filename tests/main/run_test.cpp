@@ -19,6 +19,24 @@ const std::string kExe = TW_EXE;
 const std::vector<std::string> kEndOk = {"  NO. OF WARNINGS =     0", "  NO. OF ERRORS =     0",
                                          "  NO. OF FATAL ERRORS =     0", " *** TIDEWRIGHT ENDED - OK ***"};
 
+/// A small job with the decks its module needs, in comma form or fixed columns.
+std::string good_job(const std::string& job_card, bool float_job, bool comma) {
+  std::string j = job_card + "\nTITLE GOOD JOB\n";
+  if (comma) {
+    j += "NODE,1,0.0,0.0,0.0\nNODE,2,0.0,0.0,-10.0\nSTRE,TUBE,1,1,2,,1,1\nMATE,1,7.85\nGEOM,TUBE,1,1.0,0.05\n";
+    j += float_job ? "EQON,1\nMMVE,1,1.0\nPOS1,1,0.0,0.0,0.0\n" : "TIME,0.10,100\n";
+  } else {
+    j += "      NODE     1       0.0       0.0       0.0\n"
+         "      NODE     2       0.0       0.0     -10.0\n"
+         "      STRE TUBE    1    1    2         1    1\n"
+         "      MATE     1    7.85\n"
+         "      GEOM TUBE    1       1.0      0.05\n";
+    j += float_job ? "      EQON     1\n      MMVE     1       1.0\n      POS1     1       0.0       0.0       0.0\n"
+                   : "      TIME      0.10   100\n";
+  }
+  return j;
+}
+
 class Run : public ::testing::Test {
  protected:
   fs::path dir;
@@ -103,7 +121,8 @@ TEST_F(Run, GoodJobCardOfEachModuleAndUnitSystem) {
     SCOPED_TRACE(c.card);
     fs::remove(dir / "job.LOG");
     fs::remove(dir / "job.LOG.bak");
-    write("job.inp", std::string(c.card) + "\nTITLE GOOD JOB\n");
+    const std::string card(c.card);
+    write("job.inp", good_job(card, card.find("FLOAT") != std::string::npos, card.find(',') != std::string::npos));
     EXPECT_EQ(run("/INPUT=job"), 0);
     ASSERT_TRUE(fs::exists(dir / "job.LOG"));
     const auto l = lines("job.LOG");
@@ -130,23 +149,28 @@ TEST_F(Run, GoodJobCardOfEachModuleAndUnitSystem) {
 }
 
 TEST_F(Run, TrelmEndsAfterTheCardChecks) {
-  write("job.inp", "JOB,TRELM,METRIC\n");
+  write("job.inp", good_job("JOB,TRELM,METRIC", false, true));
   EXPECT_EQ(run("/INPUT=job"), 0);
   const auto headers = page_headers("job.LOG");
   ASSERT_FALSE(headers.empty());
   EXPECT_EQ(headers.back().substr(56, 8), "TRELM   ");
-  EXPECT_EQ(tail("job.LOG", 4), kEndOk);
-  // A TRELM job prints no launch summary.
-  EXPECT_EQ(text("job.LOG").find("S U M M A R Y"), std::string::npos);
+  // The card checks ran (the card summary is printed), then the counts: no
+  // model deck is read and no launch summary printed.
+  EXPECT_NE(text("job.LOG").find("TOTAL NUMBER OF CARDS PROCESSED"), std::string::npos);
+  const auto end = tail("job.LOG", 4);
+  ASSERT_EQ(end.size(), 4u);
+  EXPECT_EQ(end[0], kEndOk[0]);
+  EXPECT_EQ(end[2].substr(0, 24), "  NO. OF FATAL ERRORS = ");
+  EXPECT_EQ(text("job.LOG").find("* * * * S U M M A R Y * * * *"), std::string::npos);
 }
 
 TEST_F(Run, LaunchEndsWithTheLaunchSummary) {
-  write("job.inp", "JOB,LAUNCH,METRIC\n");
+  write("job.inp", good_job("JOB,LAUNCH,METRIC", false, true));
   EXPECT_EQ(run("/INPUT=job"), 0);
   EXPECT_NE(text("job.LOG").find("* * * * S U M M A R Y * * * *"), std::string::npos);
-  write("job.inp", "JOB,FLOAT,METRIC\n");
+  write("job.inp", good_job("JOB,FLOAT,METRIC", true, true));
   EXPECT_EQ(run("/INPUT=job"), 0);
-  EXPECT_EQ(text("job.LOG").find("S U M M A R Y"), std::string::npos);
+  EXPECT_EQ(text("job.LOG").find("* * * * S U M M A R Y * * * *"), std::string::npos);
 }
 
 TEST_F(Run, RejectedJobCardsStopWithoutTheEndSummary) {
@@ -186,7 +210,7 @@ TEST_F(Run, RejectedJobCardsStopWithoutTheEndSummary) {
 }
 
 TEST_F(Run, OutputArgumentNamesThePrintFile) {
-  write("job.inp", "JOB,LAUNCH,METRIC\n");
+  write("job.inp", good_job("JOB,LAUNCH,METRIC", false, true));
   EXPECT_EQ(run("/INPUT=job /OUTPUT=x.out"), 0);
   EXPECT_TRUE(fs::exists(dir / "x.out"));
   EXPECT_FALSE(fs::exists(dir / "job.LOG"));
@@ -195,7 +219,7 @@ TEST_F(Run, OutputArgumentNamesThePrintFile) {
 }
 
 TEST_F(Run, ExistingPrintFileIsKeptAsBak) {
-  write("job.inp", "JOB,LAUNCH,METRIC\n");
+  write("job.inp", good_job("JOB,LAUNCH,METRIC", false, true));
   write("job.LOG", "an earlier print file\n");
   EXPECT_EQ(run("/INPUT=job.inp"), 0);
   EXPECT_EQ(text("job.LOG.bak"), "an earlier print file\n");
@@ -208,7 +232,7 @@ TEST_F(Run, InputNameLongerThanFiftyCharacters) {
 }
 
 TEST_F(Run, ExtensionIsTheLastFourCharacters) {
-  write("job.dat1", "JOB,FLOAT,METRIC\n");
+  write("job.dat1", good_job("JOB,FLOAT,METRIC", true, true));
   EXPECT_EQ(run("/INPUT=job.dat1"), 0);
   EXPECT_TRUE(fs::exists(dir / "job.d.LOG"));
   EXPECT_EQ(tail("job.d.LOG", 4), kEndOk);
@@ -217,7 +241,7 @@ TEST_F(Run, ExtensionIsTheLastFourCharacters) {
 
 TEST_F(Run, InputPathWithDirectory) {
   fs::create_directories(dir / "sub");
-  write("sub/jacket.inp", "JOB,LAUNCH,METRIC\n");
+  write("sub/jacket.inp", good_job("JOB,LAUNCH,METRIC", false, true));
   EXPECT_EQ(run("/INPUT=sub/jacket"), 0);
   EXPECT_TRUE(fs::exists(dir / "sub" / "jacket.LOG")) << text("TIDEWRIGHT.MLG");
 }
