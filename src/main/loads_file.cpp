@@ -56,17 +56,3 @@ void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, s
   // The records of a model converted from an interface file (FEMNAM not
   // blank) follow here; they are copied by the interface-file conversion.
 }
-
-void open_launch_loads_file() {
-  // Name pieces: the first five characters of the input name and "_LDOP",
-  // "T" and the superelement number, ".FEM": jacket.inp, superelement 1 ->
-  // jacke_LDOPT1.FEM.
-  std::string inp = tw::padded(RUNCOM.INPNAM, 50);
-  std::string dir = tw::padded(std::string(tw::trimmed(inp.substr(0, 5))) + "_LDOP", 10);
-  std::string num(30, ' ');
-  int nchar = 0;
-  tw::INTTXT(RUNCOM.NSUPEL, "LEFT", num, 30, nchar);
-  std::string name = tw::padded("T" + std::string(tw::trimmed(num)), 30);
-  OPNLDF(dir, name, ".FEM", "NEW", optflg(OPT_FORM) == 1 ? "FORMATTED" : "UNFORMATTED");
-}
-

@@ -62,7 +62,8 @@ void RDOLDF() {
   do {
     if (!old_card(card)) return;
     std::vector<std::string> entry = tw::cards::fixed_option_entries(card);
-    std::vector<tw::fmt::Arg> args{card.substr(0, 3), card.substr(3, 4)};
+    const std::string w1 = card.substr(0, 3), w2 = card.substr(3, 4);  // kept alive for the format arguments
+    std::vector<tw::fmt::Arg> args{w1, w2};
     for (int i = 0; i < 14; ++i) args.emplace_back(entry[static_cast<std::size_t>(i)]);
     args.emplace_back(entry[14]);
     put("");

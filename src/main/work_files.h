@@ -14,10 +14,6 @@ void INCONCAT(std::string_view name, int iunit);
 /// IDENT and DATE records; FORM "FORMATTED" or "UNFORMATTED".
 void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, std::string_view status,
             std::string_view form);
-/// The loads file of a LAUNCH run with the OPTIONS flag LDOP, at every restart
-/// level: the first five characters of INPNAM and "_LDOP", "T" and NSUPEL,
-/// ".FEM", status "NEW", formatted under the OPTIONS flag FORM (OPNLDF).
-void open_launch_loads_file();
 /// Opens the VTF files (ASCII under the OPTIONS flag FORM, else binary) and
 /// writes their first lines; NAME1 and NAME2 are the base names, TEXT the version.
 void OPNVTF(std::string_view name1, std::string_view name2, std::string_view text);

@@ -267,8 +267,8 @@ class FrontEnd : public ::testing::Test {
     tw::units::close_all();
     fs::remove(path_);
   }
-  // Runs RDCTRL on the card file made of LINES and returns the scratch records.
-  std::vector<ClassedCard> front_end(const std::vector<std::string>& lines, int iprog = 1, int freefmt = 0) {
+  // Opens the card file made of LINES on the card unit.
+  void open_cards(const std::vector<std::string>& lines) {
     {
       std::ofstream out(path_);
       for (const auto& l : lines) out << l << "\n";
@@ -276,6 +276,11 @@ class FrontEnd : public ::testing::Test {
     int ios = 0;
     OPNFIL(UNITCOM.NCARD, "", path_.string(), "", "OLD", "FORMATTED", ios);
     EXPECT_EQ(ios, 0);
+  }
+  // Runs RDCTRL on the card file made of LINES and returns the scratch records.
+  std::vector<ClassedCard> front_end(const std::vector<std::string>& lines, int iprog = 1, int freefmt = 0) {
+    open_cards(lines);
+    int ios = 0;
     OPNFIL(UNITCOM.NSD3, "", "", "", "SCRATCH", "UNFORMATTED", ios);
     EXPECT_EQ(ios, 0);
     RUNCOM.IPROG = iprog;
@@ -396,6 +401,59 @@ TEST_F(FrontEnd, EndOfFileChecks) {
   tw::reset_all_areas();
   front_end({"JOB", "NODE 1"}, 3);  // TRELM without GRAPHICS: a comment, nothing counted
   EXPECT_EQ(WRNCOM.NWARN + UNITCOM.NERR + UNITCOM.NFATAL, 0);
+}
+
+TEST_F(FrontEnd, OldLayoutControlPart) {
+  open_cards({
+      //        1         2         3         4
+      //234567890123456789012345678901234567890
+      "JOB LAUNCH METRIC                   WORD",
+      "TITLE               OLD LAYOUT JOB",
+      "OPTIONS LDOP REST TRCE",
+      "OPTIONS DATA END ",
+      "RESTART  2",
+      //       11   16   21   26   31   36   41
+      "NODEPN      2    1    0    0    0    0       2.5",
+      "END",
+      "NODE     1",
+  });
+  RUNCOM.IPROG = 1;
+  RUNCOM.NEWFRM = 1;
+  RDOLDF();
+  EXPECT_EQ(TIMCOM.JOBWRD, "WORD");
+  EXPECT_EQ(TIMCOM.JOBTTL.substr(0, 15), "OLD LAYOUT JOB ");
+  for (int k : {OPT_LDOP, OPT_REST, OPT_TRCE, OPT_DATA, OPT_END, OPT_COOR}) EXPECT_EQ(optflg(k), 1) << k;
+  EXPECT_EQ(RUNCOM.RSTLEV, 2);
+  ASSERT_EQ(TRCCOM.NTRACE, 1);
+  EXPECT_EQ(TRCCOM.TRNAME(1), "NODEPN  ");
+  EXPECT_EQ(TRCCOM.ITRACE(1, 1), 2);
+  EXPECT_EQ(TRCCOM.RTRACE(1, 1), 2.5);
+  std::string next;
+  ASSERT_EQ(tw::units::read_line(UNITCOM.NCARD, next, 0), 0);
+  EXPECT_EQ(next, "NODE     1");  // the first card of the first deck
+  EXPECT_EQ(UNITCOM.NFATAL, 0);
+}
+
+TEST_F(FrontEnd, OldLayoutFailures) {
+  // REST given but no RESTART card follows.
+  open_cards({"JOB", "TITLE", "OPTIONS REST END", "NODE     1"});
+  RDOLDF();
+  EXPECT_EQ(UNITCOM.NFATAL, 1);
+
+  // A restart level outside 1..3 counts one fatal error.
+  tw::units::close_all();
+  tw::reset_all_areas();
+  open_cards({"JOB", "TITLE", "OPTIONS REST END", "RESTART  5", "NODE     1"});
+  RDOLDF();
+  EXPECT_EQ(UNITCOM.NFATAL, 1);
+  EXPECT_EQ(RUNCOM.RSTLEV, 0);
+
+  // The input ends before the END entry: reported once, not read past.
+  tw::units::close_all();
+  tw::reset_all_areas();
+  open_cards({"JOB", "TITLE", "OPTIONS LDOP"});
+  RDOLDF();
+  EXPECT_EQ(UNITCOM.NFATAL, 1);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string read_text(const fs::path& p) {
 }
 
 // One run of tidewright on JOB (the text of job.inp) in a fresh folder.
-struct Run {
+struct JobRun {
   fs::path dir;
   std::vector<std::string> print;  // job.LOG
   std::vector<std::string> echo;   // inp_echo.txt
@@ -63,8 +63,8 @@ struct Run {
   }
 };
 
-Run run_job(const std::string& name, const std::string& job, const std::string& before_run = {}) {
-  Run r;
+JobRun run_job(const std::string& name, const std::string& job, const std::string& before_run = {}) {
+  JobRun r;
   r.dir = fs::temp_directory_path() / ("tw_cards_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(r.dir);
   fs::create_directories(r.dir);
@@ -133,7 +133,7 @@ TEST_F(CardRuns, GoldenJobsSortAndCount) {
   };
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.dir);
-    Run r = run_job(c.dir, case_job(c.dir));
+    JobRun r = run_job(c.dir, case_job(c.dir));
     expect_same_lines(r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / c.dir / "inp_echo.txt"),
                       "inp_echo.txt");
     EXPECT_EQ(r.count(kUnknown), 0);
@@ -155,7 +155,7 @@ TEST_F(CardRuns, FreeFormatGivesTheSameDecks) {
                                                        {"float_small", "float_free"}};
   for (const auto& [fixed_case, free_case] : pairs) {
     auto fixed = read_lines(fs::path(TW_TEST_DATA) / "cards" / fixed_case / "inp_echo.txt");
-    Run r = run_job(free_case + "_cmp", case_job(free_case));
+    JobRun r = run_job(free_case + "_cmp", case_job(free_case));
     ASSERT_EQ(r.echo.size(), fixed.size()) << free_case;
     for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(r.echo[i].substr(0, 10), fixed[i].substr(0, 10)) << i;
   }
@@ -164,7 +164,7 @@ TEST_F(CardRuns, FreeFormatGivesTheSameDecks) {
 TEST_F(CardRuns, CrlfInputReadsLikeLf) {
   std::string job = case_job("launch_small"), crlf;
   for (char ch : job) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  Run r = run_job("crlf", crlf);
+  JobRun r = run_job("crlf", crlf);
   expect_same_lines(r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / "launch_small" / "inp_echo.txt"),
                     "inp_echo.txt");
   EXPECT_EQ(r.last_line(), kOk);
@@ -197,23 +197,23 @@ TEST_F(CardRuns, OneLineVariantsReportTheirMessage) {
   const std::string base = case_job("launch_small");
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
-    Run r = run_job(v.name, with_line(base, v.line, v.card));
+    JobRun r = run_job(v.name, with_line(base, v.line, v.card));
     EXPECT_TRUE(r.has(v.message));
     EXPECT_EQ(r.count(v.counter), v.count);
     EXPECT_EQ(r.count(kTotal), 17);
     EXPECT_EQ(r.last_line(), v.end);
   }
   // The rejected card is listed under its message with its card number.
-  Run r = run_job("unknown_list", with_line(base, 5, "      BLTX     1     1     2"));
+  JobRun r = run_job("unknown_list", with_line(base, 5, "      BLTX     1     1     2"));
   EXPECT_TRUE(r.has("     (    6) BLTX     1     1     2"));
   EXPECT_TRUE(r.has("  NO. OF ERRORS =     1"));
-  Run lvl = run_job("restart_list", with_line(base, 16, "RESTART   7"));
+  JobRun lvl = run_job("restart_list", with_line(base, 16, "RESTART   7"));
   EXPECT_TRUE(lvl.has("0RESTART CARD OPTION -     3"));
   EXPECT_TRUE(lvl.echo.empty());  // nothing is listed before deck 25, which LAUNCH has not
 }
 
 TEST_F(CardRuns, OptionsSummaryListsTheGivenFlags) {
-  Run r = run_job("options", case_job("launch_small"));
+  JobRun r = run_job("options", case_job("launch_small"));
   EXPECT_TRUE(r.has("* * * * O P T I O N S   S U M M A R Y * * * *"));
   EXPECT_TRUE(r.has("          PROGRAM OPTION SELECTED      LAUNCH"));
   EXPECT_TRUE(r.has("          DATA - ONLY READ DATA INPUT SECTION AND MAKE RESTART FILE"));
@@ -224,21 +224,43 @@ TEST_F(CardRuns, OptionsSummaryListsTheGivenFlags) {
   EXPECT_FALSE(r.has("LDOP - OUTPUT LAUNCH LOADS"));
   EXPECT_TRUE(r.has(" RESTART CARD OPTION - NONE"));
 
-  Run bad = run_job("bad_option", with_line(case_job("launch_small"), 2, "OPTIONS DATA XXXX END"));
+  JobRun bad = run_job("bad_option", with_line(case_job("launch_small"), 2, "OPTIONS DATA XXXX END"));
   EXPECT_TRUE(bad.has("UNKNOWN ENTRY  XXXX  ON OPTIONS CARD.  ENTRY SKIPPED."));
   EXPECT_TRUE(bad.has("  NO. OF WARNINGS =     1"));
   EXPECT_EQ(bad.last_line(), kOk);
 }
 
+TEST_F(CardRuns, EchoAndAContinuedRejectList) {
+  // ECHO on the JOB card (columns 20-23) and 60 cards with an unknown keyword:
+  // the echo takes two pages of 50 cards, the list of rejected cards goes on
+  // on a second page under its message again, and the error counts once.
+  std::string job = with_line(case_job("launch_small"), 0, "JOB LAUNCH METRIC  ECHO");
+  for (int i = 1; i <= 60; ++i) job += "      ZZZZ " + std::to_string(i) + "\n";
+  JobRun r = run_job("echo", job);
+  EXPECT_TRUE(r.has("           1  JOB LAUNCH METRIC  ECHO"));
+  EXPECT_TRUE(r.has("          77        ZZZZ 60"));
+  int echo_pages = 0, messages = 0;
+  for (const std::string& l : r.print) {
+    if (l.find("* * * * I N P U T   D A T A   E C H O * * * *") != std::string::npos) ++echo_pages;
+    if (l.find("KEY WORD ON THE CARD(S) BELOW IS UNRECOGNISED") != std::string::npos) ++messages;
+  }
+  EXPECT_EQ(echo_pages, 2);
+  EXPECT_EQ(messages, 2);
+  EXPECT_EQ(r.count(kUnknown), 60);
+  EXPECT_TRUE(r.has("     (   77) ZZZZ 60"));
+  EXPECT_TRUE(r.has("  NO. OF ERRORS =     1"));
+  EXPECT_EQ(r.last_line(), kErrors);
+}
+
 TEST_F(CardRuns, TraceCardReachesTheSorter) {
-  Run r = run_job("trace", case_job("launch_small"));
+  JobRun r = run_job("trace", case_job("launch_small"));
   auto dbg = read_lines(r.dir / "tidewright.dbg");
   EXPECT_NE(std::find(dbg.begin(), dbg.end(), " *REFORM  *"), dbg.end());
   EXPECT_NE(std::find(dbg.begin(), dbg.end(), " NBDEC7     0"), dbg.end());
 }
 
 TEST_F(CardRuns, ExistingRestartFileIsKeptAsBak) {
-  Run r = run_job("bak", case_job("launch_small"), "restart file of an earlier run\n");
+  JobRun r = run_job("bak", case_job("launch_small"), "restart file of an earlier run\n");
   EXPECT_EQ(read_text(r.dir / "tidewright.res.bak"), "restart file of an earlier run\n");
   EXPECT_TRUE(fs::exists(r.dir / "tidewright.res"));
 }
