@@ -229,7 +229,7 @@ TEST(DeckSort, OddCardsAreClassedAndCountedOnce) {
                         "FINI", "N\tO\tD\tE", "NODE", "SLCT 1", "XXXX 1"})
     cards.push_back({tw::cards::CLASS_DATA, card(t)});
   cards.push_back({tw::cards::CLASS_DATA, std::string(132, ',')});
-  cards.push_back({tw::cards::CLASS_DATA, std::string(17, ' ') + "\0NODE"});
+  cards.push_back({tw::cards::CLASS_DATA, std::string(17, ' ') + std::string("\0NODE", 5)});
   for (bool freefmt : {false, true}) {
     for (int module = 1; module <= 4; ++module) {
       SortJob job;
