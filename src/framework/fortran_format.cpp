@@ -352,9 +352,10 @@ Sig significant(double ax, int n) {
 /// digits.  The integer part is "0" when it is zero.
 void fixed_digits(double ax, int d, std::string& ipart, std::string& fpart) {
   int need = std::snprintf(nullptr, 0, "%.*f", d, ax);
-  std::vector<char> buf(need + 1);
-  std::snprintf(buf.data(), buf.size(), "%.*f", d, ax);
-  std::string t(buf.data(), need);
+  if (need < 0) need = 0;
+  std::string t(static_cast<std::size_t>(need) + 1, '\0');
+  std::snprintf(t.data(), t.size(), "%.*f", d, ax);
+  t.resize(static_cast<std::size_t>(need));
   std::size_t p = t.find('.');
   if (p == std::string::npos) {
     ipart = t;

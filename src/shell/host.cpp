@@ -316,7 +316,7 @@ void GetComputerNameText(int32_t* text, int& nchar) {
   char buf[256] = {};
   std::string name;
   if (::gethostname(buf, sizeof buf - 1) == 0) name = std::string(trim_right(buf)).substr(0, 49);
-  if (name.empty()) name = " ";
+  if (name.empty()) name.assign(1, ' ');
   text_to_cells(name, text, nchar);
 }
 
@@ -418,7 +418,7 @@ std::string host::user_name() {
     if (const char* u = std::getenv("USER")) name = u;
   }
   if (name.size() > 255) name.resize(255);
-  if (name.empty()) name = " ";
+  if (name.empty()) name.assign(1, ' ');
   return name;
 }
 

@@ -2,10 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-// <limits.h> (through gtest) defines CHAR_WIDTH, a name the window layer uses.
-#ifdef CHAR_WIDTH
-#undef CHAR_WIDTH
-#endif
 #include "shell/windows.h"
 #include <unistd.h>
 

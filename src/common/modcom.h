@@ -1,0 +1,16 @@
+// MODCOM: counts of the interface-file model being converted into cards.
+#pragma once
+
+#include <cstdint>
+
+#include "common/area.h"
+
+struct ModCom {
+  int32_t NNODF = 0;   ///< nodes of the interface file ("GNODE" records)
+  int32_t NELF = 0;    ///< elements of the interface file ("GELMNT1" records)
+  int32_t MATNOF = 0;  ///< material number of the card just written
+  int32_t GEONOF = 0;  ///< geometry number of the card just written
+  int32_t MAXELF = 0;  ///< largest external element number of the file
+};
+
+TW_DATA_AREA(ModCom, MODCOM);

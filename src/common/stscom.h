@@ -1,0 +1,63 @@
+// STSCOM: the structures of the run, their motion state and mass properties.
+//
+// Structures 1 to 3: 1 the jacket, 2 the first (lead) barge, 3 the second
+// barge.  Every body has six freedoms in the order surge, sway, heave, roll,
+// pitch, yaw; a motion row holds translations x, y, z (global), then the
+// rotations about x, y, z in radians.  The launch routines call the motion
+// rows POSN, VEL and ACC and the reference point STRREF; the model readers,
+// the node transforms and the restart file use the names below.  All
+// matrices are column-major and one-based: STSPOS(i, IS) is freedom i of
+// structure IS.
+#pragma once
+
+#include <cstdint>
+
+#include "common/area.h"
+#include "common/onebased.h"
+
+struct StsCom {
+  static constexpr int MAXSTR = 3;  ///< structures with a motion row
+
+  // ---- Motion state (launch integrator, float driver, restart file) ----
+  /// STSPOS(1..3, IS): global position of the structure's reference point
+  /// (its centre of gravity); STSPOS(4..6, IS): roll, pitch, yaw (rad), the
+  /// angles of ANGXYZ of its orientation.
+  tw::Mat1<double> STSPOS = tw::Mat1<double>(6, MAXSTR);
+  /// STSVEL(1..3, IS): velocity of the reference point; (4..6, IS): angular velocity (global, rad/s).
+  tw::Mat1<double> STSVEL = tw::Mat1<double>(6, MAXSTR);
+  /// STSACC(1..3, IS): acceleration of the reference point; (4..6, IS): angular acceleration (global, rad/s2).
+  tw::Mat1<double> STSACC = tw::Mat1<double>(6, MAXSTR);
+  /// STSREF(1..3, IS): the reference point in model coordinates, the point that STSPOS places.
+  tw::Mat1<double> STSREF = tw::Mat1<double>(3, MAXSTR);
+
+  // ---- Structure definitions of the model decks ----
+  int32_t NSTRUC = 0;  ///< number of structures, 1 to 3 once deck 5 is read
+  /// NELSTR(IS), IS = 1..3: elements of structure IS (the elements of
+  /// structure IS follow those of structures 1..IS-1); NELSTR(4): the total,
+  /// after which the flooded-member elements are numbered.
+  tw::Arr1<int32_t> NELSTR = tw::Arr1<int32_t>(4);
+  int32_t NSTREL = 0;  ///< structural member elements (deck 2 or the VOSK model), the first of structure 1
+  /// Symmetry flags per structure (ten words each): 1 normally, 2 after a
+  /// SYMX (plates mirrored in y) or SYMY (plates mirrored in x) card.
+  tw::Arr1<int32_t> ISYMX = tw::Arr1<int32_t>(10);
+  tw::Arr1<int32_t> ISYMY = tw::Arr1<int32_t>(10);  ///< see ISYMX
+  tw::Arr1<double> BRGWID = tw::Arr1<double>(MAXSTR);       ///< barge width of the HBW card, length unit
+  tw::Arr1<int32_t> NHBN = tw::Arr1<int32_t>(MAXSTR);       ///< number of barge nodes of the HBN card
+  tw::Mat1<int32_t> HBNNOD = tw::Mat1<int32_t>(12, MAXSTR); ///< HBNNOD(k, IS): node index of barge node k
+
+  // ---- Mass properties of the mass summary ----
+  tw::Arr1<double> STRMAS = tw::Arr1<double>(MAXSTR);     ///< total mass (the launch routines' SMASS)
+  tw::Arr1<double> STRDIS = tw::Arr1<double>(MAXSTR);     ///< total displaced-water mass
+  tw::Mat1<double> STRCOG = tw::Mat1<double>(3, MAXSTR);  ///< STRCOG(1..3, IS): centre of gravity, model coordinates
+  /// STRINR(1..6, IS): inertia about the centre of gravity in structure axes,
+  /// XX, XY, XZ, YY, YZ, ZZ, the product terms with negative sign.
+  tw::Mat1<double> STRINR = tw::Mat1<double>(6, MAXSTR);
+
+  // ---- Deck-11 load factors per structure ----
+  tw::Arr1<double> HYDFAC = tw::Arr1<double>(MAXSTR);  ///< hydrostatic factor (HYD1-HYD3)
+  tw::Arr1<double> DRGFAC = tw::Arr1<double>(MAXSTR);  ///< drag factor (DRG1-DRG3)
+  tw::Arr1<double> AMSFAC = tw::Arr1<double>(MAXSTR);  ///< added-mass factor (AMS1-AMS3)
+  tw::Arr1<double> SLMFAC = tw::Arr1<double>(MAXSTR);  ///< slam factor
+};
+
+TW_DATA_AREA(StsCom, STSCOM);

@@ -1,0 +1,162 @@
+// Equation solvers and the numeric messages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/onebased.h"
+#include "numerics/solvers.h"
+#include "numerics/printed_lines.h"
+
+namespace {
+
+constexpr double kTol = 1e-12;
+constexpr int kUnit = 81;  ///< unit of the captured print
+
+// The lines a numeric message makes: format and items through the formatter.
+std::vector<std::string> render_lines(const tw::NumericMessage& msg) { return tw::fmt::write(msg.format, msg.args); }
+std::string render(const tw::NumericMessage& msg) { return render_lines(msg).at(1); }
+
+TEST(Solvem, IdentityRightHandSidesGiveTheInverse) {
+  // A = [4 -2 1; -2 4 -2; 1 -2 4] with inverse (1/36)[12 6 0; 6 15 6; 0 6 12].
+  const int n = 3, lda = 4;  // leading dimension larger than N
+  tw::Mat1<double> a(lda, n), b(lda, n);
+  const double av[3][3] = {{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}};
+  const double inv[3][3] = {{12, 6, 0}, {6, 15, 6}, {0, 6, 12}};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      a(i, j) = av[i - 1][j - 1];
+      b(i, j) = (i == j) ? 1 : 0;
+    }
+  tw::Arr1<double> work(n);
+  tw::Arr1<int32_t> iperm(n);
+  int32_t nfatal = 0;
+  SOLVEM(a, b, work, iperm, lda, n, n, 0, nfatal);
+  EXPECT_EQ(nfatal, 0);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_NEAR(b(i, j), inv[i - 1][j - 1] / 36.0, kTol) << i << "," << j;
+}
+
+TEST(Solvem, PivotsOnTheLaterColumnOnTies) {
+  // A = (0 1; 1 0): row 1 pivots on column 2.  x = (3, 2) for b = (2, 3).
+  double a[4] = {0, 1, 1, 0}, b[2] = {2, 3}, work[2];
+  int32_t iperm[2], nfatal = 0;
+  SOLVEM(a, b, work, iperm, 2, 1, 2, 0, nfatal);
+  EXPECT_EQ(iperm[0], 2);
+  EXPECT_NEAR(b[0], 3.0, kTol);
+  EXPECT_NEAR(b[1], 2.0, kTol);
+
+  // Equal candidates in row 1 (2 and 2): the later column is taken.
+  double t[4] = {2, 1, 2, 3}, c[2] = {4, 4};
+  SOLVEM(t, c, work, iperm, 2, 1, 2, 0, nfatal);
+  EXPECT_EQ(iperm[0], 2);
+  // 2x + 2y = 4, x + 3y = 4: x = 1, y = 1.
+  EXPECT_NEAR(c[0], 1.0, kTol);
+  EXPECT_NEAR(c[1], 1.0, kTol);
+  EXPECT_EQ(nfatal, 0);
+}
+
+TEST(Solvem, ZeroPivotCountsAFatalErrorAndNamesTheMatrix) {
+  // Row 2 becomes zero after eliminating row 1: singular.
+  double a[4] = {1, 2, 2, 4}, b[2] = {1, 1}, work[2];
+  int32_t iperm[2], nfatal = 3;
+  const std::vector<std::string> lines =
+      tw::test::lines_printed_on(kUnit, [&] { SOLVEM(a, b, work, iperm, 2, 1, 2, kUnit, nfatal); });
+  EXPECT_EQ(nfatal, 4);
+  EXPECT_EQ(lines, (std::vector<std::string>{"", " **** MATRIX SINGULAR IN SOLVEM - ABORT ****"}));
+}
+
+TEST(Numerr, PrintsABlankLineAndTheMessageOnlyOnAUnitAboveZero) {
+  EXPECT_EQ(tw::test::lines_printed_on(kUnit, [] { NUMERR(6, kUnit, 0, 0); }),
+            (std::vector<std::string>{
+                "", " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVEG, TRIANGULISATION ABANDONED"}));
+  EXPECT_TRUE(tw::test::lines_printed_on(kUnit, [] { NUMERR(6, 0, 0, 0); }).empty());
+  // Further arguments of some callers are accepted and not used.
+  const std::string line = tw::test::lines_printed_on(kUnit, [] { NUMERR(5, kUnit, 17, 0, 3.5, 9); }).at(1);
+  EXPECT_EQ(line.substr(line.size() - 11), "LINE     17");
+}
+
+TEST(Solves, SuppressesFreedomWithoutStiffnessAndSolvesTheRest) {
+  // Freedom 2 has no stiffness (|A(2,2)| = SMALL exactly); freedoms 1 and 3
+  // form [2 1; 1 3] x = (5, 10): x1 = 1, x3 = 3.
+  const int n = 3;
+  tw::Mat1<double> a(n, n);
+  a(1, 1) = 2;
+  a(1, 3) = 1;
+  a(3, 1) = 1;
+  a(3, 3) = 3;
+  a(2, 2) = 1e-3;
+  a(1, 2) = a(2, 1) = 0.5;  // coupling through the suppressed freedom is cut
+  tw::Arr1<double> b{5.0, 7.0, 10.0}, x(n), work(n), tol{1, 1, 1}, small{1e-6, 1e-3, 1e-6};
+  tw::Arr1<int32_t> iperm(n), iflag{0, 0, 0}, iact{1, 1, 1};
+  // The load on freedom 2 (7.0) is not small against TOL * SMALL: flag 2.
+  SOLVES(a, b, x, work, iperm, n, n, iflag, iact, tol, small);
+  EXPECT_EQ(iflag(1), 0);
+  EXPECT_EQ(iflag(2), 2);
+  EXPECT_EQ(iflag(3), 0);
+  EXPECT_NEAR(x(1), 1.0, kTol);
+  EXPECT_EQ(x(2), 0.0);
+  EXPECT_NEAR(x(3), 3.0, kTol);
+  EXPECT_EQ(b, x);
+  EXPECT_EQ(iperm, (tw::Arr1<int32_t>{1, 2, 3}));
+}
+
+TEST(Solves, SmallLoadOnSuppressedFreedomGivesFlagOne) {
+  struct Case {
+    double load;
+    int flag;
+  };
+  // TOL * SMALL = 2 * 0.5 = 1.
+  for (const Case c : {Case{1.0, 1}, Case{-1.0, 1}, Case{1.0000001, 2}}) {
+    double a[4] = {4, 0, 0, 0.5}, b[2] = {8, c.load}, x[2], work[2], tol[2] = {2, 2}, small[2] = {0.5, 0.5};
+    int32_t iperm[2], iflag[2] = {0, 0}, iact[2] = {1, 1};
+    SOLVES(a, b, x, work, iperm, 2, 2, iflag, iact, tol, small);
+    EXPECT_EQ(iflag[1], c.flag) << c.load;
+    EXPECT_EQ(iflag[0], 0);
+    EXPECT_NEAR(x[0], 2.0, kTol);
+    EXPECT_EQ(x[1], 0.0);
+  }
+}
+
+TEST(Solves, StiffnessLostDuringEliminationIsSuppressed) {
+  // [1 1; 1 1 + 1e-9]: after eliminating row 1 the pivot of row 2 is 1e-9,
+  // below 1.0e-6 of its starting size.
+  double a[4] = {1, 1, 1, 1 + 1e-9}, b[2] = {2, 2}, x[2], work[2], tol[2] = {1, 1}, small[2] = {0, 0};
+  int32_t iperm[2], iflag[2] = {0, 0}, iact[2] = {1, 1};
+  SOLVES(a, b, x, work, iperm, 2, 2, iflag, iact, tol, small);
+  EXPECT_EQ(iflag[1], 1);
+  EXPECT_EQ(x[1], 0.0);
+  EXPECT_NEAR(x[0], 2.0, kTol);
+}
+
+TEST(Numerr, MessageLinesByCode) {
+  struct Case {
+    int code, v1, v2;
+    const char* line;
+  };
+  const Case cases[] = {
+      {5, 12, 0,
+       " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVED,TRIANGULISATION ABANDONED LINE     12"},
+      {6, 0, 0, " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVEG, TRIANGULISATION ABANDONED"},
+      {9, 7, 8,
+       " **** SYSTEM ANALYSIS ERROR **** LENGTH OF MAIN BUFFER SMALLER THAN THE NUMBER OF RECORDS IN ROUTINE "
+       "TRANSD NREC=     7LBB=     8"},
+      {12, 31, 0,
+       " **** SYSTEM ANALYSIS COMMENT **** BUFFER SIZE SMALL FOR SIZE OF FILE - READING FILE MORE THAN 100 TIMES ON "
+       "UNIT NO  31"},
+      {13, 1, 2,
+       " **** SYSTEM LOGIC ERROR **** NUMBER OF RECORDS O/P NOT EQUAL TO LENGTH OF ORIGINAL RECORDS IN TRANSD  "
+       "LENREC=     1 NO OUT=     2"},
+      {0, 0, 0, " **** SYSTEM ANALYSIS ERROR **** IN INTRPN. VAL .LE. 0"},
+      {14, 0, 0, " **** SYSTEM ANALYSIS ERROR **** IN INTRPN. VAL .LE. 0"},
+  };
+  for (const Case& c : cases) {
+    const tw::NumericMessage msg = tw::numerr_message(c.code, c.v1, c.v2);
+    EXPECT_EQ(render(msg), c.line) << "code " << c.code;
+    EXPECT_EQ(render_lines(msg).at(0), "") << "code " << c.code;  // a blank line first
+  }
+  EXPECT_EQ(tw::numerr_message(12, 31, 0).format, "(/A,A,A,I4)");
+}
+
+}  // namespace
