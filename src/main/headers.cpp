@@ -132,8 +132,9 @@ void PRGHDR(int iunit, int isel) {
       const std::string l3 = at({{3, "INPUT"},
                                  {9, "GROUP"},
                                  {17, "ELEMENT"},
-                                 {40, "G E O M E T R I C   P A R A M E T E R   N U M B E R"},
-                                 {121, "COEFF COEFF"}});
+                                 {47, "G E O M E T R I C"
+                                      "   P A R A M E T E R   N U M B E R          "
+                                      "             COEFF COEFF"}});
       const std::string l4 = at({{1, " SEQUENCE  NO."}, {19, "TYPE"}, {30, "1"}, {45, "2"}, {54, "3"}, {66, "4"},
                                  {78, "5"}, {90, "6"}, {107, "7"}, {119, "8"}, {125, "C"}, {131, "C"}});
       const std::string l5 = at({{125, "M"}, {131, "D"}});
