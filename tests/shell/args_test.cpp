@@ -2,6 +2,7 @@
 // types, the replace switch, the argument file, the info level and the
 // queries GetArgValue / IsArgGiven.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -308,7 +309,7 @@ class ArgFileTest : public ArgsTest {
   void SetUp() override {
     ArgsTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
-           ("tw_argfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("tw_argfile_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "job args.txt").string();
