@@ -366,6 +366,10 @@ TEST_F(ArgFileTest, ProgressAndErrorsAtInfoLevels) {
   std::string out = read(" /ARGINFO=ALL /ARGFILE='" + missing + "'", &nerr);
   EXPECT_EQ(out, "     /ARGFILE = " + missing + "\nArg. file :  " + missing + " not found\n");
   EXPECT_EQ(nerr, 0);
+  // An empty value is tried as a name as well.
+  tw::reset_all_areas();
+  out = read(" /ARGINFO=ALL /ARGFILE=''", &nerr);
+  EXPECT_EQ(out, "     /ARGFILE = \nArg. file :   not found\n");
 
   tw::reset_all_areas();
   out = read(" /ARGINFO=ALL /ARGFILE='" + path_ + "'", &nerr);
