@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/area.h"
+#include "common/cutcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
 #include "common/runcom.h"
@@ -188,6 +189,9 @@ TEST_F(JobCard, PreScan) {
       {"JOB LAUNCH METRIC\nRESTART  2\n", 0, 0, 0, -1, 0},
       {"JOB LAUNCH METRIC\nRESTART   3\n", 0, 0, 0, 0, 0},
       {"JOB LAUNCH METRIC\nRESTART\n", 0, 0, 0, 0, 0},
+      // The RESTART card is read in the form of the JOB card, as the card front end reads it.
+      {"JOB LAUNCH METRIC\nRESTART,1\n", 0, 0, -1, 0, 0},
+      {"JOB,LAUNCH,METRIC\nRESTART   1\n", 0, 0, 0, 0, 0},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.input);
@@ -223,6 +227,7 @@ TEST_F(JobCard, UnitSystemDefaults) {
     EXPECT_EQ(PHYCOM.RHOW, c.rhow);
     EXPECT_EQ(PHYCOM.GRAV, c.grav);
     EXPECT_EQ(PHYCOM.DEPTH, 1000.0);
+    EXPECT_EQ(CUTCOM.ANGTOL, 0.14000000059604645);
     EXPECT_EQ(RUNCOM.OPTFLG[0], 0);
     EXPECT_EQ(NODCOM.NODNUM(40000), 0);
   }
