@@ -63,8 +63,12 @@ struct StsCom {
   double UCURX = 0.0;   ///< uniform current velocity, x (velocity unit of the job)
   double UCURY = 0.0;   ///< uniform current velocity, y
   double UCURZ = 0.0;   ///< uniform current velocity, z (stored, not printed)
-  int32_t NCPRF = 0;    ///< number of levels of the current profile
+  static constexpr int MAXCPR = 25;  ///< points of the current profile
+  int32_t NCPRF = 0;    ///< number of points of the current profile, 0..MAXCPR
   double CPRDIR = 0.0;  ///< default direction of the current profile (rad)
+  tw::Arr1<double> CPRFZ = tw::Arr1<double>(MAXCPR);  ///< z of profile point i, relative to the sea level
+  tw::Arr1<double> CPRFV = tw::Arr1<double>(MAXCPR);  ///< current velocity at profile point i
+  tw::Arr1<double> CPRFD = tw::Arr1<double>(MAXCPR);  ///< current direction at profile point i (rad)
 };
 
 TW_DATA_AREA(StsCom, STSCOM);
