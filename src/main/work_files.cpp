@@ -54,7 +54,8 @@ void OPNWRK(std::string_view status) {
     int ios = 0;
     OPNFIL(f.unit, "", f.name, f.ext, f.status ? std::string_view(f.status) : status, f.form, ios);
     if (ios != 0) {
-      const std::string msg = tw::fmt::line("(A,I8)", {f.message, ios});
+      // One blank, the message, the status in eight columns.
+      const std::string msg = tw::fmt::line("(1X,A,I8)", {f.message, ios});
       if (first) {
         // Without its restart file the run cannot go on.
         tw::units::write_line(UNITCOM.NLOG, msg);

@@ -80,8 +80,21 @@ TEST_F(WorkFiles, RestartWithoutRestartFileStops) {
   tw::units::close(UNITCOM.NLOG);
   auto log = lines_of("log.txt");
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].substr(0, 49), " ***** COULD NOT OPEN FILE tidewright.res. ISTAT=");
-  EXPECT_EQ(log[0].size(), 57u);  // the status in eight columns
+  EXPECT_EQ(log[0].substr(0, 50), "  ***** COULD NOT OPEN FILE tidewright.res. ISTAT=");
+  EXPECT_EQ(log[0].size(), 58u);  // the status in eight columns
+}
+
+TEST_F(WorkFiles, TraceFileThatCannotBeOpenedCountsAFatalError) {
+  open_print();
+  fs::create_directory("tidewright.dbg");  // a folder in the way of the trace file
+  OPNWRK("NEW");
+  EXPECT_EQ(UNITCOM.NFATAL, 1);
+  EXPECT_TRUE(tw::units::is_open(UNITCOM.NSD8));  // the later files still open
+  tw::units::close(UNITCOM.NPRT);
+  auto p = lines_of("print.txt");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].substr(0, 50), "  ***** COULD NOT OPEN FILE Tidewright.dbg. ISTAT=");
+  EXPECT_EQ(p[0].size(), 58u);
 }
 
 TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
