@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "common/unitcom.h"
 #include "decks/options.h"
 #include "framework/file_open.h"
+#include "framework/text.h"
 #include "framework/units.h"
 #include "main/work_files.h"
 
@@ -132,7 +134,9 @@ TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
   auto p = lines_of("print.txt");
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].substr(0, 45), " ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ");
-  EXPECT_NE(p[0].find("FILE NOT FOUND"), std::string::npos);
+  std::string text(72, ' ');
+  IOSTXT(std::atoi(p[0].substr(45, 8).c_str()), text);
+  EXPECT_EQ(tw::trimmed(p[0].substr(53)), tw::trimmed(text));  // the status text right after the status
 }
 
 TEST_F(WorkFiles, AsciiVtfFilesByModule) {
