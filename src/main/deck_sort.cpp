@@ -108,7 +108,10 @@ void REFORM() {
 
   if (level >= 3) {
     trace("");
-    for (const auto& rec : CRDCOM.NDPOSN) trace(tw::fmt::line("(' NDPOSN',3I6)", {rec[0], rec[1], rec[2]}));
+    // All 30 deck records on one line.
+    std::string line = " NDPOSN";
+    for (const auto& rec : CRDCOM.NDPOSN) line += tw::fmt::line("(3I6)", {rec[0], rec[1], rec[2]});
+    trace(line);
   }
   if (level >= 2) {
     trace("");
