@@ -92,24 +92,26 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
 }
 
 void OPNVTF(std::string_view name1, std::string_view name2, std::string_view text) {
-  auto base = [](std::string_view n) {
+  // A base name from its first to its last non-blank character; the ASCII
+  // files take at most 30 characters of it, the binary file all of it.
+  auto base = [](std::string_view n, std::size_t maxlen) {
     std::string_view t = tw::trimmed(n);
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\0')) ++i;
     t = t.substr(i);
-    return std::string(t.substr(0, std::min<std::size_t>(30, t.size())));
+    return std::string(t.substr(0, std::min(maxlen, t.size())));
   };
   if (optflg(OPT_FORM) != 1) {
-    VtfOpenFile(base(name1) + ".vtf", text);  // the writer reports its own failures
+    VtfOpenFile(base(name1, name1.size()) + ".vtf", text);  // the writer reports its own failures
     return;
   }
   const bool floating = RUNCOM.IPROG == 2;
   const int u1 = UNITCOM.NVTF1, u2 = UNITCOM.NVTF2;
   int ios = 0;
-  OPNFIL(u1, "", base(name1), ".vtf", "UNKNOWN", "FORMATTED", ios);
+  OPNFIL(u1, "", base(name1, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
   bool ok = ios == 0;
   if (ok && !floating) {
-    OPNFIL(u2, "", base(name2), ".vtf", "UNKNOWN", "FORMATTED", ios);
+    OPNFIL(u2, "", base(name2, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
     ok = ios == 0;
   }
   if (!ok) {

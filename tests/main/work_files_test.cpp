@@ -20,6 +20,7 @@
 #include "framework/text.h"
 #include "framework/units.h"
 #include "main/work_files.h"
+#include "output/vtf_writer.h"
 
 namespace {
 
@@ -156,6 +157,23 @@ TEST_F(WorkFiles, AsciiVtfFilesByModule) {
   tw::units::close_all();
   EXPECT_EQ(lines_of("launch_job_PL.vtf").size(), 3u);
   EXPECT_EQ(lines_of("launch_job.vtf").size(), 3u);
+  EXPECT_EQ(UNITCOM.NFATAL, 0);
+}
+
+TEST_F(WorkFiles, VtfBaseNamesAreCutAtThirtyForTextFilesOnly) {
+  open_print();
+  const std::string name40 = "a_vtf_base_name_of_forty_characters_long";
+  ASSERT_EQ(name40.size(), 40u);
+  RUNCOM.IPROG = 2;
+  optflg(OPT_FORM) = 1;
+  OPNVTF(name40, "", "8.2-00    ");
+  tw::units::close_all();
+  EXPECT_TRUE(fs::exists(name40.substr(0, 30) + ".vtf"));
+
+  optflg(OPT_FORM) = 0;  // binary: the whole name
+  OPNVTF(name40 + "          ", "", "8.2-00    ");
+  VtfCloseFile();
+  EXPECT_TRUE(fs::exists(name40 + ".vtf"));
   EXPECT_EQ(UNITCOM.NFATAL, 0);
 }
 
