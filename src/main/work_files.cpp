@@ -79,8 +79,10 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
   std::string line;
   while (tw::units::read_line(nsrc, line, 132) == 0) {
     line.resize(132, ' ');
+    // The copy carries each line with its first four characters in upper case.
     std::string head = line.substr(0, 4);
     tw::UPCASE(head);
+    line.replace(0, 4, head);
     if (head == "JINP" || head == "NINP" || head == "MINP") {
       // Cards of the conversion control file become comments in the copy.
       tw::units::write_line(iunit, "**** " + std::string(tw::trimmed(line)));

@@ -101,7 +101,7 @@ TEST_F(WorkFiles, TraceFileThatCannotBeOpenedCountsAFatalError) {
 }
 
 TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
-  std::ofstream("source.inp") << "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \n";
+  std::ofstream("source.inp") << "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \nmate,1,7.85\n";
   int ios = 0;
   OPNFIL(UNITCOM.NSRC, "", "source", ".inp", "OLD", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);
@@ -115,7 +115,8 @@ TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
   EXPECT_EQ(first, "JOB,LAUNCH");
   tw::units::close(60);
   EXPECT_EQ(lines_of("restart1.inp"),
-            (std::vector<std::string>{"JOB,LAUNCH", "**** JINP,a.fem", "  ninp", "**** Minp,x", "NODE,1,0.0,0.0,0.0"}));
+            (std::vector<std::string>{"JOB,LAUNCH", "**** JINP,a.fem", "  NInp", "**** MINP,x", "NODE,1,0.0,0.0,0.0",
+                                      "MATE,1,7.85"}));
 }
 
 TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
