@@ -1,7 +1,7 @@
 // REFORM, the deck sorter, and PRCSUM, the preliminary data format summary.
 //
 // REFORM reads the class-coded cards of the card front end from the card
-// scratch unit, places every data card in its deck (deck_sort_rules.cpp),
+// scratch unit, places every data card in its deck (card_rules.cpp),
 // writes every card with its class to NSD2 and the decks in their fixed order
 // to the sorted-card file "inp_echo.txt", which then becomes the card unit.
 #include <string>
