@@ -1,7 +1,7 @@
 // REFORM, the deck sorter, and PRCSUM, the preliminary data format summary.
 //
 // REFORM reads the class-coded cards of the card front end from the card
-// scratch unit, places every data card in its deck (deck_sort_rules.cpp),
+// scratch unit, places every data card in its deck (card_rules.cpp),
 // writes every card with its class to NSD2 and the decks in their fixed order
 // to the sorted-card file "inp_echo.txt", which then becomes the card unit.
 #include <string>
@@ -108,7 +108,10 @@ void REFORM() {
 
   if (level >= 3) {
     trace("");
-    for (const auto& rec : CRDCOM.NDPOSN) trace(tw::fmt::line("(' NDPOSN',3I6)", {rec[0], rec[1], rec[2]}));
+    // All 30 deck records on one line.
+    std::string line = " NDPOSN";
+    for (const auto& rec : CRDCOM.NDPOSN) line += tw::fmt::line("(3I6)", {rec[0], rec[1], rec[2]});
+    trace(line);
   }
   if (level >= 2) {
     trace("");

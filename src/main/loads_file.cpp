@@ -28,7 +28,8 @@ void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, s
   if (ios != 0) {
     std::string text(72, ' ');
     IOSTXT(ios, text);
-    put(tw::fmt::line("(A,I8,1X,A)", {" ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ", ios, text}));
+    // The status in eight columns, its text directly after it.
+    put(tw::fmt::line("(A,I8,A)", {" ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ", ios, text}));
     ++UNITCOM.NFATAL;
     return;
   }

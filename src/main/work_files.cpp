@@ -54,7 +54,8 @@ void OPNWRK(std::string_view status) {
     int ios = 0;
     OPNFIL(f.unit, "", f.name, f.ext, f.status ? std::string_view(f.status) : status, f.form, ios);
     if (ios != 0) {
-      const std::string msg = tw::fmt::line("(A,I8)", {f.message, ios});
+      // One blank, the message, the status in eight columns.
+      const std::string msg = tw::fmt::line("(1X,A,I8)", {f.message, ios});
       if (first) {
         // Without its restart file the run cannot go on.
         tw::units::write_line(UNITCOM.NLOG, msg);
@@ -78,8 +79,10 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
   std::string line;
   while (tw::units::read_line(nsrc, line, 132) == 0) {
     line.resize(132, ' ');
+    // The copy carries each line with its first four characters in upper case.
     std::string head = line.substr(0, 4);
     tw::UPCASE(head);
+    line.replace(0, 4, head);
     if (head == "JINP" || head == "NINP" || head == "MINP") {
       // Cards of the conversion control file become comments in the copy.
       tw::units::write_line(iunit, "**** " + std::string(tw::trimmed(line)));
@@ -91,24 +94,26 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
 }
 
 void OPNVTF(std::string_view name1, std::string_view name2, std::string_view text) {
-  auto base = [](std::string_view n) {
+  // A base name from its first to its last non-blank character; the ASCII
+  // files take at most 30 characters of it, the binary file all of it.
+  auto base = [](std::string_view n, std::size_t maxlen) {
     std::string_view t = tw::trimmed(n);
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\0')) ++i;
     t = t.substr(i);
-    return std::string(t.substr(0, std::min<std::size_t>(30, t.size())));
+    return std::string(t.substr(0, std::min(maxlen, t.size())));
   };
   if (optflg(OPT_FORM) != 1) {
-    VtfOpenFile(base(name1) + ".vtf", text);  // the writer reports its own failures
+    VtfOpenFile(base(name1, name1.size()) + ".vtf", text);  // the writer reports its own failures
     return;
   }
   const bool floating = RUNCOM.IPROG == 2;
   const int u1 = UNITCOM.NVTF1, u2 = UNITCOM.NVTF2;
   int ios = 0;
-  OPNFIL(u1, "", base(name1), ".vtf", "UNKNOWN", "FORMATTED", ios);
+  OPNFIL(u1, "", base(name1, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
   bool ok = ios == 0;
   if (ok && !floating) {
-    OPNFIL(u2, "", base(name2), ".vtf", "UNKNOWN", "FORMATTED", ios);
+    OPNFIL(u2, "", base(name2, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
     ok = ios == 0;
   }
   if (!ok) {

@@ -267,6 +267,17 @@ TEST_F(CardRuns, TraceCardReachesTheSorter) {
   auto dbg = read_lines(r.dir / "tidewright.dbg");
   EXPECT_NE(std::find(dbg.begin(), dbg.end(), " *REFORM  *"), dbg.end());
   EXPECT_NE(std::find(dbg.begin(), dbg.end(), " NBDEC7     0"), dbg.end());
+
+  // Level 3 adds the deck records, all on one line: COOR from card 11 to 13,
+  // ELEM 8 to 9; a deck without cards starts at the total of 17 cards.
+  JobRun r3 = run_job("trace3", with_line(case_job("launch_small"), 13, "TRACE REFORM  3"));
+  auto dbg3 = read_lines(r3.dir / "tidewright.dbg");
+  auto at = std::find_if(dbg3.begin(), dbg3.end(), [](const std::string& l) { return l.rfind(" NDPOSN", 0) == 0; });
+  ASSERT_NE(at, dbg3.end());
+  EXPECT_EQ(at->size(), 7u + 30u * 18u);
+  EXPECT_EQ(at->substr(0, 43), " NDPOSN    11    13     3     8     9     2");
+  EXPECT_EQ(at->substr(7 + 29 * 18), "    17     0     0");  // PLTR
+  EXPECT_EQ(std::count_if(dbg3.begin(), dbg3.end(), [](const std::string& l) { return l.rfind(" NDPOSN", 0) == 0; }), 1);
 }
 
 TEST_F(CardRuns, ExistingRestartFileIsKeptAsBak) {

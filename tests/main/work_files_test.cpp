@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,8 +17,10 @@
 #include "common/unitcom.h"
 #include "decks/options.h"
 #include "framework/file_open.h"
+#include "framework/text.h"
 #include "framework/units.h"
 #include "main/work_files.h"
+#include "output/vtf_writer.h"
 
 namespace {
 
@@ -80,12 +83,25 @@ TEST_F(WorkFiles, RestartWithoutRestartFileStops) {
   tw::units::close(UNITCOM.NLOG);
   auto log = lines_of("log.txt");
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].substr(0, 49), " ***** COULD NOT OPEN FILE tidewright.res. ISTAT=");
-  EXPECT_EQ(log[0].size(), 57u);  // the status in eight columns
+  EXPECT_EQ(log[0].substr(0, 50), "  ***** COULD NOT OPEN FILE tidewright.res. ISTAT=");
+  EXPECT_EQ(log[0].size(), 58u);  // the status in eight columns
+}
+
+TEST_F(WorkFiles, TraceFileThatCannotBeOpenedCountsAFatalError) {
+  open_print();
+  fs::create_directory("tidewright.dbg");  // a folder in the way of the trace file
+  OPNWRK("NEW");
+  EXPECT_EQ(UNITCOM.NFATAL, 1);
+  EXPECT_TRUE(tw::units::is_open(UNITCOM.NSD8));  // the later files still open
+  tw::units::close(UNITCOM.NPRT);
+  auto p = lines_of("print.txt");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].substr(0, 50), "  ***** COULD NOT OPEN FILE Tidewright.dbg. ISTAT=");
+  EXPECT_EQ(p[0].size(), 58u);
 }
 
 TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
-  std::ofstream("source.inp") << "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \n";
+  std::ofstream("source.inp") << "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \nmate,1,7.85\n";
   int ios = 0;
   OPNFIL(UNITCOM.NSRC, "", "source", ".inp", "OLD", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);
@@ -99,7 +115,8 @@ TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
   EXPECT_EQ(first, "JOB,LAUNCH");
   tw::units::close(60);
   EXPECT_EQ(lines_of("restart1.inp"),
-            (std::vector<std::string>{"JOB,LAUNCH", "**** JINP,a.fem", "  ninp", "**** Minp,x", "NODE,1,0.0,0.0,0.0"}));
+            (std::vector<std::string>{"JOB,LAUNCH", "**** JINP,a.fem", "  NInp", "**** MINP,x", "NODE,1,0.0,0.0,0.0",
+                                      "MATE,1,7.85"}));
 }
 
 TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
@@ -119,7 +136,9 @@ TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
   auto p = lines_of("print.txt");
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].substr(0, 45), " ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ");
-  EXPECT_NE(p[0].find("FILE NOT FOUND"), std::string::npos);
+  std::string text(72, ' ');
+  IOSTXT(std::atoi(p[0].substr(45, 8).c_str()), text);
+  EXPECT_EQ(tw::trimmed(p[0].substr(53)), tw::trimmed(text));  // the status text right after the status
 }
 
 TEST_F(WorkFiles, AsciiVtfFilesByModule) {
@@ -139,6 +158,23 @@ TEST_F(WorkFiles, AsciiVtfFilesByModule) {
   tw::units::close_all();
   EXPECT_EQ(lines_of("launch_job_PL.vtf").size(), 3u);
   EXPECT_EQ(lines_of("launch_job.vtf").size(), 3u);
+  EXPECT_EQ(UNITCOM.NFATAL, 0);
+}
+
+TEST_F(WorkFiles, VtfBaseNamesAreCutAtThirtyForTextFilesOnly) {
+  open_print();
+  const std::string name40 = "a_vtf_base_name_of_forty_characters_long";
+  ASSERT_EQ(name40.size(), 40u);
+  RUNCOM.IPROG = 2;
+  optflg(OPT_FORM) = 1;
+  OPNVTF(name40, "", "8.2-00    ");
+  tw::units::close_all();
+  EXPECT_TRUE(fs::exists(name40.substr(0, 30) + ".vtf"));
+
+  optflg(OPT_FORM) = 0;  // binary: the whole name
+  OPNVTF(name40 + "          ", "", "8.2-00    ");
+  VtfCloseFile();
+  EXPECT_TRUE(fs::exists(name40 + ".vtf"));
   EXPECT_EQ(UNITCOM.NFATAL, 0);
 }
 
