@@ -44,6 +44,9 @@ struct RunCom {
   std::string JOBDAT = std::string(11, ' ');     ///< job date DD-MON-YYYY of the page header
   std::string JOBTIM = std::string(8, ' ');      ///< job time hh:mm:ss of the page header
   std::string FEMNAM = std::string(32, ' ');     ///< interface file the model came from, without extension
+
+  // ---- card front end and options summary ----
+  std::string INPVER = std::string("8.2 ");      ///< input version text of the JOB card, 4 characters (set by RDJOB)
 };
 
 TW_DATA_AREA(RunCom, RUNCOM);

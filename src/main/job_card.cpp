@@ -103,7 +103,7 @@ void PRESCN(int iunit) {
       if (comma) {
         std::vector<std::string> f = comma_fields(card);
         if (tw::trimmed(upper(left_adjusted(f[0]))) != "RESTART") continue;
-        const std::string_view level = f.size() > 1 ? tw::trimmed(left_adjusted(f[1])) : std::string_view();
+        const std::string level = f.size() > 1 ? std::string(tw::trimmed(left_adjusted(f[1]))) : std::string();
         if (level == "1")
           RUNCOM.RSTPR1 = kTrue;
         else if (level == "2")

@@ -81,11 +81,16 @@ std::string bare(std::string_view name) {
   return std::string(name.substr(static_cast<std::size_t>(ifirst - 1), static_cast<std::size_t>(ilast - ifirst + 1)));
 }
 
-/// NAME without its last four characters (the extension of "job.inp"); a name
-/// of four characters or fewer is kept whole.
+/// The base of the print and VTF file names: NAME up to its fourth-last
+/// character, the "." of a three-letter extension dropped ("job.inp" gives
+/// "job", "job.dat1" gives "job.d").  A name of four characters or fewer is
+/// kept whole.
 std::string stem(std::string_view name) {
   const std::string b = bare(name);
-  return b.size() > 4 ? b.substr(0, b.size() - 4) : b;
+  if (b.size() <= 4) return b;
+  std::string s = b.substr(0, b.size() - 3);
+  if (s.back() == '.') s.pop_back();
+  return s;
 }
 
 /// Opens NAME on IUNIT as the name less its last four characters and those four as the extension.

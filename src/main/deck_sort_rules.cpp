@@ -1,0 +1,335 @@
+// Deck table, card-keyword table and the rules that place a data card in its
+// deck.  REFORM (deck_sort.cpp) applies them to the cards of a run.
+#include "main/deck_sort.h"
+
+#include <algorithm>
+
+#include "main/card_input.h"
+
+namespace tw::cards {
+
+const std::array<DeckDef, 30> DCKTAB = {{
+    {"COOR", 1},  {"ELEM", 2},  {"MATE", 3},  {"GEOM", 4},  {"ADEL", 51}, {"HYB1", 51},
+    {"ABE1", 52}, {"HYB1", 52}, {"ABE2", 53}, {"HYB2", 53}, {"GLOB", 6},  {"TRAC", 71},
+    {"RAPR", 72}, {"HNGE", 73}, {"ELMT", 8},  {"ITLM", 8},  {"TRST", 9},  {"TINT", 10},
+    {"ADEF", 10}, {"HYPC", 11}, {"PROP", 12}, {"CTRL", 13}, {"CRAN", 14}, {"WAVE", 15},
+    {"SIDE", 21}, {"AIDE", 22}, {"VIDE", 23}, {"ESVP", 24}, {"PLIM", 25}, {"PLTR", 26},
+}};
+
+// Module filter columns: LAUNCH, FLOAT, TRELM, TRELM with FLTE.
+const std::array<CardKeyRow, 38> CRDKEY = {{
+    {{"NODE"}, 1, 1, 0, {1, 1, 1, 1}},
+    {{"STRE"}, 2, 1, 0, {1, 1, 1, 1}},
+    {{"MATE"}, 3, 1, 0, {1, 1, 1, 1}},
+    {{"GEOM"}, 4, 1, 0, {1, 1, 1, 1}},
+    {{"NSE1"}, 5, 1, 0, {1, 1, 1, 1}},
+    {{"HBW1", "HBN1"}, 6, 1, 0, {1, 1, 1, 1}},
+    {{"NSE2"}, 7, 1, 0, {1, 1, 1, 1}},
+    {{"HBW2", "HBN2"}, 8, 1, 0, {1, 1, 1, 1}},
+    {{"NSE3"}, 9, 1, 0, {1, 0, 1, 0}},
+    {{"HBW3", "HBN3"}, 10, 1, 0, {1, 0, 1, 0}},
+    {{"FLPR", "ACCG"}, 11, 1, 0, {1, 1, 1, 1}},
+    {{"BLT1", "BLT2", "JLT1", "JLT2", "BLTA", "BLTB", "JLTA", "JLTB"}, 12, 2, 0, {1, 1, 1, 1}},
+    {{"RPN1", "WNCH", "FRIC", "RPNA"}, 13, 2, 0, {1, 1, 1, 1}},
+    {{"RPN1", "RELF", "RPN2", "RPN3", "RP01", "RP02", "RP03", "RP04", "RP05", "RP06", "RP07",
+      "RP08", "RP09", "RP10", "RD01", "RD02", "RPNA", "RPNB", "RPNC", "MRPA", "MRPB", "MRPC",
+      "MRPD", "MRPE", "MRPF", "MRPG", "MRPH", "MRPI", "MRPJ", "RDAE", "RDFJ"},
+     13, 2, 0, {1, 0, 1, 0}},
+    {{"AXIS", "LOCK", "FREE"}, 14, 2, 0, {1, 0, 1, 0}},
+    {{"ERRL"}, 15, 2, 0, {1, 0, 1, 0}},
+    {{"MMVE", "MERR", "MXNI"}, 16, 2, 0, {0, 1, 0, 1}},
+    {{"POS1", "POS2", "POS3"}, 17, 2, 0, {1, 1, 1, 1}},
+    {{"PCG1", "PRP1", "VEL1", "ACC1", "PCG2", "PRP2", "VEL2", "ACC2", "VEL3", "ACC3", "RARP",
+      "RARV", "RARA", "RAMS", "RAXS", "NXLC"},
+     17, 2, 0, {1, 0, 1, 0}},
+    {{"TIME", "STAV", "STAA"}, 18, 3, 0, {1, 0, 1, 0}},
+    {{"EQON", "STRX", "STRY", "OBTZ", "OBRX", "OBRY"}, 19, 3, 0, {0, 1, 0, 1}},
+    {{"HYD1", "HYD2", "HYD3", "DRG1", "DRG2", "DRG3", "SC1/", "CURR", "CPRF", "CDRN"}, 20, 3, 0, {1, 1, 1, 1}},
+    {{"AMS1", "SLM1", "AMS2", "SLM2", "AMS3", "SLM3"}, 20, 3, 0, {1, 0, 1, 0}},
+    {{"NOD1", "NOD2", "NOD3", "PRN1", "PRN2", "PRN3", "NOP1", "NOP2", "NOP3", "PREV", "LDSW", "LTOL"},
+     21, 3, 0, {1, 1, 1, 1}},
+    {{"CTRL", "TUBE"}, 22, 3, 0, {1, 1, 1, 1}},
+    {{"CTRL", "ETUB", "OPEN", "CLOS", "OPND", "CLND"}, 22, 3, 0, {0, 1, 0, 1}},
+    {{"CTRL", "VTUB", "SMEM", "VTOL", "FTOL", "OPVL", "CLVL"}, 22, 3, 0, {1, 0, 1, 0}},
+    {{"FORC", "CWIN", "LINE", "SLNG", "NLIN", "PLYN", "SLN0", "SLN1", "SLN2", "HPNT"}, 23, 3, 0, {1, 1, 1, 1}},
+    {{"WDEF", "BFEQ", "ZCGE", "LSTF", "ADDM", "DAMP", "DIFF", "DIFM"}, 24, 3, 0, {1, 0, 1, 0}},
+    {{"GRUP", "SIM1", "SIM2", "SIM3"}, 25, 4, 0, {0, 0, 1, 1}},
+    {{"AIM1", "AIM2", "AIM3"}, 26, 4, 0, {0, 0, 1, 1}},
+    {{"VIM1", "VIM2", "VIM3"}, 27, 4, 0, {0, 0, 1, 1}},
+    {{"CVPT", "WDTH", "FRME", "CNTR", "AUTO", "PRSP"}, 28, 4, 0, {0, 0, 1, 1}},
+    {{"NXTR", "PLOT", "PSDA", "PCGA", "PRPA", "PTSC", "POSC", "PCG1", "PRP1", "PCG2", "PRP2", "PCG3", "PRP3"},
+     29, 4, 1, {0, 0, 1, 1}},
+    {{"FILE", "PINC", "PSEQ"}, 30, 4, 1, {0, 0, 1, 1}},
+    {{"SLCT", "NXIM", "NXFR", "TITL"}, 29, 4, 2, {0, 0, 1, 1}},
+    {{"CONT"}, 0, 1, 3, {1, 1, 1, 1}},
+    {{"FINI"}, 0, 4, 3, {0, 1, 0, 1}},
+}};
+
+namespace {
+
+std::string pad(std::string_view s, std::size_t n) {
+  std::string r(s.substr(0, std::min(n, s.size())));
+  r.resize(n, ' ');
+  return r;
+}
+
+// Rows whose stage is 2 instead of 3 under the OPTIONS flag CONF: the CTRL
+// TUBE and CTRL VTUB cards of a launch restarted at stage 2.
+constexpr int CONF_ROW_TUBE = 25;
+constexpr int CONF_ROW_VTUB = 27;
+
+std::string key4(std::string_view s) {
+  std::string k(s.substr(0, std::min<std::size_t>(4, s.size())));
+  k.resize(4, ' ');
+  return k;
+}
+
+// The first three words of CARD split at SEP; separators in a row count as
+// one, and words keep no leading blanks.  Without a separator the whole card
+// is one word.
+std::array<std::string, 3> first_words(std::string_view card, char sep, bool have_sep) {
+  std::array<std::string, 3> w{std::string(4, ' '), std::string(4, ' '), std::string(4, ' ')};
+  auto strip = [](std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
+    return key4(s.substr(i));
+  };
+  if (!have_sep) {
+    w[0] = strip(card);
+    return w;
+  }
+  std::size_t pos = 0;
+  for (int n = 0; n < 3; ++n) {
+    while (pos < card.size() && card[pos] == sep) ++pos;
+    if (pos >= card.size()) break;
+    std::size_t end = card.find(sep, pos);
+    if (end == std::string_view::npos) end = card.size();
+    w[n] = strip(card.substr(pos, end - pos));
+    pos = end;
+  }
+  return w;
+}
+
+struct Placement {
+  int deck = 0, stage = 0, filter = 0;
+};
+
+}  // namespace
+
+void normalise_card(std::string& card) {
+  card.resize(CARD_WIDTH, ' ');
+  if (card.substr(0, 100).find('\t') != std::string::npos) std::replace(card.begin(), card.end(), '\t', ' ');
+  std::size_t first = card.find_first_not_of(' ');
+  if (first != std::string::npos && first > 0 && first < 18) {
+    card.erase(0, first);
+    card.resize(CARD_WIDTH, ' ');
+  }
+}
+
+bool deck_in_module(int d, int module) {
+  switch (d) {
+    case 15:  // ELMT
+    case 18:  // TINT
+      return module == 1 || module == 3;
+    case 16:  // ITLM
+    case 19:  // ADEF
+      return module == 2 || module == 4;
+    default:
+      if (d >= 25) return module == 3 || module == 4;
+      return d >= 1 && d <= 24;
+  }
+}
+
+int first_listed_deck(int rstlev) {
+  switch (rstlev) {
+    case 1: return 12;
+    case 2: return 18;
+    case 3: return 25;
+    default: return 1;
+  }
+}
+
+void classify_cards(std::vector<ClassedCard>& cards, const SortJob& job, SortCounts& counts) {
+  const int ncard = static_cast<int>(cards.size());
+  for (auto& d : counts.deck) d = {ncard, 0, 0};
+  const int m = (job.module >= 1 && job.module <= 4) ? job.module : 1;
+
+  Placement group;  // the values of the last group-heading card
+  bool have_group = false;
+  int prev_class = 0;
+  Placement prev;   // deck, stage and filter of the previous card when it was placed
+  char sep = ' ';
+  bool have_sep = false;
+
+  for (int k = 1; k <= ncard; ++k) {
+    ClassedCard& c = cards[static_cast<std::size_t>(k - 1)];
+    if (c.cls != CLASS_DATA) {
+      prev_class = c.cls;
+      continue;
+    }
+    normalise_card(c.image);
+
+    // The card keyword and the two words after it.
+    std::array<std::string, 3> key;
+    if (job.freefmt) {
+      for (int i = 0; i < 18; ++i) {
+        if (c.image[static_cast<std::size_t>(i)] == ' ' || c.image[static_cast<std::size_t>(i)] == ',') {
+          sep = c.image[static_cast<std::size_t>(i)];
+          have_sep = true;
+          break;
+        }
+      }
+      key = first_words(c.image, sep, have_sep);
+    } else {
+      key = {c.image.substr(0, 4), c.image.substr(5, 4), c.image.substr(10, 4)};
+    }
+
+    // Row search: CTRL hands on to its second keyword (or its third after
+    // CTRL PLOT), PLOT to its third; the search then goes on after the hit.
+    int row = 0, stage = 0;
+    std::string key1 = key[0];
+    bool more = true;
+    for (int r = 1; r <= 38 && more; ++r) {
+      const CardKeyRow& kr = CRDKEY[static_cast<std::size_t>(r - 1)];
+      for (std::string_view slot : kr.keys) {
+        if (slot != key1) continue;
+        row = r;
+        stage = kr.stage;
+        if (job.conf && (r == CONF_ROW_TUBE || r == CONF_ROW_VTUB)) stage = 2;
+        if (slot == "CTRL") {
+          key1 = key[1];
+          if (key[1] == "PLOT") key1 = key[2];
+        } else if (slot == "PLOT") {
+          key1 = key[2];
+        } else {
+          more = false;
+          break;
+        }
+      }
+    }
+
+    int cls = CLASS_UNKNOWN;
+    Placement p;
+    bool placed = false;
+    if (row > 0) {
+      const CardKeyRow& kr = CRDKEY[static_cast<std::size_t>(row - 1)];
+      Placement own{kr.deck, stage, kr.filter[static_cast<std::size_t>(m - 1)]};
+      switch (kr.kind) {
+        case 1:
+          p = own;
+          group = own;
+          have_group = true;
+          placed = true;
+          break;
+        case 2:
+          p = have_group ? group : own;
+          placed = true;
+          break;
+        case 3:
+          if (prev_class > 0) {
+            p = prev;
+            placed = true;
+          } else if (prev_class <= CLASS_PREVIOUS && prev_class >= CLASS_UNKNOWN) {
+            cls = prev_class;
+          } else {
+            cls = CLASS_POSITION;
+          }
+          break;
+        default:
+          p = own;
+          placed = true;
+          break;
+      }
+      if (placed) {
+        if (p.filter == 0) {
+          cls = CLASS_UNRELATED;
+        } else if (p.stage <= job.rstlev) {
+          cls = CLASS_PREVIOUS;
+        } else {
+          cls = p.deck;
+          auto& rec = counts.deck[static_cast<std::size_t>(p.deck - 1)];
+          rec[0] = std::min(rec[0], k);
+          rec[1] = std::max(rec[1], k);
+          rec[2] += 1;
+          counts.placed += 1;
+        }
+      }
+    }
+    switch (cls) {
+      case CLASS_PREVIOUS: counts.previous += 1; break;
+      case CLASS_UNRELATED: counts.unrelated += 1; break;
+      case CLASS_POSITION: counts.position += 1; break;
+      case CLASS_UNKNOWN: counts.unknown += 1; break;
+      default: break;
+    }
+    c.cls = cls;
+    prev_class = cls;
+    if (cls > 0) prev = p;
+  }
+}
+
+std::vector<std::string> sorted_lines(const std::vector<ClassedCard>& cards, const SortCounts& counts,
+                                      const SortJob& job, int& nlaunch) {
+  std::vector<std::string> lines;
+  nlaunch = 0;
+  auto header = [](int code, std::string_view key) {
+    std::string h(14, ' ');
+    std::string num = std::to_string(code);
+    if (num.size() > 2) num = "**";
+    h.replace(6 - num.size(), num.size(), num);
+    h.replace(10, 4, key);
+    return h;
+  };
+  const int m = (job.module >= 1 && job.module <= 4) ? job.module : 1;
+  const int first_listed = first_listed_deck(job.rstlev);
+  for (int d = 1; d <= 30; ++d) {
+    const std::size_t before = lines.size();
+    const auto& rec = counts.deck[static_cast<std::size_t>(d - 1)];
+    const DeckDef& def = DCKTAB[static_cast<std::size_t>(d - 1)];
+    if (rec[2] > 0) {
+      lines.push_back(header(def.code, def.key));
+      for (int k = rec[0]; k <= rec[1]; ++k) {
+        const ClassedCard& c = cards[static_cast<std::size_t>(k - 1)];
+        if (c.cls != d) continue;
+        std::string img = c.image;
+        img.resize(CARD_WIDTH, ' ');
+        lines.push_back((k == rec[1] ? std::string(" END  ") : std::string(6, ' ')) + img);
+      }
+    } else if (deck_in_module(d, m) && d >= first_listed) {
+      lines.push_back(header(def.code, "NONE"));
+    }
+    if (job.count_launch_lines && d < 12) nlaunch += static_cast<int>(lines.size() - before);
+  }
+  return lines;
+}
+
+// ---- Control cards -----------------------------------------------------
+
+const std::array<std::string, NCTLKY> CTLKEY = [] {
+  std::array<std::string, NCTLKY> t;
+  t.fill("****    ");
+  const char* used[NCTLUSE] = {"****", "JOB", "TITLE", "OPTIONS", "RESTART", "TRACE", "GRAPHICS"};
+  for (int i = 0; i < NCTLUSE; ++i) t[static_cast<std::size_t>(i)] = pad(used[i], 8);
+  return t;
+}();
+
+int control_code(std::string_view card) {
+  for (int code = 1; code <= NCTLUSE; ++code) {
+    std::string_view key = CTLKEY[static_cast<std::size_t>(code - 1)];
+    // The significant length: the keyword without its trailing blanks (1 for a blank slot).
+    std::size_t n = key.find_last_not_of(' ') + 1;  // 0 for an all-blank slot
+    if (n == 0) n = 1;
+    if (card.size() >= n && card.substr(0, n) == key.substr(0, n)) return code;
+  }
+  return 0;
+}
+
+std::vector<std::string> fixed_option_entries(std::string_view card) {
+  std::string c = pad(card, CARD_WIDTH);
+  std::vector<std::string> e;
+  for (int i = 0; i < 14; ++i) e.push_back(c.substr(static_cast<std::size_t>(8 + 5 * i), 4));
+  e.push_back(c.substr(77, 3) + " ");
+  return e;
+}
+
+}  // namespace tw::cards

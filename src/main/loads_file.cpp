@@ -1,0 +1,58 @@
+// The loads interface file of a launch: its opening and its header records.
+//
+// The launch writes its node and element loads to NKORLD after the IDENT and
+// DATE records that OPNLDF puts at the head of the file.
+#include <string>
+
+#include "common/onebased.h"
+#include "common/runcom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
+#include "framework/file_open.h"
+#include "framework/fortran_format.h"
+#include "framework/text.h"
+#include "framework/units.h"
+#include "main/work_files.h"
+#if __has_include("main/headers.h")
+#include "main/headers.h"
+#else
+// Program identification of the main program; declared here until its header lands.
+void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::string& x1, std::string& x2,
+            std::string& rdate);
+#endif
+#include "framework/header_records.h"
+
+namespace {
+void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
+}  // namespace
+
+void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, std::string_view status,
+            std::string_view form) {
+  const int nld = UNITCOM.NKORLD;
+  int ios = 0;
+  OPNFIL(nld, dir, name, ext, status, form, ios);
+  if (ios != 0) {
+    std::string text(72, ' ');
+    IOSTXT(ios, text);
+    put(tw::fmt::line("(A,I8,1X,A)", {" ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ", ios, text}));
+    ++UNITCOM.NFATAL;
+    return;
+  }
+  std::string prog(10, ' '), title(100, ' '), versn(10, ' '), x1(10, ' '), x2(100, ' '), rdate(11, ' ');
+  PRGIDT(prog, title, versn, x1, x2, rdate);
+  const int iform = tw::trimmed(form) == "FORMATTED" ? 1 : 0;
+
+  const float ident[4] = {1.0f, RUNCOM.NSUPEL == 0 ? 1.0f : static_cast<float>(RUNCOM.NSUPEL), 0.0f, 0.0f};
+  int nrec = 0, ierr = 0;
+  WRHREC(nld, iform, "IDENT   ", ident, 4, {}, nrec, ierr);
+  if (ierr == 0) WRDATE(nld, iform, prog, versn, rdate, nrec, ierr);
+  if (ierr != 0) {
+    std::string text(72, ' ');
+    IOSTXT(ierr, text);
+    put(" *** ERROR WRITING TO LOADS FILE");
+    put(tw::fmt::line("(5X,I8,1X,A)", {ierr, text}));
+    ++UNITCOM.NFATAL;
+  }
+  // The records of a model converted from an interface file (FEMNAM not
+  // blank) follow here; they are copied by the interface-file conversion.
+}
