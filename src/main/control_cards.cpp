@@ -1,10 +1,9 @@
-// The card front end: control cards, the card scratch unit and the input echo.
+// RDCTRL, the card front end: control cards and the card scratch unit.
 //
 // RDCTRL reads the whole card file once (every card as a 132-character
 // image), acts at once on the control cards JOB, TITLE, OPTIONS, RESTART,
 // TRACE and GRAPHICS, counts every card and copies it with its class code to
-// the card scratch unit for the deck sorter.  RDOLDF reads the control part of
-// an input in the old layout, where the control cards stand at fixed places.
+// the card scratch unit for the deck sorter.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "main/deck_sort.h"
 #include "main/messages.h"
 #include "main/utilities.h"
-
 
 namespace {
 
@@ -42,7 +40,6 @@ int field_int(const std::string& field) {
   int ierr = 0;
   return tw::TXTINT(field, ierr);  // a conversion failure is not reported; its value is kept
 }
-
 
 void restart_level(int level) {
   if (level < 0) level = 0;

@@ -221,6 +221,36 @@ TEST(DeckSort, LaunchLinesBeforeTheTrackDeckAreCounted) {
   EXPECT_EQ(lines[static_cast<std::size_t>(n)], "    71    TRAC");
 }
 
+TEST(DeckSort, OddCardsAreClassedAndCountedOnce) {
+  // Cards a user can write by mistake: every one gets exactly one class and
+  // the counts add up to the number of data cards, in both card forms.
+  std::vector<ClassedCard> cards;
+  for (const char* t : {",,,,", "\t\t\t", "CTRL", "CTRL PLOT", "PLOT", "CTRL,PLOT,,", ",NODE,1", "CONT",
+                        "FINI", "N\tO\tD\tE", "NODE", "SLCT 1", "XXXX 1"})
+    cards.push_back({tw::cards::CLASS_DATA, card(t)});
+  cards.push_back({tw::cards::CLASS_DATA, std::string(132, ',')});
+  cards.push_back({tw::cards::CLASS_DATA, std::string(17, ' ') + std::string("\0NODE", 5)});
+  for (bool freefmt : {false, true}) {
+    for (int module = 1; module <= 4; ++module) {
+      SortJob job;
+      job.freefmt = freefmt;
+      job.module = module;
+      SortCounts counts;
+      auto cls = classes(cards, job, &counts);
+      int placed = 0;
+      for (int c : cls) {
+        EXPECT_TRUE((c >= 1 && c <= 30) || (c <= -2 && c >= -5)) << c;
+        if (c > 0) ++placed;
+      }
+      EXPECT_EQ(placed, counts.placed);
+      EXPECT_EQ(counts.previous + counts.unrelated + counts.position + counts.unknown + counts.placed,
+                static_cast<int>(cards.size()));
+      int n = 0;
+      for (const auto& l : tw::cards::sorted_lines(cards, counts, job, n)) EXPECT_LE(l.size(), 138u);
+    }
+  }
+}
+
 TEST(DeckSort, DeckRecordsAndCounts) {
   SortJob job;
   SortCounts counts;

@@ -37,6 +37,15 @@ std::string read_text(const fs::path& p) {
   return s.str();
 }
 
+// The run folders, removed when the test program ends.
+struct RunFolders {
+  std::vector<fs::path> dirs;
+  ~RunFolders() {
+    std::error_code ec;
+    for (const auto& d : dirs) fs::remove_all(d, ec);
+  }
+} run_folders;
+
 // One run of tidewright on JOB (the text of job.inp) in a fresh folder.
 struct JobRun {
   fs::path dir;
@@ -68,6 +77,7 @@ JobRun run_job(const std::string& name, const std::string& job, const std::strin
   r.dir = fs::temp_directory_path() / ("tw_cards_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(r.dir);
   fs::create_directories(r.dir);
+  run_folders.dirs.push_back(r.dir);
   std::ofstream(r.dir / "job.inp", std::ios::binary) << job;
   if (!before_run.empty()) std::ofstream(r.dir / "tidewright.res", std::ios::binary) << before_run;
   const std::string cmd = "cd '" + r.dir.string() + "' && '" + std::string(TW_EXE) +

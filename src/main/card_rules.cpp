@@ -1,5 +1,7 @@
-// Deck table, card-keyword table and the rules that place a data card in its
-// deck.  REFORM (deck_sort.cpp) applies them to the cards of a run.
+// The rules of the card input as plain functions of the cards: the deck
+// table, the card-keyword table and the placing of a data card in its deck
+// (applied by REFORM, deck_sort.cpp), and the control-card table with the
+// fixed columns of the OPTIONS entries (used by RDCTRL and RDOLDF).
 #include "main/deck_sort.h"
 
 #include <algorithm>
