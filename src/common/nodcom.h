@@ -12,6 +12,11 @@ struct NodCom {
   tw::Arr1<double> NODX = tw::Arr1<double>(ROOM);         ///< x in the model's global frame
   tw::Arr1<double> NODY = tw::Arr1<double>(ROOM);         ///< y in the model's global frame
   tw::Arr1<double> NODZ = tw::Arr1<double>(ROOM);         ///< z (vertical) in the model's global frame
+
+  // ---- Model decks ----
+  /// Node selection of the node reaction print (above 0: selected); zeroed by
+  /// the member deck for MAXNOD rows, set by no model reader.
+  tw::Arr1<int32_t> NODFLG = tw::Arr1<int32_t>(ROOM);
 };
 
 TW_DATA_AREA(NodCom, NODCOM);

@@ -58,6 +58,13 @@ struct StsCom {
   tw::Arr1<double> DRGFAC = tw::Arr1<double>(MAXSTR);  ///< drag factor (DRG1-DRG3)
   tw::Arr1<double> AMSFAC = tw::Arr1<double>(MAXSTR);  ///< added-mass factor (AMS1-AMS3)
   tw::Arr1<double> SLMFAC = tw::Arr1<double>(MAXSTR);  ///< slam factor
+
+  // ---- Deck 6: uniform current; current profile cleared by deck 6, filled by deck 11 ----
+  double UCURX = 0.0;   ///< uniform current velocity, x (velocity unit of the job)
+  double UCURY = 0.0;   ///< uniform current velocity, y
+  double UCURZ = 0.0;   ///< uniform current velocity, z (stored, not printed)
+  int32_t NCPRF = 0;    ///< number of levels of the current profile
+  double CPRDIR = 0.0;  ///< default direction of the current profile (rad)
 };
 
 TW_DATA_AREA(StsCom, STSCOM);
