@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "common/typcom.h"
+#include "main/messages.h"
+
 namespace tw::mass {
 
 namespace {
@@ -130,3 +133,166 @@ TrapezoidDetail trapezoid_detail(const Vec3& x1, const Vec3& x2, const Vec3& x3)
 }
 
 }  // namespace tw::mass
+
+// ---------------------------------------------------------------------------
+// Per-type routines of the mass summary: one element of the model tables.
+
+#include "common/elmcom.h"
+#include "common/frccom.h"
+#include "common/geocom.h"
+#include "common/mascom.h"
+#include "common/matcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+
+namespace tw::mass {
+
+void add_to_sums(int itype, const ElementMass& em) {
+  MASCOM.MASST(itype) += em.mass;
+  MASCOM.DISPT(itype) += em.disp;
+  for (int k = 0; k < 3; ++k) {
+    MASCOM.AFM(k + 1) += em.mass * em.cog[k];
+    MASCOM.DFM(k + 1) += em.disp * em.cob[k];
+  }
+  const Tensor6 pt = point_inertia(em.mass, em.cog);
+  for (int k = 0; k < 6; ++k) MASCOM.ASM(k + 1) += em.own[k] + pt[k];
+}
+
+void clear_detail() {
+  MASCOM.DETSEC.fill(0.0);
+  MASCOM.DETLEN.fill(0.0);
+  MASCOM.DETMAS = 0.0;
+  MASCOM.DETDIS = 0.0;
+  MASCOM.DETINR.fill(0.0);
+  MASCOM.DETCD = 0.0;
+  MASCOM.DETCA = 0.0;
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 1; i <= 3; ++i) MASCOM.DETXYZ(i, k) = 0.0;
+}
+
+Vec3 node_point(int n) { return {NODCOM.NODX(n), NODCOM.NODY(n), NODCOM.NODZ(n)}; }
+
+void set_detail_point(int k, const Vec3& p) {
+  for (int i = 0; i < 3; ++i) MASCOM.DETXYZ(i + 1, k) = p[i];
+}
+
+}  // namespace tw::mass
+
+namespace {
+
+using tw::mass::Vec3;
+
+int node_of(int iel, int k) { return ELMCOM.ELMTOP(k, iel); }
+Vec3 corner(int iel, int k) { return tw::mass::node_point(node_of(iel, k)); }
+double par(int iel, int k) { return GEOCOM.GEOPAR(ELMCOM.ELMTOP(5, iel), k); }
+double matval(int iel) { return MATCOM.MATVAL(ELMCOM.ELMTOP(4, iel)); }
+
+void detail_coefficients(int iel) {
+  MASCOM.DETCD = par(iel, 6);
+  MASCOM.DETCA = par(iel, 7);
+}
+
+void detail_element(const tw::mass::ElementMass& em) {
+  MASCOM.DETMAS = em.mass;
+  MASCOM.DETDIS = em.disp;
+}
+
+/// One plate triangle of the mirror pass (IY, IX) into the plate sums.
+void add_plate(int itype, const Vec3& a, const Vec3& b, const Vec3& c, int iy, int ix, double& disp) {
+  const auto pl = tw::mass::plate_triangle(tw::mass::mirrored(a, iy, ix), tw::mass::mirrored(b, iy, ix),
+                                           tw::mass::mirrored(c, iy, ix), PHYCOM.RHOW, iy + ix == 3);
+  for (int k = 1; k <= 3; ++k) {
+    FRCCOM.HSTF(k) += pl.force[k - 1];
+    FRCCOM.HSTF(k + 3) += pl.moment[k - 1];
+    MASCOM.DFM(k) += pl.disp_mom[k - 1];
+  }
+  MASCOM.DISPT(itype) += pl.disp;
+  disp += pl.disp;
+}
+
+}  // namespace
+
+void MVPRIS(int& IEL) {
+  const double len = par(IEL, 1);
+  const auto pr = tw::mass::prism_mass(corner(IEL, 1), corner(IEL, 2), corner(IEL, 3), len, PHYCOM.RHOW);
+  if (!pr.right_angled) {
+    MSGMOD(0, 11, IEL, 0, 0, 0.0);
+    return;
+  }
+  tw::mass::add_to_sums(ELT_PRIS, pr.em);
+  MASCOM.DETSEC(1) = pr.area;
+  MASCOM.DETLEN(3) = len;
+  detail_element(pr.em);
+  detail_coefficients(IEL);
+}
+
+// Beams carry no mass of their own here, and valved tubes are summed with
+// the flooding data; both routines stay empty.
+void MVBEAM(int& /*IEL*/) {}
+void MVVTUB(int& /*IEL*/) {}
+
+void MVSPHE(int& IEL) {
+  const auto em =
+      tw::mass::sphere_mass(corner(IEL, 1), par(IEL, 1), par(IEL, 2), matval(IEL), PHYCOM.RHOW, PHYCOM.PI);
+  tw::mass::add_to_sums(ELT_SPHE, em);
+  for (int k = 1; k <= 3; ++k) MASCOM.DETSEC(k) = par(IEL, k);
+  MASCOM.DETLEN(1) = par(IEL, 4);
+  MASCOM.DETLEN(2) = par(IEL, 5);
+  detail_element(em);
+  for (int k = 1; k <= 3; ++k) MASCOM.DETINR(k) = em.own[0];
+  detail_coefficients(IEL);
+}
+
+void MVPBOY(int& IEL) {
+  const auto em = tw::mass::point_buoy(corner(IEL, 1), matval(IEL));
+  tw::mass::add_to_sums(ELT_PBOY, em);
+  detail_element(em);
+}
+
+void MVPMAS(int& IEL) {
+  // P1..P6 of the geometry: the point mass's own inertia XX, XY, XZ, YY, YZ, ZZ.
+  tw::mass::Tensor6 own;
+  for (int k = 0; k < 6; ++k) own[k] = par(IEL, k + 1);
+  const auto em = tw::mass::point_mass(corner(IEL, 1), matval(IEL), own);
+  tw::mass::add_to_sums(ELT_PMAS, em);
+  detail_element(em);
+  MASCOM.DETINR(1) = own[0];
+  MASCOM.DETINR(2) = own[3];
+  MASCOM.DETINR(3) = own[5];
+}
+
+void MVDISC(int& IEL) {
+  MASCOM.DETSEC(1) = par(IEL, 1);
+  detail_coefficients(IEL);
+}
+
+void MVTRIA(int& IEL) {
+  const auto td = tw::mass::triangle_detail(corner(IEL, 1), corner(IEL, 2), corner(IEL, 3));
+  for (int k = 1; k <= 3; ++k) MASCOM.DETLEN(k) = td.sides[k - 1];
+  MASCOM.DETSEC(1) = td.area;
+  detail_coefficients(IEL);
+}
+
+void MVTRAP(int& IEL) {
+  const auto td = tw::mass::trapezoid_detail(corner(IEL, 1), corner(IEL, 2), corner(IEL, 3));
+  MASCOM.DETLEN(1) = td.side1;
+  MASCOM.DETLEN(2) = td.side2;
+  MASCOM.DETLEN(3) = td.height;
+  MASCOM.DETSEC(1) = td.area;
+  detail_coefficients(IEL);
+}
+
+void MVTPPL(int& IEL, int& IY, int& IX) {
+  double disp = 0.0;
+  add_plate(ELT_TPPL, corner(IEL, 1), corner(IEL, 2), corner(IEL, 3), IY, IX, disp);
+  MASCOM.DETDIS = disp;
+}
+
+void MVQPPL(int& IEL, int& IY, int& IX) {
+  // Two triangles 1-3-4 and 1-2-3; the fourth node stands in the material slot.
+  const Vec3 p1 = corner(IEL, 1), p2 = corner(IEL, 2), p3 = corner(IEL, 3), p4 = corner(IEL, 4);
+  double disp = 0.0;
+  add_plate(ELT_QPPL, p1, p3, p4, IY, IX, disp);
+  add_plate(ELT_QPPL, p1, p2, p3, IY, IX, disp);
+  MASCOM.DETDIS = disp;
+}

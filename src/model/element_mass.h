@@ -112,3 +112,10 @@ void add_to_sums(int itype, const ElementMass& em);
 /// Clears the MASCOM detail record.
 void clear_detail();
 }  // namespace tw::mass
+
+namespace tw::mass {
+/// Coordinates of node N as stored.
+Vec3 node_point(int n);
+/// Puts P into the detail record as node (or end) K (1-4).
+void set_detail_point(int k, const Vec3& p);
+}  // namespace tw::mass

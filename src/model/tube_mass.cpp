@@ -210,3 +210,190 @@ BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSec
 }
 
 }  // namespace tw::mass
+
+// ---------------------------------------------------------------------------
+// MVTUBE and PPBEAM: one element of the model tables.
+
+#include <string>
+
+#include "common/elmcom.h"
+#include "common/femluk.h"
+#include "common/geocom.h"
+#include "common/mascom.h"
+#include "common/matcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+#include "common/runcom.h"
+#include "common/stscom.h"
+#include "common/typcom.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "framework/fortran_format.h"
+#include "framework/units.h"
+#include "main/utilities.h"
+#include "numerics/node_transforms.h"
+
+namespace {
+
+using tw::mass::Vec3;
+
+/// A line of the message log (a carriage-control file: a blank goes first).
+void log_line(const std::string& text) { tw::units::write_line(UNITCOM.NLOG, " " + text); }
+
+/// The heading of the endcut (or eccentricity) warning table, once per run.
+void log_table_heading(bool eccent) {
+  int32_t& done = eccent ? MASCOM.LOGECC : MASCOM.LOGCUT;
+  if (done != 0) return;
+  done = 1;
+  const std::string equals(53, '='), dashes(53, '-');
+  if (!eccent) {
+    log_line(" **** WARNINGS - ENDCUT:");
+    log_line("      Endcut lengths exceed element length. Endcut neglected");
+    log_line(equals);
+    log_line("            |---             Lengths             ---|");
+    log_line(" Element    Element    Endcut1    Endcut2   CutLength");
+  } else {
+    log_line(" **** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:");
+    log_line("      Negative end-to-end lengths. Eccentricities neglected.");
+    log_line("      Lends = Lnods - Ecc1 + Ecc2");
+    log_line("      Lends = End-to-end length");
+    log_line("      Lnods = Node-to-node length");
+    log_line("      Ecc1 = Axial offset of end1 along + x-axis");
+    log_line("      Ecc2 = Axial offset of end2 along + x-axis.");
+    log_line(equals);
+    log_line("            |---             Lengths             ---|");
+    log_line(" Element     Lnods      Ecc1       Ecc2       Lends");
+  }
+  log_line(dashes);
+}
+
+/// End values that leave no positive length: the log row, the print
+/// warning and one counted warning.
+void report_overflow(int iuser, int igeo, const tw::mass::TubeMass& tm, bool eccent) {
+  log_table_heading(eccent);
+  log_line(tw::fmt::line("(I8,3F11.4,F12.4)",
+                         {iuser, tm.lnods, GEOCOM.GEOPAR(igeo, 4), GEOCOM.GEOPAR(igeo, 5), tm.lends_node}));
+  const int nprt = UNITCOM.NPRT;
+  if (!eccent) {
+    tw::fmt::print(nprt, "(A,I8,1X,A)",
+                   {"**** WARNING - ENDCUTS FOR ELEMENT", iuser, "EXCEEDS ELEMENT LENGTH. - ENDCUTS NEGLECTED."});
+    tw::fmt::print(nprt, "(A,F11.4,A,F11.4,A,F11.4)",
+                   {" LENGTHS: ELEMENT =", tm.lnods, ", ENDCUT 1 =", tm.warn_e1, " , ENDCUT 2 =", tm.warn_e2});
+  } else {
+    tw::fmt::print(nprt, "(A,I8,1X,A)",
+                   {"**** WARNING - ECCENTRICITIES FOR ELEMENT", iuser, "EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."});
+    tw::fmt::print(nprt, "(A,F11.4,A,F11.4,A,F11.4)",
+                   {" LENGTHS: ELEMENT =", tm.lnods, ", ECCENT1 =", tm.warn_e1, " , ECCENT2 =", tm.warn_e2});
+  }
+  WRNCOM.NWARN += 1;
+}
+
+}  // namespace
+
+void MVTUBE(int& IEL) {
+  const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL);
+  const int imat = ELMCOM.ELMTOP(4, IEL), igeo = ELMCOM.ELMTOP(5, IEL);
+  const Vec3 x1 = tw::mass::node_point(n1), x2 = tw::mass::node_point(n2);
+  tw::mass::TubeSection sec;
+  sec.d = GEOCOM.GEOPAR(igeo, 1);
+  sec.t = GEOCOM.GEOPAR(igeo, 2);
+  sec.flood = GEOCOM.GEOPAR(igeo, 3);
+  sec.end1 = GEOCOM.GEOPAR(igeo, 4);
+  sec.end2 = GEOCOM.GEOPAR(igeo, 5);
+  sec.cd = GEOCOM.GEOPAR(igeo, 6);
+  sec.ca = GEOCOM.GEOPAR(igeo, 7);
+
+  // The element joining the two nodes (the last one of the model) decides
+  // whether the end values apply and which eccentricities belong to the ends.
+  int jel = 0, iuser = 0, jgeo = 0, iori = 0, iend = 0;
+  FNDELM(n1, n2, STSCOM.NELSTR(4), jel, iuser, jgeo, iori, iend);
+  const bool eccent = (RUNCOM.ECCENT & 1) != 0;
+  tw::mass::TubeEnds ends;
+  if (eccent) {
+    int iflag = 0;
+    const int ie2 = iend == 0 ? 2 : iend;
+    const int ie1 = 3 - ie2;
+    double ex1 = 0, ey1 = 0, ez1 = 0, ex2 = 0, ey2 = 0, ez2 = 0;
+    ELMEND(n1, n2, ie1, ie2, iuser, iflag, ex1, ey1, ez1, ex2, ey2, ez2);
+    ends.end1 = {ex1, ey1, ez1};
+    ends.end2 = {ex2, ey2, ez2};
+    ends.a1 = FEMLUK.ECCPR1;
+    ends.a2 = FEMLUK.ECCPR2;
+    // No eccentricity entry, or one whose vectors are below the tolerance
+    // (the node points come back with no projection).
+    ends.negligible = iflag == 1 || (ends.a1 == 0.0 && ends.a2 == 0.0 && ends.end1 == x1 && ends.end2 == x2);
+  }
+  const tw::mass::TubeMass tm = tw::mass::tube_mass(x1, x2, sec, MATCOM.MATVAL(imat), PHYCOM.RHOW, PHYCOM.PI,
+                                                    eccent, iuser == 0, ends);
+  if (tm.overflow) {
+    report_overflow(ELMCOM.ELMNUM(IEL), igeo, tm, eccent);
+    // Every element of this geometry loses its end values from now on.
+    GEOCOM.GEOPAR(igeo, 4) = 0.0;
+    GEOCOM.GEOPAR(igeo, 5) = 0.0;
+  }
+  tw::mass::add_to_sums(ELT_TUBE, tm.em);
+
+  MASCOM.DETSEC(1) = sec.d;
+  MASCOM.DETSEC(2) = sec.t;
+  MASCOM.DETSEC(3) = sec.flood;
+  MASCOM.DETLEN(1) = tm.e1;
+  MASCOM.DETLEN(2) = tm.e2;
+  MASCOM.DETLEN(3) = tm.lends;
+  MASCOM.DETMAS = tm.em.mass;
+  MASCOM.DETDIS = tm.em.disp;
+  MASCOM.DETINR(1) = tm.ia;
+  MASCOM.DETINR(2) = tm.it;
+  MASCOM.DETINR(3) = tm.it;
+  MASCOM.DETCD = sec.cd;
+  MASCOM.DETCA = sec.ca;
+  tw::mass::set_detail_point(1, tm.end1);
+  tw::mass::set_detail_point(2, tm.end2);
+}
+
+void PPBEAM(int& IEL) {
+  Vec3 x[3];
+  for (int k = 0; k < 3; ++k) NODEPN(ELMCOM.ELMTOP(k + 1, IEL), 0, x[k][0], x[k][1], x[k][2]);
+  const int imat = ELMCOM.ELMTOP(4, IEL), igeo = ELMCOM.ELMTOP(5, IEL);
+  tw::mass::BeamSection sec;
+  sec.a1 = GEOCOM.GEOPAR(igeo, 1);
+  sec.a2 = GEOCOM.GEOPAR(igeo, 2);
+  sec.ad1 = GEOCOM.GEOPAR(igeo, 3);
+  sec.ad2 = GEOCOM.GEOPAR(igeo, 4);
+  sec.h1 = GEOCOM.GEOPAR(igeo, 5);
+  sec.h2 = GEOCOM.GEOPAR(igeo, 6);
+  sec.b1 = GEOCOM.GEOXTR(1, igeo);
+  sec.b2 = GEOCOM.GEOXTR(2, igeo);
+  const tw::mass::BeamMass bm = tw::mass::beam_mass(x[0], x[1], x[2], sec, MATCOM.MATVAL(imat), PHYCOM.RHOW);
+  tw::mass::add_to_sums(ELT_TUBE, bm.em);
+
+  const int level = tw::trace_level("PPBEAM  ");
+  if (level >= 2) {
+    const int ntrc = UNITCOM.NTRC;
+    tw::fmt::print(ntrc, "(A,I8,A,1PE14.6,A,E14.6,A,E14.6)",
+                   {" PPBEAM  ELEMENT", IEL, "  LENGTH", bm.length, "  MASS", bm.em.mass, "  DISPL", bm.em.disp});
+    tw::fmt::print(ntrc, "(A,1P3E14.6)", {" COG    ", bm.em.cog[0], bm.em.cog[1], bm.em.cog[2]});
+    tw::fmt::print(ntrc, "(A,1P3E14.6)", {" COB    ", bm.em.cob[0], bm.em.cob[1], bm.em.cob[2]});
+    if (level >= 3) {
+      tw::fmt::print(ntrc, "(A,1P3E14.6)", {" E1     ", bm.e1[0], bm.e1[1], bm.e1[2]});
+      tw::fmt::print(ntrc, "(A,1P3E14.6)", {" E3     ", bm.e3[0], bm.e3[1], bm.e3[2]});
+      tw::fmt::print(ntrc, "(A,1P6E14.6)",
+                     {" LOCAL  ", bm.local[0], bm.local[1], bm.local[2], bm.local[3], bm.local[4], bm.local[5]});
+      tw::fmt::print(ntrc, "(A,1P6E14.6)",
+                     {" GLOBAL ", bm.em.own[0], bm.em.own[1], bm.em.own[2], bm.em.own[3], bm.em.own[4], bm.em.own[5]});
+    }
+  }
+
+  MASCOM.DETSEC(1) = 0.5 * (sec.a1 + sec.a2);
+  MASCOM.DETSEC(2) = 0.5 * (sec.ad1 + sec.ad2);
+  MASCOM.DETLEN(1) = 0.5 * (sec.h1 + sec.h2);
+  MASCOM.DETLEN(2) = 0.5 * (sec.b1 + sec.b2);
+  MASCOM.DETLEN(3) = bm.length;
+  MASCOM.DETMAS = bm.em.mass;
+  MASCOM.DETDIS = bm.em.disp;
+  MASCOM.DETINR(1) = bm.local[0];
+  MASCOM.DETINR(2) = bm.local[3];
+  MASCOM.DETINR(3) = bm.local[5];
+  MASCOM.DETCD = 0.0;
+  MASCOM.DETCA = 0.0;
+  for (int k = 0; k < 3; ++k) tw::mass::set_detail_point(k + 1, x[k]);
+}
