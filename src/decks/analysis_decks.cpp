@@ -1,7 +1,6 @@
 #include "decks/analysis_decks.h"
 
 // The analysis decks are not read yet: each reader leaves its data as it is.
-void RDGLOB() {}
 void RDTRAC() {}
 void RDELMT() {}
 void RDLTRS() {}

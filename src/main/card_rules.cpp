@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "main/card_input.h"
+#include "main/utilities.h"
 
 namespace tw::cards {
 
@@ -118,16 +119,6 @@ struct Placement {
 
 }  // namespace
 
-void normalise_card(std::string& card) {
-  card.resize(CARD_WIDTH, ' ');
-  if (card.substr(0, 100).find('\t') != std::string::npos) std::replace(card.begin(), card.end(), '\t', ' ');
-  std::size_t first = card.find_first_not_of(' ');
-  if (first != std::string::npos && first > 0 && first < 18) {
-    card.erase(0, first);
-    card.resize(CARD_WIDTH, ' ');
-  }
-}
-
 bool deck_in_module(int d, int module) {
   switch (d) {
     case 15:  // ELMT
@@ -169,7 +160,8 @@ void classify_cards(std::vector<ClassedCard>& cards, const SortJob& job, SortCou
       prev_class = c.cls;
       continue;
     }
-    normalise_card(c.image);
+    c.image.resize(CARD_WIDTH, ' ');
+    CRDNRM(c.image);
 
     // The card keyword and the two words after it.
     std::array<std::string, 3> key;

@@ -58,10 +58,6 @@ struct ClassedCard {
   std::string image;  ///< 132-character card image
 };
 
-/// Card normalisation: tabs (when columns 1-100 hold one) become blanks, and
-/// the first non-blank character of columns 1-18 is moved to column 1.
-void normalise_card(std::string& card);
-
 /// Does deck D belong to the sorter's module M?
 bool deck_in_module(int d, int module);
 /// The first deck that gets a "NONE" line when it has no cards, by restart level.
@@ -73,7 +69,7 @@ struct SortCounts {
   int previous = 0, unrelated = 0, position = 0, unknown = 0, placed = 0;
 };
 
-/// Classifies the data cards of CARDS in place (normalising each data card)
+/// Classifies the data cards of CARDS in place (each data card normalised by CRDNRM)
 /// and fills COUNTS.  Cards of other classes stay as they are.
 void classify_cards(std::vector<ClassedCard>& cards, const SortJob& job, SortCounts& counts);
 

@@ -37,16 +37,6 @@
 
 namespace {
 
-// OPTIONS keyword positions (one-based) of the flags the main program reads.
-namespace opt {
-constexpr int LDOP = 1;
-constexpr int DATA = 3;
-constexpr int FORM = 51;
-constexpr int VTFF = 52;
-}  // namespace opt
-
-int option_flag(int k) { return RUNCOM.OPTFLG[k - 1]; }
-
 constexpr int kInputUnit = 60;    // the input file (and in a restart run its copy)
 constexpr int kFwInputUnit = 62;  // framework input file
 constexpr int kLogUnit = 63;      // message log
@@ -153,11 +143,11 @@ bool model_block() {
 /// The loads interface file of a LAUNCH run with the OPTIONS flag LDOP: for the
 /// input jacket.inp and superelement 1 it is jacke_LDOPT1.FEM.
 void loads_file() {
-  if (option_flag(opt::LDOP) != 1) return;
+  if (optflg(OPT_LDOP) != 1) return;
   const std::string dir = tw::padded(std::string_view(RUNCOM.INPNAM).substr(0, 5), 5) + "_LDOP";
   const std::string num = tw::fmt::line("(I11)", {RUNCOM.NSUPEL});
   const std::string name = tw::padded("T" + num.substr(num.find_first_not_of(' ')), 30);
-  OPNLDF(dir, name, ".FEM", "NEW", option_flag(opt::FORM) == 1 ? "FORMATTED" : "UNFORMATTED");
+  OPNLDF(dir, name, ".FEM", "NEW", optflg(OPT_FORM) == 1 ? "FORMATTED" : "UNFORMATTED");
 }
 
 /// Decks 7-9 of a launch pass.  False when the run must end.
@@ -220,7 +210,7 @@ void launch_path() {
       return;
     default:  // 0, or above 3: a new run
       if (!model_block()) return;
-      if (option_flag(opt::DATA) == 1) {
+      if (optflg(OPT_DATA) == 1) {
         WRRST1();
         return;
       }
@@ -252,7 +242,7 @@ void float_path() {
     default:
       if (!model_block()) return;
       WRRST1();
-      if (option_flag(opt::DATA) == 1) return;
+      if (optflg(OPT_DATA) == 1) return;
       break;
   }
   RDTRAC();
@@ -410,7 +400,7 @@ void run_steps(Names& nm) {
   }
   if (RUNCOM.IPROG == 3) return;  // TRELM ends after the card checks
   if (RUNCOM.NEWFRM < 2) RDOLDF();
-  if (option_flag(opt::VTFF) == 1) OPNVTF(nm.vtfnam, nm.pltnam, RUNCOM.PRGVER);
+  if (optflg(OPT_VTFF) == 1) OPNVTF(nm.vtfnam, nm.pltnam, RUNCOM.PRGVER);
   if (fatal()) return;
 
   // 12. and 13. The analysis of the module.
@@ -428,7 +418,7 @@ void end_of_run() {
   tw::fmt::print(u, "('  NO. OF WARNINGS = ',I5)", {WRNCOM.NWARN});
   tw::fmt::print(u, "('  NO. OF ERRORS = ',I5)", {UNITCOM.NERR});
   tw::fmt::print(u, "('  NO. OF FATAL ERRORS = ',I5)", {UNITCOM.NFATAL});
-  if (option_flag(opt::VTFF) == 1 && option_flag(opt::FORM) == 0) VtfCloseFile();
+  if (optflg(OPT_VTFF) == 1 && optflg(OPT_FORM) == 0) VtfCloseFile();
   if (UNITCOM.NERR + UNITCOM.NFATAL == 0)
     tw::fmt::print(u, "(A)", {" *** TIDEWRIGHT ENDED - OK ***"});
   else

@@ -13,6 +13,7 @@
 #include "common/runcom.h"
 #include "common/sizcom.h"
 #include "common/trccom.h"
+#include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "main/messages.h"
@@ -297,15 +298,8 @@ std::string text_of_word(int32_t word) {
   return s;
 }
 
-namespace {
-// OPTIONS keyword positions (one-based) of the flags the trace look-up reads.
-constexpr int kOptTRC1 = 25;
-constexpr int kOptTRCE = 49;
-int option_flag(int k) { return RUNCOM.OPTFLG[k - 1]; }
-}  // namespace
-
 int trace_row(std::string_view name) {
-  if (option_flag(kOptTRCE) == 0) return 0;
+  if (optflg(OPT_TRCE) == 0) return 0;
   int index = 0;
   FNDNAM(TRCCOM.TRNAME.view(), std::min(TRCCOM.NTRACE, TrcCom::MAXTRC), name, index);
   return index;
@@ -313,7 +307,7 @@ int trace_row(std::string_view name) {
 
 int trace_level(std::string_view name) {
   int k = trace_row(name);
-  return k > 0 ? TRCCOM.ITRACE(1, k) : option_flag(kOptTRC1);
+  return k > 0 ? TRCCOM.ITRACE(1, k) : optflg(OPT_TRC1);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 
 #include "main/card_input.h"
 #include "main/deck_sort.h"
+#include "main/utilities.h"
 
 namespace {
 
@@ -83,16 +84,16 @@ TEST(ControlCards, FixedOptionEntriesStandInTheirColumns) {
 TEST(DeckSort, NormalisationMovesTheKeywordToColumnOne) {
   std::string a = card("      NODE    1   0.0");
   std::string b = card("NODE    1   0.0");
-  tw::cards::normalise_card(a);
-  tw::cards::normalise_card(b);
+  CRDNRM(a);
+  CRDNRM(b);
   EXPECT_EQ(a, b);
   std::string t = card("\tNODE\t1");
-  tw::cards::normalise_card(t);
+  CRDNRM(t);
   EXPECT_EQ(t, card("NODE 1"));
   // The first non-blank character in column 19: the card is not shifted.
   std::string far = card(std::string(18, ' ') + "NODE");
   std::string kept = far;
-  tw::cards::normalise_card(far);
+  CRDNRM(far);
   EXPECT_EQ(far, kept);
 }
 

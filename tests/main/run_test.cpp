@@ -247,3 +247,56 @@ TEST_F(Run, InputPathWithDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Run, RestartCopyIsNeverWrittenOverItsInput) {
+  write("restart1.inp", "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,0.10,100\n");
+  write("tidewright.res", "");
+  EXPECT_EQ(run("/INPUT=restart1"), 0);
+  ASSERT_TRUE(fs::exists(dir / "_restart1.inp"));
+  EXPECT_EQ(lines("_restart1.inp")[2], "RESTART,1");
+  EXPECT_EQ(text("restart1.inp"), "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,0.10,100\n");
+  EXPECT_EQ(tail("restart1.LOG", 4), kEndOk);
+}
+
+TEST_F(Run, FixedColumnRestartCardIsPreScanned) {
+  // A fixed-column restart run reads the restart file (it must exist) and works on its copy.
+  write("job.inp", "JOB LAUNCH METRIC\nTITLE R\nRESTART   2\n      TIME      0.10   100\n");
+  EXPECT_EQ(run("/INPUT=job"), 0);
+  EXPECT_NE(text("TIDEWRIGHT.MLG").find("COULD NOT OPEN FILE tidewright.res"), std::string::npos)
+      << text("TIDEWRIGHT.MLG");
+  EXPECT_FALSE(fs::exists(dir / "job.LOG"));  // stopped before the print file
+  write("tidewright.res", "");
+  EXPECT_EQ(run("/INPUT=job"), 0);
+  EXPECT_TRUE(fs::exists(dir / "restart2.inp"));
+  EXPECT_EQ(tail("job.LOG", 4), kEndOk);
+}
+
+TEST_F(Run, LoadsFileOfALaunchRunWithLdop) {
+  // Opened in a new run as in a restarted one: the first five characters of the
+  // input name, "_LDOP", "T" and the superelement number, ".FEM".
+  std::string job = good_job("JOB,LAUNCH,METRIC", false, true);
+  job.insert(job.find("NODE"), "OPTIONS,LDOP,END\n");
+  write("jacket.inp", job);
+  EXPECT_EQ(run("/INPUT=jacket"), 0);
+  EXPECT_TRUE(fs::exists(dir / "jacke_LDOPT0.FEM"));
+  EXPECT_EQ(tail("jacket.LOG", 4), kEndOk);
+  // A FLOAT run writes no loads file.
+  job = good_job("JOB,FLOAT,METRIC", true, true);
+  job.insert(job.find("NODE"), "OPTIONS,LDOP,END\n");
+  write("floats.inp", job);
+  EXPECT_EQ(run("/INPUT=floats"), 0);
+  EXPECT_FALSE(fs::exists(dir / "float_LDOPT0.FEM"));
+}
+
+TEST_F(Run, DataOptionEndsAfterTheFirstRestartBlock) {
+  std::string job = good_job("JOB,LAUNCH,METRIC", false, true);
+  job.insert(job.find("NODE"), "OPTIONS,DATA,END\n");
+  write("job.inp", job);
+  EXPECT_EQ(run("/INPUT=job"), 0);
+  EXPECT_EQ(tail("job.LOG", 4), kEndOk);
+  EXPECT_TRUE(fs::exists(dir / "tidewright.res"));
+}
+
+}  // namespace

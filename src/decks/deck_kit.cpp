@@ -1,0 +1,97 @@
+#include "decks/deck_kit.h"
+
+#include "common/crdcom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
+#include "framework/fortran_format.h"
+#include "framework/text.h"
+#include "framework/units.h"
+#include "main/headers.h"
+#include "main/messages.h"
+#include "main/utilities.h"
+
+namespace tw::deck {
+
+namespace {
+constexpr std::size_t kLineWidth = 138;
+
+std::string cols(std::string_view line, std::size_t c1, std::size_t n) {
+  std::string s = line.size() >= c1 ? std::string(line.substr(c1 - 1, n)) : std::string();
+  s.resize(n, ' ');
+  return s;
+}
+}  // namespace
+
+bool read_card(std::string& line) {
+  line.clear();
+  const int ios = tw::units::read_line(UNITCOM.NCARD, line, 0);
+  if (line.size() < kLineWidth) line.resize(kLineWidth, ' ');
+  if (ios != 0) {
+    line.assign(kLineWidth, ' ');
+    return false;
+  }
+  return true;
+}
+
+std::string header_keyword(std::string_view line) { return cols(line, 11, 4); }
+
+int deck_card_count(int d) {
+  if (d < 1 || d > NDECK) return 0;
+  const int n = CRDCOM.NDPOSN[d - 1][2];
+  return n > 0 ? n : 0;
+}
+
+Header check_header(std::string_view key, std::string_view own) {
+  const std::string k = tw::padded(key, 4);
+  if (k == tw::padded(own, 4)) return Header::Own;
+  if (k == "NONE") return Header::None;
+  MSGIND(3, tw::word_of(tw::padded(own, 4)), tw::word_of("NONE"));
+  return Header::Wrong;
+}
+
+bool card_echo_on() { return optflg(OPT_PRCE) == 1; }
+
+void print_title(std::string_view title, int ndash) {
+  const int u = UNITCOM.NPRT;
+  tw::units::write_line(u, "");
+  tw::fmt::print(u, "(5X,A)", {title});
+  tw::fmt::print(u, "(5X,A)", {std::string(static_cast<std::size_t>(ndash > 0 ? ndash : 0), '-')});
+  tw::units::write_line(u, "");
+}
+
+void echo_card(std::string_view line, int ncols) {
+  tw::fmt::print(UNITCOM.NPRT, "(5X,A)", {cols(line, 1, static_cast<std::size_t>(ncols))});
+}
+
+CardWords card_words(std::string_view line) { return {cols(line, 1, 4), cols(line, 5, 2), cols(line, 7, 4)}; }
+
+int lookup_keyword(std::string_view key, const std::vector<std::string_view>& table) {
+  const std::string k = tw::padded(key, 4);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i] == "XXXX") continue;
+    if (tw::padded(table[i], 4) == k) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void report_bad_card(std::string_view line, int ifield) {
+  MSGIND(5, ifield, 0);
+  echo_card(line, 80);
+}
+
+int begin_counted_deck(int d, std::string_view title, int ndash, bool new_page) {
+  const bool echo = card_echo_on();
+  if (echo && new_page) NEWPAG();
+  std::string header;
+  read_card(header);
+  if (echo) print_title(title, ndash);
+  return deck_card_count(d);
+}
+
+bool read_deck_card(std::string& line, int echo_cols) {
+  const bool ok = read_card(line);
+  if (ok && card_echo_on()) echo_card(line, echo_cols);
+  return ok;
+}
+
+}  // namespace tw::deck

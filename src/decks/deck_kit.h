@@ -1,0 +1,75 @@
+// The common pattern of the deck readers.
+//
+// Each deck of the sorted-card file starts with a header line (deck code in
+// columns 5-6, deck keyword or "NONE" in columns 11-14) followed by its data
+// cards; columns 1-4 of the deck's last card hold the end mark " END".  The
+// model decks read as many cards as the card statistics give for the deck;
+// the analysis decks read until the end mark.  Every reader consumes its
+// header line, whether or not the card echo (OPTIONS PRCE) prints it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw::deck {
+
+constexpr std::string_view kEndMark = " END";
+
+/// Deck indexes of the sorted-card file (the card statistics of CRDCOM).
+constexpr int DECK_COOR = 1, DECK_ELEM = 2, DECK_MATE = 3, DECK_GEOM = 4, DECK_ADEL = 5, DECK_GLOB = 11;
+
+/// Reads the next line of the card unit, blank-padded to 138 columns.  False at
+/// the end of the file (LINE is then blank).
+bool read_card(std::string& line);
+
+/// The header keyword (columns 11-14) of a header line.
+std::string header_keyword(std::string_view line);
+
+/// The number of cards of deck D (1..30) in the sorted-card file.
+int deck_card_count(int d);
+
+/// What a header line says of its deck.
+enum class Header { Own, None, Wrong };
+
+/// Compares KEY with the deck's own keyword OWN and with "NONE"; anything else
+/// prints the input data error 3 ("DECK HEADER NOT RECOGNISED") and counts it.
+Header check_header(std::string_view key, std::string_view own);
+
+/// True when the OPTIONS flag PRCE (card echo of decks 1-6) is set.
+bool card_echo_on();
+
+/// The deck title: a blank line, five blanks and TITLE, an underline of
+/// NDASH dashes under it and a blank line.
+void print_title(std::string_view title, int ndash);
+
+/// The echo of a card: five blanks and columns 1..NCOLS of LINE.
+void echo_card(std::string_view line, int ncols);
+
+/// The end mark (columns 1-4), spare pair (5-6) and keyword (7-10) of a card line.
+struct CardWords {
+  std::string end;      ///< 4 characters
+  std::string spare;    ///< 2 characters
+  std::string keyword;  ///< 4 characters
+  bool is_end() const { return end == kEndMark; }
+};
+CardWords card_words(std::string_view line);
+
+/// Position (1-based) of the first slot of TABLE equal to KEY; 0 when none.
+/// Slots "XXXX" are empty and never match.
+int lookup_keyword(std::string_view key, const std::vector<std::string_view>& table);
+
+/// Reports a card that could not be decoded (value number IFIELD of LINE) with
+/// the input data error 5, and prints the card under it.
+void report_bad_card(std::string_view line, int ifield);
+
+/// Start of a deck read by its card count (the model decks): under PRCE a new
+/// page and the title TITLE with NDASH dashes; the header line is read in any
+/// case.  Returns the number of cards of deck D.
+int begin_counted_deck(int d, std::string_view title, int ndash, bool new_page = true);
+
+/// Reads the next card of a deck into LINE and echoes columns 1..ECHO_COLS
+/// under PRCE.  False at the end of the file.
+bool read_deck_card(std::string& line, int echo_cols);
+
+}  // namespace tw::deck

@@ -1,0 +1,112 @@
+#include "model/card_fields.h"
+
+#include <cmath>
+
+#include "common/runcom.h"
+#include "framework/fortran_format.h"
+#include "framework/text.h"
+#include "main/utilities.h"
+
+namespace tw::card {
+
+namespace {
+constexpr std::size_t kLineWidth = 138;  ///< 6 columns of the sorter and the 132-column card
+}
+
+Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_(comma) {
+  if (line_.size() < kLineWidth) line_.resize(kLineWidth, ' ');
+  if (comma_) {
+    int ierr = 0;
+    if (split == Split::Card2)
+      SPLCR2(line_, fields_, ierr);
+    else
+      SPLCRD(line_, fields_, ierr);
+  }
+}
+
+bool Card::run_is_comma_form() { return RUNCOM.FREFMT == 1; }
+
+std::string Card::columns(int c1, int c2) const {
+  if (c1 < 1 || c2 < c1) return std::string();
+  std::string s = line_.size() >= static_cast<std::size_t>(c1) ? line_.substr(static_cast<std::size_t>(c1 - 1),
+                                                                                 static_cast<std::size_t>(c2 - c1 + 1))
+                                                                 : std::string();
+  s.resize(static_cast<std::size_t>(c2 - c1 + 1), ' ');
+  return s;
+}
+
+std::string Card::raw(const Field& f) const {
+  if (!comma_) return columns(f.col1, f.col2);
+  if (f.split < 1 || f.split > fields_.size()) return std::string(16, ' ');
+  return fields_(f.split);
+}
+
+void Card::mark_bad() {
+  if (bad_ == 0) bad_ = asked_;
+}
+
+int Card::integer(const Field& f) {
+  ++asked_;
+  const std::string text = raw(f);
+  if (comma_) {
+    int ierr = 0;
+    const int v = TXTINT(text, ierr);
+    // -3: no digit at all; an empty field reads 0 without an error.
+    if (ierr != 0) {
+      mark_bad();
+      return 0;
+    }
+    return v;
+  }
+  if (tw::trimmed(text).empty()) return 0;
+  int32_t v = 0;
+  const std::string format = "(I" + std::to_string(text.size()) + ")";
+  if (tw::fmt::read(format, text, {&v}) != 0) {
+    mark_bad();
+    return 0;
+  }
+  return v;
+}
+
+double Card::real(const Field& f, int decimals) {
+  ++asked_;
+  const std::string text = raw(f);
+  if (comma_) {
+    int ierr = 0;
+    const double v = TXTDBL(text, ierr);
+    if (ierr != 0) {
+      mark_bad();
+      return 0.0;
+    }
+    return v;
+  }
+  if (tw::trimmed(text).empty()) return 0.0;
+  double v = 0.0;
+  if (tw::fmt::read_real_field(text, decimals, v) != 0) {
+    mark_bad();
+    return 0.0;
+  }
+  return v;
+}
+
+int Card::truncated(const Field& f) {
+  if (!comma_) return integer(f);
+  ++asked_;
+  int ierr = 0;
+  const double v = TXTDBL(raw(f), ierr);
+  if (ierr != 0 || std::fabs(v) > 2147483647.0) {
+    mark_bad();
+    return 0;
+  }
+  return static_cast<int>(std::trunc(v));
+}
+
+std::string Card::key(const Field& f) const {
+  const std::string text = raw(f);
+  if (!comma_) return tw::padded(text, 4);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string(4, ' ');
+  return tw::padded(std::string_view(text).substr(first), 4);
+}
+
+}  // namespace tw::card

@@ -1,0 +1,76 @@
+// The one card-field reader of the deck readers.
+//
+// A card of the sorted-card file is read either in fixed columns (columns of
+// the sorted line: the keyword stands in 7-10) or, when the run's free-format
+// switch is on, split at its commas into 16-character fields (SPLCRD, or
+// SPLCR2 for the deck-5 barge nodes card) whose numbers TXTINT and TXTDBL
+// convert.  A reader describes each value once, by its columns and by its
+// comma-form field position, and asks the card for it.
+//
+// Fixed columns: blanks anywhere in a field are ignored and an all-blank
+// field reads 0.  A real field with implied decimals (decks 1 and 6: five)
+// that has no decimal point is its digit string times 10^-decimals: the
+// digits 1500 read 0.015, "1500." reads 1500.  The comma form has no implied
+// decimals.  A field that holds no readable number marks the card as bad
+// (bad_field() names the first such value), so that a reader reports it
+// instead of storing a wrong value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/onebased.h"
+
+namespace tw::card {
+
+/// Where one value of a card stands.
+struct Field {
+  int col1 = 0;   ///< first column in fixed form (1-based, in the sorted line)
+  int col2 = 0;   ///< last column in fixed form
+  int split = 0;  ///< field position in comma form (1 is the keyword part)
+};
+
+/// How a comma-form card is split.
+enum class Split { Card, Card2 };
+
+/// One decoded card.
+class Card {
+ public:
+  /// LINE is the sorted-file line; COMMA selects the comma form.
+  Card(std::string_view line, bool comma, Split split = Split::Card);
+
+  /// The run's form: comma form when the JOB card switched free format on.
+  static bool run_is_comma_form();
+
+  bool comma() const { return comma_; }
+  /// The sorted line, blank-padded to at least 138 columns.
+  const std::string& line() const { return line_; }
+  /// Columns C1..C2 of the sorted line (blank-padded).
+  std::string columns(int c1, int c2) const;
+
+  /// Integer value; whole-number reals are accepted in comma form.
+  int integer(const Field& f);
+  /// Real value with DECIMALS implied decimals in fixed form (none in comma form).
+  double real(const Field& f, int decimals = 0);
+  /// A real truncated to a whole number (comma form), or an integer field (fixed form).
+  int truncated(const Field& f);
+  /// A 4-character key: fixed form its columns; comma form the first four
+  /// characters of the field after leading blanks (an empty field is blank).
+  std::string key(const Field& f) const;
+
+  /// 0 while every value asked for was readable, else the position (1-based, in
+  /// the order asked) of the first value that was not.
+  int bad_field() const { return bad_; }
+
+ private:
+  std::string raw(const Field& f) const;
+  void mark_bad();
+
+  std::string line_;
+  bool comma_ = false;
+  tw::Arr1<std::string> fields_;
+  int asked_ = 0;
+  int bad_ = 0;
+};
+
+}  // namespace tw::card

@@ -1,0 +1,69 @@
+// The card-field reader: fixed columns with and without implied decimals, the comma form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/area.h"
+#include "model/card_fields.h"
+
+namespace {
+
+using tw::card::Card;
+using tw::card::Field;
+
+/// A sorted-file line with TEXT in columns 21-30.
+std::string with_field(const std::string& text10) { return std::string(20, ' ') + text10; }
+
+struct RealCase {
+  const char* field;  // columns 21-30
+  int decimals;
+  double expected;
+};
+
+TEST(CardFields, FixedRealFieldsWithImpliedDecimals) {
+  const RealCase cases[] = {
+      {"      1500", 5, 0.015},  {"     1500.", 5, 1500.0}, {" 1 5 0 0  ", 5, 0.015},
+      {"          ", 5, 0.0},    {"     -2.50", 5, -2.5},   {"  2000000 ", 5, 20.0},
+      {"      1500", 0, 1500.0}, {"   1.5E+2 ", 0, 150.0},
+  };
+  for (const RealCase& c : cases) {
+    Card card(with_field(c.field), false);
+    EXPECT_DOUBLE_EQ(card.real({21, 30, 2}, c.decimals), c.expected) << "field '" << c.field << "' d=" << c.decimals;
+    EXPECT_EQ(card.bad_field(), 0) << c.field;
+  }
+}
+
+TEST(CardFields, FixedIntegersAndKeysIgnoreBlanks) {
+  Card card("      STRE TUBE 1 2 ", false);
+  EXPECT_EQ(card.integer({16, 20, 3}), 12);
+  EXPECT_EQ(card.key({12, 15, 2}), "TUBE");
+  EXPECT_EQ(card.integer({21, 25, 4}), 0);  // blank field
+  EXPECT_EQ(card.bad_field(), 0);
+}
+
+TEST(CardFields, CommaFormHasNoImpliedDecimals) {
+  tw::reset_all_areas();
+  Card card("      NODE,7,1500,  TUBE ,,2.5", true);
+  EXPECT_EQ(card.integer({16, 20, 2}), 7);
+  EXPECT_DOUBLE_EQ(card.real({21, 30, 3}, 5), 1500.0);
+  EXPECT_EQ(card.key({12, 15, 4}), "TUBE");
+  EXPECT_EQ(card.key({12, 15, 5}), "    ");
+  EXPECT_DOUBLE_EQ(card.real({0, 0, 6}), 2.5);
+  EXPECT_DOUBLE_EQ(card.real({0, 0, 9}), 0.0);  // a field beyond the card reads 0
+  EXPECT_EQ(card.bad_field(), 0);
+}
+
+TEST(CardFields, UnreadableFieldsAreMarkedNotZeroed) {
+  Card fixed(with_field("   1.2.3  "), false);
+  fixed.integer({16, 20, 2});
+  fixed.real({21, 30, 3}, 5);
+  EXPECT_EQ(fixed.bad_field(), 2);
+
+  Card comma("      NODE,7,ABC,1.0", true);
+  comma.integer({0, 0, 2});
+  comma.real({0, 0, 3});
+  comma.real({0, 0, 4});
+  EXPECT_EQ(comma.bad_field(), 2);
+}
+
+}  // namespace
