@@ -61,6 +61,17 @@ std::string spaced_dashes(std::size_t n) {
   return s;
 }
 
+/// A heading line with each text starting in its column (one-based).
+std::string at(std::initializer_list<std::pair<int, std::string_view>> items) {
+  std::string line;
+  for (const auto& [col, text] : items) {
+    const std::size_t from = static_cast<std::size_t>(col - 1);
+    if (line.size() < from) line.resize(from, ' ');
+    line.replace(from, text.size(), text);
+  }
+  return line;
+}
+
 /// The framed, underlined title of a model table and its column titles.
 void table_heading(int iunit, int indent, std::string_view title, std::initializer_list<std::string_view> columns,
                    int rule_indent, int rule_len) {
@@ -96,7 +107,7 @@ void PRGHDR(int iunit, int isel) {
     case 2:
       table_heading(iunit, 37, "C O O R D I N A T E    D A T A",
                     {"                                   SEQUENCE INPUT   NODE",
-                     "                                      NO.     NO.          X         Y         Z"},
+                     at({{39, "NO."}, {47, "NO."}, {62, "X"}, {72, "Y"}, {82, "Z"}})},
                     38, 45);
       return;
     case 3:
@@ -112,19 +123,24 @@ void PRGHDR(int iunit, int isel) {
                      "                                                   NO.         DENSITY/VALUE"},
                     49, 35);
       return;
-    case 5:
-      table_heading(
-          iunit, 32, "G E O M E T R I C    P R O P E R T I E S",
-          {"  GEOMETRY                                                                                                           ADDED  DRAG",
-           "                                                                                                                       MASS",
-           "        INPUT     ELEMENT        G E O M E T R I C   P A R A M E T E R   N U M B E R                       "
-           "             COEFF COEFF",
-           " SEQUENCE  NO.      TYPE      1              2        3           4           5           6               7   "
-           "        8        C     C",
-           "                                                                                                                        "
-           "M     D"},
-          1, 130);
+    case 5: {
+      // Column titles over the geometry rows: index I6, user number I7, type keyword in
+      // 19-22, parameters ending in columns 30, 45, 54, 66, 78, 90, 107 and 119, the
+      // added-mass and drag coefficients ending in 125 and 131.
+      const std::string l1 = at({{3, "GEOMETRY"}, {121, "ADDED  DRAG"}});
+      const std::string l2 = at({{122, "MASS"}});
+      const std::string l3 = at({{3, "INPUT"},
+                                 {9, "GROUP"},
+                                 {17, "ELEMENT"},
+                                 {47, "G E O M E T R I C"
+                                      "   P A R A M E T E R   N U M B E R          "
+                                      "             COEFF COEFF"}});
+      const std::string l4 = at({{1, " SEQUENCE  NO."}, {19, "TYPE"}, {30, "1"}, {45, "2"}, {54, "3"}, {66, "4"},
+                                 {78, "5"}, {90, "6"}, {107, "7"}, {119, "8"}, {125, "C"}, {131, "C"}});
+      const std::string l5 = at({{125, "M"}, {131, "D"}});
+      table_heading(iunit, 32, "G E O M E T R I C    P R O P E R T I E S", {l1, l2, l3, l4, l5}, 1, 130);
       return;
+    }
     default:
       break;
   }

@@ -74,6 +74,10 @@ void SRTINT(int n, tw::Vec1<int32_t> ia, int idir) {
 // ---- Look-ups -------------------------------------------------------------
 
 void FNDNAM(tw::Vec1<std::string> list, int n, std::string_view name, int& index) {
+  FNDNAM(tw::Vec1<const std::string>(list.data(), list.size()), n, name, index);
+}
+
+void FNDNAM(tw::Vec1<const std::string> list, int n, std::string_view name, int& index) {
   index = 0;
   const std::string want = tw::padded(name, 8);
   for (int i = 1; i <= n; ++i) {
@@ -85,6 +89,10 @@ void FNDNAM(tw::Vec1<std::string> list, int n, std::string_view name, int& index
 }
 
 void FNDINT(tw::Vec1<int32_t> list, int n, int32_t ival, int& index) {
+  FNDINT(tw::Vec1<const int32_t>(list.data(), list.size()), n, ival, index);
+}
+
+void FNDINT(tw::Vec1<const int32_t> list, int n, int32_t ival, int& index) {
   index = 0;
   for (int i = 1; i <= n; ++i) {
     if (list(i) == ival) {

@@ -26,8 +26,10 @@ void SRTINT(int n, tw::Vec1<int32_t> ia, int idir);
 // ---- Look-ups -------------------------------------------------------------
 /// INDEX = first position of LIST(1..N) whose 8 characters equal NAME exactly; 0 when none.
 void FNDNAM(tw::Vec1<std::string> list, int n, std::string_view name, int& index);
+void FNDNAM(tw::Vec1<const std::string> list, int n, std::string_view name, int& index);
 /// INDEX = first position i with LIST(i) = IVAL; 0 when none.
 void FNDINT(tw::Vec1<int32_t> list, int n, int32_t ival, int& index);
+void FNDINT(tw::Vec1<const int32_t> list, int n, int32_t ival, int& index);
 /// User node (KIND other), material (KIND 2) or geometry (KIND 3) number NUM -> internal index.
 /// When none matches NUM is kept and the not-specified modelling error is counted.
 void EXTIDX(int kind, int32_t& num, int i2, int i3, int ielem);

@@ -188,6 +188,9 @@ TEST_F(JobCard, PreScan) {
       {"JOB LAUNCH METRIC\nRESTART  2\n", 0, 0, 0, -1, 0},
       {"JOB LAUNCH METRIC\nRESTART   3\n", 0, 0, 0, 0, 0},
       {"JOB LAUNCH METRIC\nRESTART\n", 0, 0, 0, 0, 0},
+      // The RESTART card is read in the form of the JOB card, as the card front end reads it.
+      {"JOB LAUNCH METRIC\nRESTART,1\n", 0, 0, -1, 0, 0},
+      {"JOB,LAUNCH,METRIC\nRESTART   1\n", 0, 0, 0, 0, 0},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.input);

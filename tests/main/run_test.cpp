@@ -300,3 +300,16 @@ TEST_F(Run, DataOptionEndsAfterTheFirstRestartBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Run, OutputThatCannotBeUsed) {
+  write("job.inp", good_job("JOB,LAUNCH,METRIC", false, true));
+  EXPECT_EQ(run("/INPUT=job /OUTPUT=" + std::string(51, 'x')), 0);
+  EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "**** ERROR: Cannot open the output file specified"));
+  EXPECT_EQ(run("/INPUT=job /OUTPUT=nodir/x.out"), 0);
+  EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "**** ERROR: Cannot open output file nodir/x.out"));
+  EXPECT_FALSE(fs::exists(dir / "job.LOG"));
+}
+
+}  // namespace

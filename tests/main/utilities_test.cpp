@@ -180,6 +180,37 @@ TEST_F(Utilities, CommaSplitKeepsTheLastSeparator) {
   EXPECT_EQ(f(2), "7               ");
 }
 
+TEST_F(Utilities, DeckFiveSplitSkipsEmptyFields) {
+  tw::Arr1<std::string> f;
+  int ierr = 0;
+  SPLCR2("STRE,TUBE,,1,2", f, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(f(2), "TUBE            ");
+  EXPECT_EQ(f(3), "1               ");
+  EXPECT_EQ(f(4), "2               ");
+  EXPECT_EQ(f(5), std::string(16, ' '));
+}
+
+TEST_F(Utilities, CardNormalisation) {
+  struct C {
+    std::string in, out;
+  };
+  const std::vector<C> cases = {
+      {"      NODE 1", "NODE 1"},
+      {"  \tNODE\t1", "NODE 1"},                              // tabs count as blanks
+      {std::string(18, ' ') + "NODE", std::string(18, ' ') + "NODE"},  // first non-blank in column 19
+      {"NODE", "NODE"},
+  };
+  for (const C& c : cases) {
+    std::string card = c.in;
+    card.resize(132, ' ');
+    CRDNRM(card);
+    std::string want = c.out;
+    want.resize(132, ' ');
+    EXPECT_EQ(card, want) << '[' << c.in << ']';
+  }
+}
+
 class ModelLookUps : public Utilities {
  protected:
   void SetUp() override {
