@@ -347,6 +347,43 @@ TEST(PlateClosure, HalfBoxWithItsMirrorGivesTheWholeBox) {
   EXPECT_GT(std::fabs(h.force[1]), 1.0);
 }
 
+// A tetrahedron A(0,0,-2), B(4,0,1), C(0,4,1), D(0,0,1): volume 8, centroid
+// (1, 1, 0.25).  Its inclined face ABC has corner depths summing to 0 (no
+// pressure at its mean depth) but still carries its share of the first
+// moments of the displaced water and of the moment.  For the closed body the
+// moment about the origin is that of the buoyancy RHOW V upwards through the
+// centroid: (RHOW V yc, -RHOW V xc, 0).
+TEST(PlateClosure, FaceWithZeroMeanDepthKeepsItsMoments) {
+  const Vec3 a = {0, 0, -2}, b = {4, 0, 1}, c = {0, 4, 1}, d = {0, 0, 1};
+  const Vec3 centroid = {1, 1, 0.25};
+  std::vector<Tri> faces = {{a, b, c}, {a, b, d}, {a, c, d}, {b, c, d}};
+  Vec3 force{}, moment{}, dmom{};
+  double disp = 0.0;
+  for (Tri t : faces) {
+    // Order the corners so that the normal (P2 - P1) x (P1 - P3) points inwards.
+    const Vec3 u = {t.b[0] - t.a[0], t.b[1] - t.a[1], t.b[2] - t.a[2]};
+    const Vec3 w = {t.a[0] - t.c[0], t.a[1] - t.c[1], t.a[2] - t.c[2]};
+    const Vec3 n = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+    const double in = n[0] * (centroid[0] - t.a[0]) + n[1] * (centroid[1] - t.a[1]) + n[2] * (centroid[2] - t.a[2]);
+    if (in < 0) std::swap(t.b, t.c);
+    const auto pl = tw::mass::plate_triangle(t.a, t.b, t.c, kRhow, false);
+    for (int k = 0; k < 3; ++k) {
+      force[k] += pl.force[k];
+      moment[k] += pl.moment[k];
+      dmom[k] += pl.disp_mom[k];
+    }
+    disp += pl.disp;
+  }
+  const double v = kRhow * 8.0;
+  EXPECT_NEAR(v, disp, 1e-9 * v);
+  EXPECT_NEAR(0.0, force[0], 1e-9 * v);
+  EXPECT_NEAR(0.0, force[1], 1e-9 * v);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(centroid[k], dmom[k] / disp, 1e-12) << k;
+  EXPECT_NEAR(v * centroid[1], moment[0], 1e-9 * v);
+  EXPECT_NEAR(-v * centroid[0], moment[1], 1e-9 * v);
+  EXPECT_NEAR(0.0, moment[2], 1e-9 * v);
+}
+
 TEST(PlateClosure, OpenBoxLeavesAHorizontalForce) {
   // Without the face x = 5 the pressure on x = 1 is not balanced:
   // RHOW x (mean depth 0.5 below water, with the part above pulling) x area.
