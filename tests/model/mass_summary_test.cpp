@@ -14,6 +14,7 @@
 
 #include "common/area.h"
 #include "common/elmcom.h"
+#include "common/femluk.h"
 #include "common/geocom.h"
 #include "common/matcom.h"
 #include "common/nodcom.h"
@@ -374,6 +375,51 @@ TEST_F(MassSummary, DetailPrintListsEachElementWithItsNodes) {
   }
   EXPECT_EQ(1, found);
   EXPECT_EQ(1, count(p, "      102 TUBE    1     5.000"));
+}
+
+}  // namespace
+
+namespace {
+
+// Under ECCENT the converted model's end eccentricities bound the tube:
+// element 101 from (0,0,0) to (10,0,0) with eccentricities (0.5, 0.2, 0) at
+// end 1 and (-0.5, 0.2, 0) at end 2 runs from (0.5, 0.2, 0) to (9.5, 0.2, 0):
+// length 9, centre (5, 0.2, 0).  Element 102 has no eccentricity entry: its
+// length is the node length less its end values, centred between its nodes.
+// Eccentricities that overlap are reported and neglected.
+TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
+  RUNCOM.ECCENT = 1;
+  const int steel = m_.mat(kSteel);
+  const int ge = m_.geo(ELT_TUBE, {1.0, 0.02, 0, 0.5, 0.5, 0.7, 1.0});
+  const int gn = m_.geo(ELT_TUBE, {1.0, 0.02, 0, 1.0, 1.0, 0.7, 1.0});
+  m_.tube(m_.node(0, 0, 0), m_.node(10, 0, 0), ge, steel);
+  m_.tube(m_.node(0, 20, 0), m_.node(10, 20, 0), gn, steel);
+  FEMLUK.NECCEL = 1;
+  FEMLUK.FECCEL = tw::Arr1<int32_t>(1, 101);
+  FEMLUK.FECCX = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCY = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCZ = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCX(1, 1) = 0.5f;
+  FEMLUK.FECCX(2, 1) = -0.5f;
+  FEMLUK.FECCY(1, 1) = 0.2f;
+  FEMLUK.FECCY(2, 1) = 0.2f;
+  MASVOL();
+  const double area = kPi * 0.02 * 0.98;
+  const double m1 = kSteel * area * 9.0, m2 = kSteel * area * 8.0;
+  EXPECT_NEAR(m1 + m2, STSCOM.STRMAS(1), 1e-9 * m1);
+  EXPECT_NEAR((m1 * 5.0 + m2 * 5.0) / (m1 + m2), STSCOM.STRCOG(1, 1), 1e-6);
+  EXPECT_NEAR((m1 * double(0.2f) + m2 * 20.0) / (m1 + m2), STSCOM.STRCOG(2, 1), 1e-6);
+  EXPECT_EQ(0, WRNCOM.NWARN);
+
+  // Overlapping eccentricities: the node points and the full length.
+  GEOCOM.GEOPAR(ge, 4) = 6.0;
+  GEOCOM.GEOPAR(ge, 5) = 5.0;
+  MASVOL();
+  EXPECT_NEAR(kSteel * area * 10.0 + m2, STSCOM.STRMAS(1), 1e-9 * m1);
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(ge, 4));
+  EXPECT_EQ(1, WRNCOM.NWARN);
+  EXPECT_EQ(1, count(print(), "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
+  EXPECT_EQ(1, count(lines("log.txt"), "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
 }
 
 }  // namespace
