@@ -85,6 +85,18 @@ class DeckBench : public ::testing::Test {
     }
   }
 
+  /// Makes LINES, written as they stand, the sorted-card file on the card unit.
+  void load_sorted(const std::vector<std::string>& lines) {
+    {
+      std::ofstream out(dir / "inp_echo.txt");
+      for (const std::string& l : lines) out << l << '\n';
+    }
+    tw::units::OpenMode m;
+    m.disposition = tw::units::OpenMode::Disposition::Old;
+    ASSERT_EQ(tw::units::open(UNITCOM.NSD8, (dir / "inp_echo.txt").string(), m), 0);
+    UNITCOM.NCARD = UNITCOM.NSD8;
+  }
+
   /// The lines printed so far.
   std::vector<std::string> printed() {
     tw::units::flush_all();
