@@ -232,4 +232,71 @@ TEST_F(FrameRun, PointMassAddedToTheFrame) {
   expect_end(p, 0);
 }
 
+// The frame of the model decks (tests/data/model/frame): legs from z = -50
+// to 10 at the corners of the square 0..20, four top beams at z = 10 and a
+// diagonal tube from (0, 0, 10) to (20, 20, 10); one geometry for all:
+// D = 1.2, t = 0.03, closed, endcuts 0.6 at both ends.  Each tube of node
+// length L keeps Lc = L - 1.2 centred between its nodes (equal cuts); with
+// u its direction, about its centre it has the tensor It 1 + (Ia - It) u u^T
+// (Ia = m (D^2 + Di^2)/8, It = m (Lc^2 + 0.75 (D^2 + Di^2))/12), and the
+// parallel-axis theorem J = sum (own + m (|c|^2 1 - c c^T)) - M (|g|^2 1 - g g^T)
+// gives the inertia about the centre of gravity g.
+TEST_F(FrameRun, ModelDeckFrameMatchesTheHandComputation) {
+  struct P {
+    double x, y, z;
+  };
+  const P n[9] = {{}, {0, 0, -50}, {20, 0, -50}, {20, 20, -50}, {0, 20, -50},
+                  {0, 0, 10},  {20, 0, 10},  {20, 20, 10},  {0, 20, 10}};
+  const int members[9][2] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 7}};
+  const double d = 1.2, t = 0.03, cut = 0.6, di = d - 2 * t, k = d * d + di * di;
+  double mass = 0, disp = 0, sm[3] = {0, 0, 0}, sd[3] = {0, 0, 0}, j[3][3] = {};
+  for (const auto& mb : members) {
+    const P a = n[mb[0]], b = n[mb[1]];
+    const double v[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double u[3] = {v[0] / len, v[1] / len, v[2] / len};
+    const double lc = len - 2 * cut;
+    const double m = kSteel * kPi * t * (d - t) * lc, w = kRhow * kPi * d * d / 4 * lc;
+    const double c[3] = {a.x + u[0] * (cut + lc / 2), a.y + u[1] * (cut + lc / 2), a.z + u[2] * (cut + lc / 2)};
+    const double ia = m * k / 8, it = m * (lc * lc + 0.75 * k) / 12;
+    const double c2 = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+    mass += m;
+    disp += w;
+    for (int r = 0; r < 3; ++r) {
+      sm[r] += m * c[r];
+      sd[r] += w * c[r];
+      for (int s = 0; s < 3; ++s)
+        j[r][s] += (r == s ? it : 0.0) + (ia - it) * u[r] * u[s] + m * ((r == s ? c2 : 0.0) - c[r] * c[s]);
+    }
+  }
+  const double g[3] = {sm[0] / mass, sm[1] / mass, sm[2] / mass};
+  const double g2 = g[0] * g[0] + g[1] * g[1] + g[2] * g[2];
+  for (int r = 0; r < 3; ++r)
+    for (int s = 0; s < 3; ++s) j[r][s] -= mass * ((r == s ? g2 : 0.0) - g[r] * g[s]);
+
+  std::ifstream in(std::string(TW_TEST_DATA) + "/model/frame/frame.inp");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto p = run(text.str());
+  const auto page = summary_page(p);
+  const auto total = numbers_after(page, "T O T A L");
+  ASSERT_EQ(5u, total.size());
+  EXPECT_EQ(9.0, total[0]);
+  EXPECT_NEAR(mass, total[1], 1e-6 * mass);
+  EXPECT_NEAR(disp, total[2], 1e-6 * disp);
+  const auto cg = numbers_after(page, "CENTRE OF GRAVITY");
+  const auto cb = numbers_after(page, "CENTRE OF BUOYANCY");
+  ASSERT_EQ(3u, cg.size());
+  ASSERT_EQ(3u, cb.size());
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_NEAR(g[r], cg[r], 5e-4) << r;
+    EXPECT_NEAR(sd[r] / disp, cb[r], 5e-4) << r;
+  }
+  const auto inr = numbers_after(page, "INERTIA MATRIX");
+  ASSERT_EQ(6u, inr.size());
+  const double want[6] = {j[0][0], j[0][1], j[0][2], j[1][1], j[1][2], j[2][2]};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(want[i], inr[i], 1e-5 * j[0][0]) << i;
+  expect_end(p, 0);
+}
+
 }  // namespace
