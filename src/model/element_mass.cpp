@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "common/elmcom.h"
+#include "common/frccom.h"
+#include "common/geocom.h"
+#include "common/mascom.h"
+#include "common/matcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
 #include "common/typcom.h"
 #include "main/messages.h"
 
@@ -137,14 +144,6 @@ TrapezoidDetail trapezoid_detail(const Vec3& x1, const Vec3& x2, const Vec3& x3)
 // ---------------------------------------------------------------------------
 // Per-type routines of the mass summary: one element of the model tables.
 
-#include "common/elmcom.h"
-#include "common/frccom.h"
-#include "common/geocom.h"
-#include "common/mascom.h"
-#include "common/matcom.h"
-#include "common/nodcom.h"
-#include "common/phycom.h"
-
 namespace tw::mass {
 
 void add_to_sums(int itype, const ElementMass& em) {
@@ -226,8 +225,8 @@ void MVPRIS(int& IEL) {
   detail_coefficients(IEL);
 }
 
-// Beams carry no mass of their own here, and valved tubes are summed with
-// the flooding data; both routines stay empty.
+// Both stay empty: a BEAM element has no nodes (beam sections go the type-6
+// route, PPBEAM) and a valved tube adds nothing to the summary.
 void MVBEAM(int& /*IEL*/) {}
 void MVVTUB(int& /*IEL*/) {}
 

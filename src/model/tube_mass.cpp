@@ -1,8 +1,25 @@
 #include "model/tube_mass.h"
 
 #include <cmath>
+#include <string>
 
+#include "common/elmcom.h"
+#include "common/femluk.h"
+#include "common/geocom.h"
+#include "common/mascom.h"
+#include "common/matcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+#include "common/runcom.h"
+#include "common/stscom.h"
+#include "common/typcom.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "framework/fortran_format.h"
+#include "framework/units.h"
+#include "main/utilities.h"
 #include "numerics/gauss.h"
+#include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
 
 namespace tw::mass {
@@ -213,25 +230,6 @@ BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSec
 
 // ---------------------------------------------------------------------------
 // MVTUBE and PPBEAM: one element of the model tables.
-
-#include <string>
-
-#include "common/elmcom.h"
-#include "common/femluk.h"
-#include "common/geocom.h"
-#include "common/mascom.h"
-#include "common/matcom.h"
-#include "common/nodcom.h"
-#include "common/phycom.h"
-#include "common/runcom.h"
-#include "common/stscom.h"
-#include "common/typcom.h"
-#include "common/unitcom.h"
-#include "common/wrncom.h"
-#include "framework/fortran_format.h"
-#include "framework/units.h"
-#include "main/utilities.h"
-#include "numerics/node_transforms.h"
 
 namespace {
 
