@@ -131,6 +131,21 @@ TEST(TubeMass, ZeroLengthTubeAddsNothing) {
   }
 }
 
+TEST(TubeMass, NoEccentricityEntryAndOverlongEndValuesAddNoNegativeMass) {
+  // Under ECCENT a tube without eccentricities keeps the node length less its
+  // end values; when that is not positive the tube adds nothing rather than
+  // a negative mass.
+  tw::mass::TubeSection s;
+  s.d = 1.0;
+  s.t = 0.1;
+  s.end1 = 6.0;
+  s.end2 = 5.0;
+  const auto tm = tw::mass::tube_mass({0, 0, 0}, {10, 0, 0}, s, kSteel, kRhow, kPi, true, false, {});
+  EXPECT_EQ(0.0, tm.em.mass);
+  EXPECT_EQ(0.0, tm.em.disp);
+  for (double v : tm.em.own) EXPECT_EQ(0.0, v);
+}
+
 TEST(TubeMass, UnnumberedElementKeepsTheNodeLengthLessCutsButCentresFromNodeOne) {
   // The end values of an element of user number 0 are not applied to the
   // centre, while the length keeps them.
