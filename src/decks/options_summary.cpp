@@ -10,11 +10,7 @@
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
-#if __has_include("main/headers.h")
 #include "main/headers.h"
-#else
-void NEWPAG();  // page headers of the main program; declared here until their header lands
-#endif
 
 namespace {
 

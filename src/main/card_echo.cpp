@@ -13,11 +13,7 @@
 #include "main/card_input.h"
 #include "main/deck_sort.h"
 #include "main/messages.h"
-#if __has_include("main/headers.h")
 #include "main/headers.h"
-#else
-void NEWPAG();  // page headers of the main program; declared here until their header lands
-#endif
 
 namespace {
 using tw::cards::CARD_WIDTH;

@@ -18,11 +18,7 @@
 #include "main/deck_sort.h"
 #include "main/messages.h"
 #include "main/utilities.h"
-#if __has_include("main/headers.h")
 #include "main/headers.h"
-#else
-void NEWPAG();  // page headers of the main program; declared here until their header lands
-#endif
 
 namespace {
 

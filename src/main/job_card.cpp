@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/cutcom.h"
 #include "common/geocom.h"
 #include "common/lcscom.h"
 #include "common/matcom.h"
@@ -285,6 +286,8 @@ void DEFUNT() {
   LCSCOM.ILCASE = 0;
   // The OPTIONS flags start cleared for the control cards.
   for (int32_t& f : RUNCOM.OPTFLG) f = 0;
+  // Angular tolerance of the inclined-cut formulas of the cut members.
+  CUTCOM.ANGTOL = double(0.14f);
   // User-number columns of the model tables: nothing is defined before the decks.
   ZERINT(NODCOM.NODNUM.view(), SizCom::MAXNOD);
   ZERINT(MATCOM.MATNUM.view(), SizCom::MAXMAT);

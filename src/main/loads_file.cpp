@@ -13,13 +13,7 @@
 #include "framework/text.h"
 #include "framework/units.h"
 #include "main/work_files.h"
-#if __has_include("main/headers.h")
 #include "main/headers.h"
-#else
-// Program identification of the main program; declared here until its header lands.
-void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::string& x1, std::string& x2,
-            std::string& rdate);
-#endif
 #include "framework/header_records.h"
 
 namespace {

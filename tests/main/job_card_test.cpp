@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/area.h"
+#include "common/cutcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
 #include "common/runcom.h"
@@ -226,6 +227,7 @@ TEST_F(JobCard, UnitSystemDefaults) {
     EXPECT_EQ(PHYCOM.RHOW, c.rhow);
     EXPECT_EQ(PHYCOM.GRAV, c.grav);
     EXPECT_EQ(PHYCOM.DEPTH, 1000.0);
+    EXPECT_EQ(CUTCOM.ANGTOL, 0.14000000059604645);
     EXPECT_EQ(RUNCOM.OPTFLG[0], 0);
     EXPECT_EQ(NODCOM.NODNUM(40000), 0);
   }

@@ -45,6 +45,22 @@ TEST_F(ModelPrints, TubeThicknessWarnings) {
   EXPECT_EQ(nwarn(), 2);
 }
 
+TEST_F(ModelPrints, GeometryLinesByPrintKind) {
+  load_cards({geom("VTUB", 4, {"1.0", "0.05", "0.2", "3.0", "0.1", "4.0"}),
+              geom("PMAS", 5, {"1000.", "0.", "0.", "2000.", "0.", "3000."}), geom("BEAM", 6, {"1.0"})},
+             false, 4);
+  RDGEOM();
+  PRMODL();
+  // VTUB: I6, I7, 5X, A4, F8.3, F15.6, F9.3, 3F12.3.
+  EXPECT_EQ(count_printed("     1      4     VTUB   1.000       0.050000    0.200       3.000       0.100       4.000"), 1);
+  // PMAS: I6, I7, 5X, A4, 1X, 1PE12.4 six times, 24X, F6.2 twice.
+  EXPECT_EQ(count_printed("     2      5     PMAS   1.0000E+03  0.0000E+00  0.0000E+00  2.0000E+03  0.0000E+00  3.0000E+03" +
+                          std::string(24, ' ') + "  0.00  0.00"),
+            1);
+  // BEAM geometries are not printed.
+  EXPECT_EQ(count_printed("BEAM"), 0);
+}
+
 TEST_F(ModelPrints, GeometryOfAnotherTypeIsAFatalReferenceError) {
   std::vector<std::string> cards = frame();
   cards.push_back(geom("SPHE", 1, {"1.0", "0.05"}));
