@@ -113,9 +113,7 @@ PlateLoad plate_triangle(const Vec3& p1, const Vec3& p2, const Vec3& p3, double 
   return pl;
 }
 
-Vec3 mirrored(const Vec3& p, int iy, int ix) {
-  return {p[0] * double(3 - 2 * ix), p[1] * double(3 - 2 * iy), p[2]};
-}
+Vec3 mirrored(const Vec3& p, int iy, int ix) { return {p[0] * double(3 - 2 * ix), p[1] * double(3 - 2 * iy), p[2]}; }
 
 TriangleDetail triangle_detail(const Vec3& x1, const Vec3& x2, const Vec3& x3) {
   TriangleDetail td;
@@ -231,8 +229,7 @@ void MVBEAM(int& /*IEL*/) {}
 void MVVTUB(int& /*IEL*/) {}
 
 void MVSPHE(int& IEL) {
-  const auto em =
-      tw::mass::sphere_mass(corner(IEL, 1), par(IEL, 1), par(IEL, 2), matval(IEL), PHYCOM.RHOW, PHYCOM.PI);
+  const auto em = tw::mass::sphere_mass(corner(IEL, 1), par(IEL, 1), par(IEL, 2), matval(IEL), PHYCOM.RHOW, PHYCOM.PI);
   tw::mass::add_to_sums(ELT_SPHE, em);
   for (int k = 1; k <= 3; ++k) MASCOM.DETSEC(k) = par(IEL, k);
   MASCOM.DETLEN(1) = par(IEL, 4);

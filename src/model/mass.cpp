@@ -40,7 +40,7 @@ using TypeRoutine = void (*)(int&);
 
 void call_type_routine(int itype, int iel, int iy, int ix) {
   // Code 3 (ETUB) adds nothing; code 6 is the beam route.
-  static constexpr TypeRoutine kRoutine[15] = {nullptr, MVPRIS, MVBEAM, nullptr, MVTUBE, MVVTUB, PPBEAM, MVSPHE,
+  static constexpr TypeRoutine kRoutine[15] = {nullptr, MVPRIS, MVBEAM, nullptr, MVTUBE, MVVTUB,  PPBEAM, MVSPHE,
                                                MVPBOY,  MVPMAS, MVDISC, MVTRIA,  MVTRAP, nullptr, nullptr};
   int e = iel;
   if (itype == ELT_TPPL) {
@@ -107,11 +107,11 @@ void detail_lines(int itype, int iel, int& lines_on_page, int is) {
   }
   const int nprt = UNITCOM.NPRT;
   const std::string flooded = float(MASCOM.DETSEC(3)) > 0.9f ? "YES" : "NO ";
-  tw::fmt::print(nprt, "(1X,I8,1X,A4,I5,3F10.3,2F10.4,4X,A3,1X,3F10.3,1P,5E11.3,0P,2F6.2)",
-                 {ELMCOM.ELMNUM(iel), TYPCOM.ELTKEY(itype), 1, MASCOM.DETXYZ(1, 1), MASCOM.DETXYZ(2, 1),
-                  MASCOM.DETXYZ(3, 1), MASCOM.DETSEC(1), MASCOM.DETSEC(2), flooded, MASCOM.DETLEN(1),
-                  MASCOM.DETLEN(2), MASCOM.DETLEN(3), MASCOM.DETMAS, MASCOM.DETDIS, MASCOM.DETINR(1),
-                  MASCOM.DETINR(2), MASCOM.DETINR(3), MASCOM.DETCA, MASCOM.DETCD});
+  tw::fmt::print(
+      nprt, "(1X,I8,1X,A4,I5,3F10.3,2F10.4,4X,A3,1X,3F10.3,1P,5E11.3,0P,2F6.2)",
+      {ELMCOM.ELMNUM(iel), TYPCOM.ELTKEY(itype), 1, MASCOM.DETXYZ(1, 1), MASCOM.DETXYZ(2, 1), MASCOM.DETXYZ(3, 1),
+       MASCOM.DETSEC(1), MASCOM.DETSEC(2), flooded, MASCOM.DETLEN(1), MASCOM.DETLEN(2), MASCOM.DETLEN(3), MASCOM.DETMAS,
+       MASCOM.DETDIS, MASCOM.DETINR(1), MASCOM.DETINR(2), MASCOM.DETINR(3), MASCOM.DETCA, MASCOM.DETCD});
   ++lines_on_page;
   for (int k = 2; k <= nnode; ++k) {
     tw::fmt::print(nprt, "(14X,I5,3F10.3)", {k, MASCOM.DETXYZ(1, k), MASCOM.DETXYZ(2, k), MASCOM.DETXYZ(3, k)});
@@ -132,8 +132,8 @@ void summary_page(int is, const Vec3& cob) {
   NEWPAG();
   const int nprt = UNITCOM.NPRT;
   tw::fmt::print(nprt, "(/10X,A,A,A,I1,A/)",
-                 {"* * * * M A S S   A N D   D I S P L A C E D   V", " O L U M E   W H E N   F U L L Y   S U B M E R G E D -",
-                  " S T R U C T U R E   ", is, " * * * *"});
+                 {"* * * * M A S S   A N D   D I S P L A C E D   V",
+                  " O L U M E   W H E N   F U L L Y   S U B M E R G E D -", " S T R U C T U R E   ", is, " * * * *"});
   tw::fmt::print(nprt,
                  "(6X,'ELEMENT TYPE',4X,'NUMBER OF ELEMENTS',17X,'MASS',2X,'MASS OF DISPLACED WATER',15X,"
                  "'WEIGHT',13X,'BUOYANCY'/)",
@@ -147,12 +147,11 @@ void summary_page(int is, const Vec3& cob) {
                     g * MASCOM.MASST(t), g * MASCOM.DISPT(t)});
   }
   tw::units::write_line(nprt, "");
-  tw::fmt::print(nprt, row,
-                 {left("T O T A L", 12), STSCOM.NELSTR(is), PHYCOM.TOTMAS, PHYCOM.TOTDIS, g * PHYCOM.TOTMAS,
-                  g * PHYCOM.TOTDIS});
+  tw::fmt::print(
+      nprt, row,
+      {left("T O T A L", 12), STSCOM.NELSTR(is), PHYCOM.TOTMAS, PHYCOM.TOTDIS, g * PHYCOM.TOTMAS, g * PHYCOM.TOTDIS});
   const char* centre = "(/6X,A,T32,'X =',F10.3,4X,'Y =',F10.3,4X,'Z =',F10.3)";
-  tw::fmt::print(nprt, centre,
-                 {"CENTRE OF GRAVITY", STSCOM.STRCOG(1, is), STSCOM.STRCOG(2, is), STSCOM.STRCOG(3, is)});
+  tw::fmt::print(nprt, centre, {"CENTRE OF GRAVITY", STSCOM.STRCOG(1, is), STSCOM.STRCOG(2, is), STSCOM.STRCOG(3, is)});
   tw::fmt::print(nprt, centre, {"CENTRE OF BUOYANCY", cob[0], cob[1], cob[2]});
   tw::fmt::print(nprt, "(/T32,6(11X,A2))", {"XX", "XY", "XZ", "YY", "YZ", "ZZ"});
   tw::fmt::print(nprt, "(6X,A,T32,1P6E13.5)",

@@ -17,7 +17,6 @@ namespace tw::mass {
 /// The inertia about the centre of gravity C of a body of mass M whose
 /// inertia about the origin is ASM (XX, XY, XZ, YY, YZ, ZZ, product terms
 /// negative): the parallel-axis terms taken off.
-std::array<double, 6> inertia_about(const std::array<double, 6>& asm_origin, double m,
-                                    const std::array<double, 3>& c);
+std::array<double, 6> inertia_about(const std::array<double, 6>& asm_origin, double m, const std::array<double, 3>& c);
 
 }  // namespace tw::mass

@@ -137,15 +137,12 @@ namespace {
 
 using Mat3 = std::array<std::array<double, 3>, 3>;
 
-Mat3 full(const Tensor6& t) {
-  return {{{t[0], t[1], t[2]}, {t[1], t[3], t[4]}, {t[2], t[4], t[5]}}};
-}
+Mat3 full(const Tensor6& t) { return {{{t[0], t[1], t[2]}, {t[1], t[3], t[4]}, {t[2], t[4], t[5]}}}; }
 Tensor6 packed(const Mat3& m) { return {m[0][0], m[0][1], m[0][2], m[1][1], m[1][2], m[2][2]}; }
 
 }  // namespace
 
-BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSection& sec, double rho,
-                   double rhow) {
+BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSection& sec, double rho, double rhow) {
   BeamMass bm;
   const Vec3 d = sub(x2, x1);
   const double len = norm(d);
@@ -321,8 +318,8 @@ void MVTUBE(int& IEL) {
     // (the node points come back with no projection).
     ends.negligible = iflag == 1 || (ends.a1 == 0.0 && ends.a2 == 0.0 && ends.end1 == x1 && ends.end2 == x2);
   }
-  const tw::mass::TubeMass tm = tw::mass::tube_mass(x1, x2, sec, MATCOM.MATVAL(imat), PHYCOM.RHOW, PHYCOM.PI,
-                                                    eccent, iuser == 0, ends);
+  const tw::mass::TubeMass tm =
+      tw::mass::tube_mass(x1, x2, sec, MATCOM.MATVAL(imat), PHYCOM.RHOW, PHYCOM.PI, eccent, iuser == 0, ends);
   if (tm.overflow) {
     report_overflow(ELMCOM.ELMNUM(IEL), igeo, tm, eccent);
     // Every element of this geometry loses its end values from now on.

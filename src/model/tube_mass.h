@@ -31,14 +31,14 @@ struct TubeEnds {
 
 struct TubeMass {
   ElementMass em;
-  double lnods = 0.0;       ///< node-to-node length
-  double lends_node = 0.0;  ///< node length less the rounded end values (before any reset)
-  double lends = 0.0;       ///< effective length of the tube
+  double lnods = 0.0;         ///< node-to-node length
+  double lends_node = 0.0;    ///< node length less the rounded end values (before any reset)
+  double lends = 0.0;         ///< effective length of the tube
   double e1 = 0.0, e2 = 0.0;  ///< end values used (0 after a reset)
   double ia = 0.0, it = 0.0;  ///< own axial and transverse moments of inertia
-  Vec3 end1{}, end2{};      ///< ends of the effective tube
-  bool overflow = false;    ///< end values left no positive length: reported, then neglected
-  bool flooded = false;     ///< P3 above 0.9: only the steel displaces water
+  Vec3 end1{}, end2{};        ///< ends of the effective tube
+  bool overflow = false;      ///< end values left no positive length: reported, then neglected
+  bool flooded = false;       ///< P3 above 0.9: only the steel displaces water
   /// Printed end values of the overflow warning (e1, e2 as they stood before the reset).
   double warn_e1 = 0.0, warn_e2 = 0.0;
 };
@@ -69,8 +69,7 @@ struct BeamMass {
 /// One tapered I-shaped beam from X1 to X2 whose section height runs along
 /// e1 x (X3 - X2); density RHO.  Three-point Gauss integration along the
 /// length; the section centre lies half the height below the member line.
-BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSection& sec, double rho,
-                   double rhow);
+BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSection& sec, double rho, double rhow);
 
 }  // namespace tw::mass
 

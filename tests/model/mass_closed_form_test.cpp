@@ -12,10 +12,10 @@ namespace {
 using tw::mass::Tensor6;
 using tw::mass::Vec3;
 
-constexpr double kPi = double(3.141592f);      // pi as the run stores it
-constexpr double kRhow = double(1025.64f);     // METRIC water density
+constexpr double kPi = double(3.141592f);   // pi as the run stores it
+constexpr double kRhow = double(1025.64f);  // METRIC water density
 constexpr double kSteel = 7850.0;
-constexpr double kRel = 1e-12;                 // relative tolerance of exact formulas
+constexpr double kRel = 1e-12;  // relative tolerance of exact formulas
 
 void expect_rel(double expected, double actual, const char* what) {
   EXPECT_NEAR(expected, actual, kRel * std::fmax(1.0, std::fabs(expected))) << what;
@@ -30,8 +30,8 @@ Tensor6 axial_tensor(double ia, double it, const Vec3& u) {
   return t;
 }
 
-tw::mass::TubeMass closed_tube(const Vec3& a, const Vec3& b, double d, double t, double cut1 = 0,
-                               double cut2 = 0, double flood = 0, double rho = kSteel) {
+tw::mass::TubeMass closed_tube(const Vec3& a, const Vec3& b, double d, double t, double cut1 = 0, double cut2 = 0,
+                               double flood = 0, double rho = kSteel) {
   tw::mass::TubeSection s;
   s.d = d;
   s.t = t;
@@ -82,9 +82,8 @@ TEST_P(TubeOrientation, MassDisplacementAndInertiaMatchTheClosedForm) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, TubeOrientation,
                          ::testing::Values(Orientation{{10, 0, 0}}, Orientation{{-10, 0, 0}}, Orientation{{0, 10, 0}},
-                                           Orientation{{0, 0, 10}}, Orientation{{0, 0, -10}},
-                                           Orientation{{4, -8, 8}}, Orientation{{-3, 0, 4}},
-                                           Orientation{{6, 8, 0}}));
+                                           Orientation{{0, 0, 10}}, Orientation{{0, 0, -10}}, Orientation{{4, -8, 8}},
+                                           Orientation{{-3, 0, 4}}, Orientation{{6, 8, 0}}));
 
 TEST(TubeMass, FloodingThresholdIsSinglePrecisionAndFloodedTubesDisplaceTheirSteel) {
   const Vec3 a = {0, 0, -5}, b = {10, 0, -5};
@@ -94,8 +93,8 @@ TEST(TubeMass, FloodingThresholdIsSinglePrecisionAndFloodedTubesDisplaceTheirSte
   struct Case {
     double flood;
     double disp;
-  } cases[] = {{0.0, closed}, {0.9, closed}, {double(0.9f), closed}, {0.91, kRhow * m / kSteel},
-               {1.0, kRhow * m / kSteel}};
+  } cases[] = {
+      {0.0, closed}, {0.9, closed}, {double(0.9f), closed}, {0.91, kRhow * m / kSteel}, {1.0, kRhow * m / kSteel}};
   for (const Case& c : cases) {
     const auto tm = closed_tube(a, b, d, t, 0, 0, c.flood);
     expect_rel(m, tm.em.mass, "mass");
@@ -203,8 +202,7 @@ TEST(BeamMass, UniformRectangularBarInTwoOrientations) {
   s.b1 = s.b2 = 1.0;
   const double len = 12.0;
   const double m = kSteel * 3.0 * len;
-  const double i_e1 = m * (1.0 + 9.0) / 12.0, i_e2 = m * (len * len + 9.0) / 12.0,
-               i_e3 = m * (len * len + 1.0) / 12.0;
+  const double i_e1 = m * (1.0 + 9.0) / 12.0, i_e2 = m * (len * len + 9.0) / 12.0, i_e3 = m * (len * len + 1.0) / 12.0;
   struct Case {
     Vec3 x2, x3;
     Vec3 cog;
@@ -302,14 +300,14 @@ void add_quad(std::vector<Tri>& out, const Vec3& p1, const Vec3& p2, const Vec3&
 /// The faces of the box; HALF leaves out the face y = y0 (the symmetry plane);
 /// OPEN leaves out the face x = x1.
 std::vector<Tri> box(double x0, double x1, double y0, double y1, double z0, double z1, bool half = false,
-                     bool open = false) {
+                     bool open = false, bool no_x0 = false) {
   std::vector<Tri> t;
-  add_quad(t, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0});  // bottom, outward -z
-  add_quad(t, {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1});  // top, outward +z
-  if (!half) add_quad(t, {x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1});  // -y
-  add_quad(t, {x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0});  // +y
-  add_quad(t, {x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0});  // -x
-  if (!open) add_quad(t, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1});  // +x
+  add_quad(t, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0});              // bottom, outward -z
+  add_quad(t, {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1});              // top, outward +z
+  if (!half) add_quad(t, {x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1});   // -y
+  add_quad(t, {x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0});              // +y
+  if (!no_x0) add_quad(t, {x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0});  // -x
+  if (!open) add_quad(t, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1});   // +x
   return t;
 }
 
@@ -319,18 +317,19 @@ struct PlateSums {
   Vec3 mom{};
 };
 
-PlateSums sum_plates(const std::vector<Tri>& tris, int nsymx = 1) {
+PlateSums sum_plates(const std::vector<Tri>& tris, int nsymx = 1, int nsymy = 1) {
   PlateSums s;
   for (int iy = 1; iy <= nsymx; ++iy)
-    for (const Tri& t : tris) {
-      const auto pl = tw::mass::plate_triangle(tw::mass::mirrored(t.a, iy, 1), tw::mass::mirrored(t.b, iy, 1),
-                                               tw::mass::mirrored(t.c, iy, 1), kRhow, iy + 1 == 3);
-      for (int k = 0; k < 3; ++k) {
-        s.force[k] += pl.force[k];
-        s.mom[k] += pl.disp_mom[k];
+    for (int ix = 1; ix <= nsymy; ++ix)
+      for (const Tri& t : tris) {
+        const auto pl = tw::mass::plate_triangle(tw::mass::mirrored(t.a, iy, ix), tw::mass::mirrored(t.b, iy, ix),
+                                                 tw::mass::mirrored(t.c, iy, ix), kRhow, iy + ix == 3);
+        for (int k = 0; k < 3; ++k) {
+          s.force[k] += pl.force[k];
+          s.mom[k] += pl.disp_mom[k];
+        }
+        s.disp += pl.disp;
       }
-      s.disp += pl.disp;
-    }
   return s;
 }
 
@@ -397,6 +396,19 @@ TEST(PlateClosure, FaceWithZeroMeanDepthKeepsItsMoments) {
   EXPECT_NEAR(v * centroid[1], moment[0], 1e-9 * v);
   EXPECT_NEAR(-v * centroid[0], moment[1], 1e-9 * v);
   EXPECT_NEAR(0.0, moment[2], 1e-9 * v);
+}
+
+TEST(PlateClosure, QuarterBoxWithBothMirrorsGivesTheWholeBox) {
+  // The quarter x >= 0, y >= 0 of the box [-4, 4] x [-3, 3] x [-2, 1]
+  // without its faces on the two planes of symmetry; four copies close it.
+  const double v = 8.0 * 6.0 * 3.0;
+  const PlateSums s = sum_plates(box(0, 4, 0, 3, -2, 1, true, false, true), 2, 2);
+  EXPECT_NEAR(kRhow * v, s.disp, 1e-9 * kRhow * v);
+  EXPECT_NEAR(0.0, s.force[0], 1e-9 * kRhow * v);
+  EXPECT_NEAR(0.0, s.force[1], 1e-9 * kRhow * v);
+  EXPECT_NEAR(0.0, s.mom[0] / s.disp, 1e-12);
+  EXPECT_NEAR(0.0, s.mom[1] / s.disp, 1e-12);
+  EXPECT_NEAR(-0.5, s.mom[2] / s.disp, 1e-12);
 }
 
 TEST(PlateClosure, OpenBoxLeavesAHorizontalForce) {

@@ -57,10 +57,10 @@ struct Frame {
     const double hl = -15.0 - zg, hb = -30.0 - zg, hp = 5.0 - zg;
     // About x: legs at |y| = 10; braces along x (own axial) at |y| = 10,
     // braces along y (own transverse) at y = 0.
-    ixx = 4 * (itl + ml * (100 + hl * hl)) + 2 * (iab + mb * (100 + hb * hb)) + 2 * (itb + mb * hb * hb) +
-          ip[0] + mp * hp * hp;
-    iyy = 4 * (itl + ml * (100 + hl * hl)) + 2 * (iab + mb * (100 + hb * hb)) + 2 * (itb + mb * hb * hb) +
-          ip[1] + mp * hp * hp;
+    ixx = 4 * (itl + ml * (100 + hl * hl)) + 2 * (iab + mb * (100 + hb * hb)) + 2 * (itb + mb * hb * hb) + ip[0] +
+          mp * hp * hp;
+    iyy = 4 * (itl + ml * (100 + hl * hl)) + 2 * (iab + mb * (100 + hb * hb)) + 2 * (itb + mb * hb * hb) + ip[1] +
+          mp * hp * hp;
     izz = 4 * (ial + ml * 200) + 4 * (itb + mb * 100) + ip[2];
   }
 };
@@ -137,8 +137,9 @@ class FrameRun : public ::testing::Test {
 
   /// The summary page against the hand computation F with NELEM elements.
   static void expect_page(const std::vector<std::string>& p, const Frame& f, int nelem) {
-    ASSERT_EQ(1, count(p, "* * * * M A S S   A N D   D I S P L A C E D   V O L U M E   W H E N   F U L L Y   "
-                          "S U B M E R G E D - S T R U C T U R E   1 * * * *"));
+    ASSERT_EQ(1, count(p,
+                       "* * * * M A S S   A N D   D I S P L A C E D   V O L U M E   W H E N   F U L L Y   "
+                       "S U B M E R G E D - S T R U C T U R E   1 * * * *"));
     const auto total = numbers_after(p, "T O T A L");
     ASSERT_EQ(5u, total.size());
     EXPECT_EQ(nelem, total[0]);
@@ -221,8 +222,9 @@ TEST_F(FrameRun, PointMassAddedToTheFrame) {
   f.ip[1] = 2000.0;
   f.ip[2] = 3000.0;
   f.compute();
-  const auto p = run(job({{"TIME", "MATE,2,10000.0\nGEOM,PMAS,3,1000.0,0.0,0.0,2000.0,0.0,3000.0\n"
-                                   "NSE1,PMAS,9,9,,,2,3\nTIME,0.10,100"}}));
+  const auto p = run(job({{"TIME",
+                           "MATE,2,10000.0\nGEOM,PMAS,3,1000.0,0.0,0.0,2000.0,0.0,3000.0\n"
+                           "NSE1,PMAS,9,9,,,2,3\nTIME,0.10,100"}}));
   expect_page(p, f, 9);
   const auto pmas = numbers_after(summary_page(p), "      PMAS");
   ASSERT_EQ(5u, pmas.size());
@@ -245,8 +247,8 @@ TEST_F(FrameRun, ModelDeckFrameMatchesTheHandComputation) {
   struct P {
     double x, y, z;
   };
-  const P n[9] = {{}, {0, 0, -50}, {20, 0, -50}, {20, 20, -50}, {0, 20, -50},
-                  {0, 0, 10},  {20, 0, 10},  {20, 20, 10},  {0, 20, 10}};
+  const P n[9] = {{},         {0, 0, -50}, {20, 0, -50}, {20, 20, -50}, {0, 20, -50},
+                  {0, 0, 10}, {20, 0, 10}, {20, 20, 10}, {0, 20, 10}};
   const int members[9][2] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 7}};
   const double d = 1.2, t = 0.03, cut = 0.6, di = d - 2 * t, k = d * d + di * di;
   double mass = 0, disp = 0, sm[3] = {0, 0, 0}, sd[3] = {0, 0, 0}, j[3][3] = {};

@@ -159,8 +159,9 @@ TEST_F(MassSummary, TwoLegsAndAPointMassMatchTheHandComputation) {
   EXPECT_NEAR(mass, PHYCOM.TOTMAS, kRel * mass);
 
   const auto p = print();
-  ASSERT_EQ(1, count(p, "* * * * M A S S   A N D   D I S P L A C E D   V O L U M E   W H E N   F U L L Y   "
-                        "S U B M E R G E D - S T R U C T U R E   1 * * * *"));
+  ASSERT_EQ(1, count(p,
+                     "* * * * M A S S   A N D   D I S P L A C E D   V O L U M E   W H E N   F U L L Y   "
+                     "S U B M E R G E D - S T R U C T U R E   1 * * * *"));
   const auto cog = numbers_after(p, "CENTRE OF GRAVITY");
   ASSERT_EQ(3u, cog.size());
   EXPECT_NEAR(-5.0, cog[2], 5e-4);
@@ -362,7 +363,11 @@ TEST_F(MassSummary, DetailPrintListsEachElementWithItsNodes) {
   m_.tube(m_.node(5, 0, -10), m_.node(5, 0, 0), gc, steel);
   MASVOL();
   const auto p = print();
-  EXPECT_EQ(1, count(p, "* * * * P R O P E R T I E S   O F   E L E M E N T S   I N   D E T A I L - - S T R U C T U R E   1 * * * *"));
+  EXPECT_EQ(
+      1,
+      count(
+          p,
+          "* * * * P R O P E R T I E S   O F   E L E M E N T S   I N   D E T A I L - - S T R U C T U R E   1 * * * *"));
   EXPECT_EQ(1, count(p, "   ENDCUTS/  "));
   // Element 101: flooded, its effective ends 0.5 above node 1 and 0.25 below node 2.
   int found = 0;
@@ -418,7 +423,8 @@ TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
   EXPECT_NEAR(kSteel * area * 10.0 + m2, STSCOM.STRMAS(1), 1e-9 * m1);
   EXPECT_EQ(0.0, GEOCOM.GEOPAR(ge, 4));
   EXPECT_EQ(1, WRNCOM.NWARN);
-  EXPECT_EQ(1, count(print(), "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
+  EXPECT_EQ(1, count(print(),
+                     "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
   EXPECT_EQ(1, count(lines("log.txt"), "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
 }
 
