@@ -429,3 +429,19 @@ TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The detail pages hold some 40 lines: 25 tubes of two lines each need two pages.
+TEST_F(MassSummary, DetailPrintStartsANewPageAfterFortyLines) {
+  optflg(OPT_PPEL) = 1;
+  const int steel = m_.mat(kSteel);
+  const int g = m_.geo(ELT_TUBE, {1.0, 0.02, 0, 0, 0, 0.7, 1.0});
+  for (int i = 0; i < 25; ++i) m_.tube(m_.node(i, 0, -10), m_.node(i, 0, 0), g, steel);
+  MASVOL();
+  const auto p = print();
+  EXPECT_EQ(2, count(p, "P R O P E R T I E S   O F   E L E M E N T S"));
+  EXPECT_EQ(25, count(p, " TUBE    1 "));
+}
+
+}  // namespace
