@@ -8,9 +8,9 @@
 
 struct RunCom {
   // Job words of the JOB card and the control cards.
-  int32_t IPROG = 1;    ///< analysis module: 1 LAUNCH, 2 FLOAT, 3 TRELM
-  int32_t NEWFRM = 0;   ///< input level 0-4 of the input version; below 2 the old layout
-  int32_t NUNITS = 2;   ///< unit system: 1 ENGLISH, 2 METRIC
+  int32_t IPROG = 0;    ///< analysis module: 1 LAUNCH, 2 FLOAT, 3 TRELM (0 before a JOB card is read)
+  int32_t NEWFRM = 9;   ///< input level 0-4 of the input version; below 2 the old layout (9 before a version is read)
+  int32_t NUNITS = 1;   ///< unit system: 1 ENGLISH, 2 METRIC (1 before a JOB card is read)
   int32_t FREFMT = 0;   ///< 1 when the JOB card is in free (comma) format
   int32_t IECHO = 0;    ///< 1 when the JOB card asks for ECHO or DIAG
   int32_t ICONV = 0;    ///< 1 when the JOB card carries the FEM-conversion option CONV

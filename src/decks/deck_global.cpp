@@ -64,6 +64,31 @@ void print_globals() {
   }
 }
 
+void apply_card(int action) {
+  const double* v = fields.value;
+  switch (action) {
+    case FLPR:
+      if (v[0] > 0.0) PHYCOM.DEPTH = v[0];
+      if (v[1] > 0.0) {
+        if (inconsistent(PHYCOM.RHOW, v[1])) MSGIND(32, tw::word_of(fields.keyword), 0);
+        PHYCOM.RHOW = v[1];
+      }
+      STSCOM.UCURX = v[2];
+      STSCOM.UCURY = v[3];
+      STSCOM.UCURZ = v[4];
+      break;
+    case ACCG:
+      if (v[0] > 0.0) {
+        if (inconsistent(PHYCOM.GRAV, v[0])) MSGIND(33, tw::word_of(fields.keyword), 0);
+        PHYCOM.GRAV = v[0];
+      }
+      break;
+    default:
+      // CPRF and CDRN cards belong to deck 11; a blank keyword does nothing.
+      break;
+  }
+}
+
 }  // namespace
 
 void RDGLOB() {
@@ -73,19 +98,17 @@ void RDGLOB() {
   STSCOM.CPRDIR = 0.0;
   const bool echo = tw::deck::card_echo_on();
   if (echo) NEWPAG();
-  std::string line;
-  tw::deck::read_card(line);
+  std::string header;
+  tw::deck::read_card(header);
   if (echo) {
     tw::units::write_line(UNITCOM.NPRT, "");
     tw::fmt::print(UNITCOM.NPRT, "(5X,A)", {"DECK 6"});
   }
-  if (tw::deck::check_header(tw::deck::header_keyword(line), "GLOB") != tw::deck::Header::Own) return;
+  if (tw::deck::check_header(tw::deck::header_keyword(header), "GLOB") != tw::deck::Header::Own) return;
 
   const bool comma = tw::card::Card::run_is_comma_form();
-  // The deck's last card carries the end mark; the card count only guards a file cut short.
-  const int count = tw::deck::deck_card_count(tw::deck::DECK_GLOB);
-  for (int i = 1; i <= count && fields.end != tw::deck::kEndMark; ++i) {
-    if (!tw::deck::read_card(line)) break;
+  bool unknown = false;
+  tw::deck::read_marked_cards([&](const std::string& line) {
     const tw::deck::CardWords words = tw::deck::card_words(line);
     fields.end = words.end;
     fields.spare = words.spare;
@@ -108,35 +131,18 @@ void RDGLOB() {
     }
     const int action = tw::deck::lookup_keyword(fields.keyword, kKeys);
     if (action == 0) {
+      // Deck 6 is left at once: its later cards and its print are lost.
       MSGIND(10, tw::word_of(fields.keyword), 6);
-      return;
+      unknown = true;
+      return false;
     }
     if (bad) {
       tw::deck::report_bad_card(line, card.bad_field());
-      continue;
+      return true;
     }
-    const double* v = fields.value;
-    switch (action) {
-      case FLPR:
-        if (v[0] > 0.0) PHYCOM.DEPTH = v[0];
-        if (v[1] > 0.0) {
-          if (inconsistent(PHYCOM.RHOW, v[1])) MSGIND(32, tw::word_of(fields.keyword), 0);
-          PHYCOM.RHOW = v[1];
-        }
-        STSCOM.UCURX = v[2];
-        STSCOM.UCURY = v[3];
-        STSCOM.UCURZ = v[4];
-        break;
-      case ACCG:
-        if (v[0] > 0.0) {
-          if (inconsistent(PHYCOM.GRAV, v[0])) MSGIND(33, tw::word_of(fields.keyword), 0);
-          PHYCOM.GRAV = v[0];
-        }
-        break;
-      default:
-        // CPRF and CDRN cards belong to deck 11; a blank keyword does nothing.
-        break;
-    }
-  }
+    apply_card(action);
+    return true;
+  });
+  if (unknown) return;
   if (optflg(OPT_NOGL) != 1) print_globals();
 }

@@ -94,4 +94,23 @@ bool read_deck_card(std::string& line, int echo_cols) {
   return ok;
 }
 
+bool begin_marked_deck(std::string_view own, std::string_view title, int ndash, bool print_title_line) {
+  std::string header;
+  read_card(header);
+  if (print_title_line) print_title(title, ndash);
+  return check_header(header_keyword(header), own) == Header::Own;
+}
+
+void read_marked_cards(const std::function<bool(const std::string&)>& on_card) {
+  std::string line;
+  while (read_card(line)) {
+    if (!on_card(line)) return;
+    if (card_words(line).is_end()) return;
+  }
+}
+
+void page_eject() { tw::units::write_line(UNITCOM.NPRT, "1"); }
+
+void report_unknown_keyword(std::string_view keyword) { MSGIND(16, tw::word_of(tw::padded(keyword, 4)), 0); }
+
 }  // namespace tw::deck

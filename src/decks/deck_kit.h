@@ -8,6 +8,7 @@
 // header line, whether or not the card echo (OPTIONS PRCE) prints it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,22 @@ int begin_counted_deck(int d, std::string_view title, int ndash, bool new_page =
 /// Reads the next card of a deck into LINE and echoes columns 1..ECHO_COLS
 /// under PRCE.  False at the end of the file.
 bool read_deck_card(std::string& line, int echo_cols);
+
+/// Start of a deck read to its end mark (the analysis decks): reads the header
+/// line, prints the deck title TITLE with NDASH dashes when PRINT_TITLE, and
+/// checks the header keyword against OWN (check_header).  True when the deck's
+/// cards follow; false for a "NONE" deck or a wrong header.
+bool begin_marked_deck(std::string_view own, std::string_view title, int ndash, bool print_title);
+
+/// Reads the cards of a deck up to and including the one that carries the end
+/// mark, handing each line to ON_CARD; ON_CARD returns false to leave the deck
+/// at once.  Reading also stops at the end of the file.
+void read_marked_cards(const std::function<bool(const std::string&)>& on_card);
+
+/// The page-eject line ("1" in column 1) that starts decks 7 and 8.
+void page_eject();
+
+/// A card keyword missing from a deck's table (decks 7-13): input data error 16 naming it.
+void report_unknown_keyword(std::string_view keyword);
 
 }  // namespace tw::deck

@@ -251,29 +251,34 @@ void RENFIL(std::string_view from, std::string_view to, int& istat) {
   istat = detail::rename_replacing(std::string(trim_right(from)), std::string(trim_right(to)), err);
 }
 
+namespace detail {
+
+std::string temporary_name(std::string_view tmpdir, std::string_view user, int32_t pid) {
+  // The directory is followed by the separator whenever it is not blank, as
+  // given (a TMPDIR that ends in "/" gives two, which names the same place).
+  std::string dir;
+  if (!trim_right(tmpdir).empty()) dir = std::string(trim_right(tmpdir)) + "/";
+  std::string who(user.substr(0, std::min<std::size_t>(user.size(), 20)));
+  if (trim_right(who).empty()) who = "TMP";
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%010d", static_cast<int>(pid));
+  std::string joined(80, ' ');
+  MKFNAM(dir, who, std::string_view(digits).substr(6, 4), joined);
+  return std::string(trim_right(joined));
+}
+
+}  // namespace detail
+
 void TMPNAM(std::string& name) {
   // Built once per run: TMPDIR with a directory separator, the user name
   // (20 characters, "TMP" when blank), and the last four digits of the
   // process id.
   static const std::string prefix = [] {
-    std::string dir = host::env_text("TMPDIR");
-    if (!trim_right(dir).empty()) {
-      dir = std::string(trim_right(dir));
-      if (dir.back() != '/') dir.push_back('/');
-    } else {
-      dir.clear();
-    }
-    std::string user = host::user_name().substr(0, 20);
-    if (trim_right(user).empty()) user = "TMP";
     int32_t pid = 0;
     GetProcessIdValue(pid);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%010d", static_cast<int>(pid));
-    std::string joined(80, ' ');
-    MKFNAM(dir, user, std::string_view(digits).substr(6, 4), joined);
-    return joined;
+    return detail::temporary_name(host::env_text("TMPDIR"), host::user_name(), pid);
   }();
-  fill(name, trim_right(prefix));
+  fill(name, prefix);
 }
 
 void IOSTXT(int ios, std::string& text) {

@@ -11,6 +11,7 @@
 // blank-filled and cut, never resized.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ void OPNHOK();
 namespace detail {
 /// RENFIL on trimmed names, with the system error number of a failure.
 int rename_replacing(const std::string& from, const std::string& to, int& err);
+/// TMPNAM's text for TMPDIR, the user name and the process id PID.
+std::string temporary_name(std::string_view tmpdir, std::string_view user, int32_t pid);
 }  // namespace detail
 
 }  // namespace tw

@@ -492,7 +492,8 @@ void MSGSEV(int ierr, int iwar) {
 }
 
 void MSGILL(std::string_view routine, std::string_view text, int ivalue) {
-  if (padded(routine, 8) == "NO ABORT") {
+  // Blank-padded comparison: "NO ABORT" exactly, trailing blanks aside.
+  if (trimmed(routine) == "NO ABORT") {
     MSGSTATE.abort = false;
     return;
   }

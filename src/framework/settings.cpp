@@ -232,7 +232,13 @@ void PRSCFG(std::string_view option, std::string_view line, int k, std::string& 
   if (trimmed(option) != "GET") return;
   std::fill(value.begin(), value.end(), ' ');
   const auto w = words_of(line);
-  if (k >= 1 && static_cast<std::size_t>(k) < w.size()) value = padded(w[k], value.size());
+  // The first word is the key, columns 1 up to the first blank; a
+  // continuation line begins with a blank, so its key is empty and every
+  // word on it is a value.
+  const bool continuation = !line.empty() && (line[0] == ' ' || line[0] == '\0');
+  const std::size_t first_value = continuation ? 0 : 1;
+  if (k >= 1 && first_value + static_cast<std::size_t>(k) - 1 < w.size())
+    value = padded(w[first_value + static_cast<std::size_t>(k) - 1], value.size());
 }
 
 void GTCONF(std::string_view option, std::string_view key, std::vector<std::string>& values, int n, int& nfound) {

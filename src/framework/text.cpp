@@ -111,10 +111,11 @@ void JUSTXT(std::string& text, std::string_view option) {
   } else if (o1 == 'U') {
     UPCASE(text);
   } else if (o1 == '+' && o2 == 'H') {
-    for (int i = first; i < last; ++i)
+    // Strictly between the first and the last non-blank character.
+    for (int i = first + 1; i < last; ++i)
       if (text[i - 1] == ' ') text[i - 1] = '-';
   } else if (o1 == '-' && o2 == 'H') {
-    for (int i = first; i < last; ++i)
+    for (int i = first + 1; i < last; ++i)
       if (text[i - 1] == '-') text[i - 1] = ' ';
   } else if (o1 == 'X' && o2 == ':') {
     // The removal list is OPTION from its third character as given, so

@@ -255,6 +255,7 @@ void RDJOB(int iunit) {
     FNDINT(table.view(), static_cast<int>(table.size()), tw::word_of(w.version), index);
     if (index == 0) return MSGIDF(4, 0, 0, 0);
     RUNCOM.NEWFRM = tw::job::kVersions[static_cast<std::size_t>(index - 1)].newfrm;
+    RUNCOM.INPVER = tw::padded(w.version, 4);
   }
 
   {

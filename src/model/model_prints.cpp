@@ -137,23 +137,26 @@ void topology_heading(int s) {
   for (const std::string& l : lines) tw::fmt::print(nprt(), "(A)", {l});
 }
 
-/// The five printed values of element E, or false when it is left out.
+/// The five printed values of element E, or false when it is left out: a
+/// needed slot that holds 0, or a value that is no row of its table.  A
+/// generated node or geometry prints its user number 0.
 bool topology_values(int e, int v[5]) {
   const int t = ELMCOM.ELMTOP(6, e);
   if (t < 1 || t > 14) return false;
   for (int k = 1; k <= 5; ++k) v[k - 1] = ELMCOM.ELMTOP(k, e);
   const int nnode = TYPCOM.ELNEED(1, t);
   for (int k = 1; k <= nnode; ++k) {
-    v[k - 1] = node_user(v[k - 1]);
-    if (v[k - 1] == 0) return false;
+    const int n = v[k - 1];
+    if (n < 1 || n > SIZCOM.NNODE) return false;
+    v[k - 1] = NODCOM.NODNUM(n);
   }
   if (TYPCOM.ELNEED(2, t) == 1) {
-    v[3] = v[3] > 0 ? material_user(v[3]) : 0;
-    if (v[3] == 0) return false;
+    if (v[3] < 1 || v[3] > SIZCOM.NMATE) return false;
+    v[3] = MATCOM.MATNUM(v[3]);
   }
   if (TYPCOM.ELNEED(3, t) == 1) {
-    v[4] = v[4] > 0 ? geometry_user(v[4]) : 0;
-    if (v[4] == 0) return false;
+    if (v[4] < 1 || v[4] > SIZCOM.NGEOM) return false;
+    v[4] = GEOCOM.GEONUM(v[4]);
   }
   return true;
 }

@@ -512,7 +512,8 @@ int ReadArgFile(std::string_view prog) {
   const int idx = tw::args::find_given("ARGFILE");
   if (idx < 0) return -1;
   const GivenArg& entry = st.given[static_cast<std::size_t>(idx)];
-  if (!entry.text || entry.text->empty()) return -1;
+  // A value given empty is a name all the same: it is tried and not found.
+  if (!entry.text) return -1;
   const std::string path = *entry.text;
 
   std::ifstream in(path);

@@ -5,6 +5,7 @@
 #include "common/phycom.h"
 #include "common/stscom.h"
 #include "decks/analysis_decks.h"
+#include "decks/deck_kit.h"
 #include "model/model_fixture.h"
 
 namespace {
@@ -141,6 +142,34 @@ TEST_F(DeckGlobal, BlankKeywordDoesNothingAndTheEndMarkEndsTheDeck) {
   RDGLOB();
   EXPECT_EQ(PHYCOM.DEPTH, 300.0);
   EXPECT_EQ(nfatal() + nerr(), 0);
+}
+
+// ---- The deck-reader kit that the later decks share ----
+
+TEST_F(DeckGlobal, KitReadsAMarkedDeckToItsEndMark) {
+  load_sorted({"     8    ELMT", "      ERRL      0.04", " END  ERRL      0.05", "     9    NONE", "    10    TINX"});
+  std::vector<std::string> keys;
+  ASSERT_TRUE(tw::deck::begin_marked_deck("ELMT", "DECK  8", 7, true));
+  tw::deck::read_marked_cards([&](const std::string& line) {
+    keys.push_back(tw::deck::card_words(line).keyword);
+    return true;
+  });
+  EXPECT_EQ(keys, (std::vector<std::string>{"ERRL", "ERRL"}));
+  EXPECT_FALSE(tw::deck::begin_marked_deck("TRST", "DECK  9", 7, false));
+  EXPECT_EQ(nfatal(), 0);
+  EXPECT_FALSE(tw::deck::begin_marked_deck("TINT", "DECK 10", 7, false));
+  EXPECT_EQ(count_printed(" **** ERROR - DECK HEADER NOT RECOGNISED TINT OR NONE EXPECTED - PROGRAM HALTED"), 1);
+  tw::deck::report_unknown_keyword("XYZW");
+  EXPECT_EQ(count_printed(" **** ERROR - UNRECOGNISED CARD HEADER XYZW ON THE CARD BELOW"), 1);
+  EXPECT_EQ(nfatal(), 2);
+  const std::vector<std::string> lines = printed();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "     DECK  8");
+  EXPECT_EQ(lines[2], "     -------");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(tw::deck::lookup_keyword("XXXX", {"FLPR", "XXXX"}), 0);
+  EXPECT_EQ(tw::deck::lookup_keyword("    ", {"FLPR", "XXXX", "    "}), 3);
 }
 
 }  // namespace

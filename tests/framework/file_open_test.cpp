@@ -280,8 +280,7 @@ TEST(Tmpnam, PrefixFromTmpdirUserAndProcessId) {
   EXPECT_EQ(t.substr(t.size() - 4), digits);
   const char* tmpdir = std::getenv("TMPDIR");
   if (tmpdir && *tmpdir) {
-    std::string d = tmpdir;
-    if (d.back() != '/') d += '/';
+    std::string d = std::string(tmpdir) + "/";
     EXPECT_EQ(t.substr(0, d.size()), d);
   }
   EXPECT_EQ(t.find('\\'), std::string::npos);
@@ -292,6 +291,19 @@ TEST(Tmpnam, PrefixFromTmpdirUserAndProcessId) {
   EXPECT_EQ(again, name);
   if (tmpdir) setenv("TMPDIR", tmpdir, 1);
   else unsetenv("TMPDIR");
+}
+
+TEST(Tmpnam, TextFromItsParts) {
+  struct C { const char* tmpdir; const char* user; int32_t pid; const char* out; };
+  const C cases[] = {
+      {"/tmp", "anna", 123456, "/tmp/anna3456"},
+      {"/tmp/", "anna", 7, "/tmp//anna0007"},  // the separator follows TMPDIR as given
+      {"   ", "anna", 42, "anna0042"},
+      {"", "   ", 98765, "TMP8765"},
+      {"/t", "abcdefghijklmnopqrstuvwxyz", 1, "/t/abcdefghijklmnopqrst0001"},  // user in 20 characters
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tw::detail::temporary_name(c.tmpdir, c.user, c.pid), c.out) << c.tmpdir << " " << c.user;
 }
 
 }  // namespace

@@ -300,6 +300,14 @@ TEST_F(Messag, NoAbortHoldsForOneReportOnly) {
   MSGILL("NO ABORT", "", 0);
   MSGILL("CALLER", "FIRST", 1);
   EXPECT_EQ(stop_status([] { MSGILL("CALLER", "SECOND", 2); }), 1);
+  // Only the name itself clears the flag: a longer name is an ordinary report.
+  MSGILL("NO ABORT   ", "", 0);
+  MSGILL("CALLER", "THIRD", 3);
+  EXPECT_EQ(stop_status([] {
+              MSGILL("NO ABORTED", "", 0);
+              MSGILL("CALLER", "FOURTH", 4);
+            }),
+            1);
 }
 
 struct FatalCase {

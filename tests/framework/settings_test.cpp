@@ -188,6 +188,12 @@ TEST(ConfigWords, PrscfgGivesTheKthWordAfterTheKey) {
   EXPECT_EQ(v, "two       ");
   PRSCFG("GET", "KEY one", 3, v);
   EXPECT_EQ(v, std::string(10, ' '));
+  // A continuation line has no key of its own: its first word is value 1,
+  // as GTCONF "GET" takes it.
+  PRSCFG("GET", "   more words", 1, v);
+  EXPECT_EQ(v, "more      ");
+  PRSCFG("GET", "   more words", 2, v);
+  EXPECT_EQ(v, "words     ");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(TextJustify, Options) {
       {"HeLLO WORLD", "INITIAL", "HeLLO WORLD"},  // a lower-case letter: unchanged
       {" A B  C ", "+H", " A-B--C "},
       {" A-B--C- ", "-H", " A B  C- "},      // the last non-blank stays
+      {" -A-B ", "-H", " -A B "},            // and so does the first
       {"A,B;C,D", "X:,;", "ABCD   "},
       {"A B C", "X: ", "ABC  "},            // a blank in the list removes blanks
       {"O'NEIL SMITH", "I", "O'neil Smith"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/elmcom.h"
+#include "common/femluk.h"
+#include "common/modcom.h"
 #include "common/geocom.h"
 #include "common/matcom.h"
 #include "common/nodcom.h"
@@ -203,6 +205,29 @@ TEST_F(ModelDecks, CommaFormLoadKeyIsField9) {
   RDCOOR();
   RDELEM();
   EXPECT_EQ(ELMCOM.ELMAUX(1, 1), 1);
+}
+
+TEST_F(ModelDecks, EccentricityOptionTakesTheEndValuesFromTheConvertedBeam) {
+  // Member 7 from (0,0,0) to (10,0,0) with end eccentricities (0.5,0,0) and
+  // (-0.3,0.2,0): their projections on the axis are 0.5 and -0.3, so P4 = 0.5
+  // and P5 = 0.3 for geometry 7.
+  RUNCOM.ECCENT = -1;
+  MODCOM.NELF = 1;
+  FEMLUK.NECCEL = 1;
+  FEMLUK.FECCEL = tw::Arr1<int32_t>{7};
+  FEMLUK.FECCX = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCY = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCZ = tw::Mat1<float>(2, 1);
+  FEMLUK.FECCX(1, 1) = 0.5f;
+  FEMLUK.FECCX(2, 1) = -0.3f;
+  FEMLUK.FECCY(2, 1) = 0.2f;
+  load_cards({node(1, "0.", "0.", "0."), node(2, "10.", "0.", "0."), stre(7, 1, 2, 1, 7), mate(1, "7850."),
+              geom("TUBE", 7, {"1.0", "0.05", "0.", "0.9", "0.9"}), geom("TUBE", 8, {"1.0", "0.05", "0.", "0.9", "0.9"})});
+  read_decks_1_to_4();
+  EXPECT_DOUBLE_EQ(GEOCOM.GEOPAR(1, 4), 0.5);
+  EXPECT_DOUBLE_EQ(GEOCOM.GEOPAR(1, 5), double(0.3f));
+  EXPECT_EQ(GEOCOM.GEOPAR(2, 4), 0.9);  // no converted beam of number 8
+  EXPECT_EQ(GEOCOM.GEOPAR(2, 5), 0.9);
 }
 
 }  // namespace

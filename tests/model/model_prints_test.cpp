@@ -126,4 +126,18 @@ TEST_F(ModelPrints, TopologyPagesHoldFiftySixLines) {
   EXPECT_EQ(first_page_lines, 56);
 }
 
+TEST_F(ModelPrints, GeneratedBargePanelsAreListedPerStructure) {
+  load_cards({node(101, "0.", "0.", "6."), node(102, "0.", "0.", "0."), node(103, "30.", "0.", "0."),
+              node(104, "60.", "0.", "0."), card("HBW2", {{11, 20, "20."}}),
+              card("HBN2", {{11, 15, "101"}, {16, 20, "102"}, {21, 25, "103"}, {26, 30, "104"}})});
+  read_and_check();
+  EXPECT_EQ(count_printed("* * * * S T R U C T U R E    N U M B E R    2 * * * *"), 1);
+  // The first side panel joins the new deck node above 102, barge node 102 and barge node 103;
+  // generated nodes and the shared geometry have user number 0.
+  EXPECT_EQ(count_printed("                      1       0     TRAP           0       102       103           0            0"),
+            1);
+  EXPECT_EQ(count_printed("     TRAP"), 6);
+  EXPECT_EQ(nerr() + nfatal(), 0);
+}
+
 }  // namespace

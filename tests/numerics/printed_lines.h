@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "framework/units.h"
 
 namespace tw::test {
@@ -16,7 +18,7 @@ namespace tw::test {
 template <class Body>
 std::vector<std::string> lines_printed_on(int unit, Body body) {
   const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("tw_numerics_print_" + std::to_string(unit) + ".txt");
+      std::filesystem::temp_directory_path() / ("tw_numerics_print_" + std::to_string(::getpid()) + "_" + std::to_string(unit) + ".txt");
   units::OpenMode mode;
   mode.disposition = units::OpenMode::Disposition::New;
   if (units::open(unit, path.string(), mode) != 0) return {"<unit could not be opened>"};

@@ -2,6 +2,7 @@
 // types, the replace switch, the argument file, the info level and the
 // queries GetArgValue / IsArgGiven.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -308,7 +309,7 @@ class ArgFileTest : public ArgsTest {
   void SetUp() override {
     ArgsTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
-           ("tw_argfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("tw_argfile_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "job args.txt").string();
@@ -365,6 +366,10 @@ TEST_F(ArgFileTest, ProgressAndErrorsAtInfoLevels) {
   std::string out = read(" /ARGINFO=ALL /ARGFILE='" + missing + "'", &nerr);
   EXPECT_EQ(out, "     /ARGFILE = " + missing + "\nArg. file :  " + missing + " not found\n");
   EXPECT_EQ(nerr, 0);
+  // An empty value is tried as a name as well.
+  tw::reset_all_areas();
+  out = read(" /ARGINFO=ALL /ARGFILE=''", &nerr);
+  EXPECT_EQ(out, "     /ARGFILE = \nArg. file :   not found\n");
 
   tw::reset_all_areas();
   out = read(" /ARGINFO=ALL /ARGFILE='" + path_ + "'", &nerr);
