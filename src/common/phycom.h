@@ -12,6 +12,10 @@ struct PhyCom {
   double GRAV = double(9.81f);     ///< gravity: m/s2 (METRIC) or ft/s2 (ENGLISH, 32.2)
   double DEPTH = double(1000.0f);  ///< water depth, length unit of the job; 1000 until a deck sets it
   double PI = double(3.141592f);   ///< pi as the analysis stores it (3.141592 single precision)
+
+  // ---- Mass summary (MASVOL): totals of the structure last processed ----
+  double TOTMAS = 0.0;  ///< total mass, mass unit of the job
+  double TOTDIS = 0.0;  ///< total displaced-water mass (volume x RHOW)
 };
 
 TW_DATA_AREA(PhyCom, PHYCOM);
