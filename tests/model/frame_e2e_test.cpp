@@ -53,8 +53,9 @@ class FrameJob : public ::testing::Test {
     return read_lines(dir / (name + ".LOG"));
   }
 
-  /// The model reports: from the page of the coordinate report to the page of
-  /// the launch summary, with each page-header line (date and time) replaced.
+  /// The model reports: from the page of the coordinate report to the end of
+  /// the page of the additional elements, with each page-header line (date and
+  /// time) replaced.
   static std::vector<std::string> model_pages(const std::vector<std::string>& print) {
     std::size_t a = 0, b = print.size();
     for (std::size_t i = 0; i < print.size(); ++i)
@@ -63,12 +64,12 @@ class FrameJob : public ::testing::Test {
         break;
       }
     while (a > 0 && (print[a].empty() || print[a][0] != '\f')) --a;
-    for (std::size_t i = print.size(); i-- > a;)
-      if (print[i].find("* * * * S U M M A R Y * * * *") != std::string::npos) {
+    for (std::size_t i = a; i < print.size(); ++i)
+      if (print[i].find("A D D I T I O N A L") != std::string::npos) {
         b = i;
         break;
       }
-    while (b > a && (print[b].empty() || print[b][0] != '\f')) --b;
+    while (b < print.size() && (print[b].empty() || print[b][0] != '\f')) ++b;
     std::vector<std::string> out;
     for (std::size_t i = a; i < b; ++i) out.push_back(!print[i].empty() && print[i][0] == '\f' ? "<new page>" : print[i]);
     return out;
