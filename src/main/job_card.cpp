@@ -1,6 +1,8 @@
 // The JOB card, the pre-scan of the input and the run defaults of the unit system.
 #include "main/job_card.h"
 
+#include "common/elmcom.h"
+
 #include <string>
 
 #include "common/cutcom.h"
@@ -285,6 +287,8 @@ void DEFUNT() {
   LCSCOM.NBDEC7 = 0;
   LCSCOM.NLCASE = 0;
   LCSCOM.ILCASE = 0;
+  // Element counts per type and structure start from nothing.
+  ELMCOM.NETYP.fill(0);
   // The OPTIONS flags start cleared for the control cards.
   for (int32_t& f : RUNCOM.OPTFLG) f = 0;
   // Angular tolerance of the inclined-cut formulas of the cut members.
