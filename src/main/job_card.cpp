@@ -1,11 +1,10 @@
 // The JOB card, the pre-scan of the input and the run defaults of the unit system.
 #include "main/job_card.h"
 
-#include "common/elmcom.h"
-
 #include <string>
 
 #include "common/cutcom.h"
+#include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/lcscom.h"
 #include "common/matcom.h"
