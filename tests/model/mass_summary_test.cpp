@@ -426,6 +426,22 @@ TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
   EXPECT_EQ(1, count(print(),
                      "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
   EXPECT_EQ(1, count(lines("log.txt"), "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+
+  // Element 102 has no eccentricity entry, and its end values leave no
+  // positive length: reported and neglected (full length 10), like an overlap.
+  GEOCOM.GEOPAR(gn, 4) = 6.0;
+  GEOCOM.GEOPAR(gn, 5) = 5.0;
+  MASVOL();
+  EXPECT_NEAR(m1 + kSteel * area * 10.0, STSCOM.STRMAS(1), 1e-9 * m1);
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 4));
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 5));
+  EXPECT_EQ(2, WRNCOM.NWARN);
+  const auto p = print();
+  EXPECT_EQ(1, count(p, "**** WARNING - ECCENTRICITIES FOR ELEMENT     102 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
+  EXPECT_EQ(1, count(p, " LENGTHS: ELEMENT =    10.0000, ECCENT1 =     6.0000 , ECCENT2 =     5.0000"));
+  const auto log = lines("log.txt");
+  EXPECT_EQ(1, count(log, "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+  EXPECT_EQ(1, count(log, "     102    10.0000     6.0000     5.0000     -1.0000"));
 }
 
 }  // namespace
