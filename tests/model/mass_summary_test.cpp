@@ -179,6 +179,12 @@ TEST_F(MassSummary, TwoLegsAndAPointMassMatchTheHandComputation) {
   ASSERT_EQ(5u, total.size());
   EXPECT_EQ(3.0, total[0]);
   EXPECT_NEAR(mass, total[1], 1e-6 * mass);
+  // The page ends with the two centre lines and the inertia line, each after an empty line.
+  std::size_t icob = 0;
+  while (icob < p.size() && p[icob].find("CENTRE OF BUOYANCY") == std::string::npos) ++icob;
+  ASSERT_LT(icob + 2, p.size());
+  EXPECT_EQ("", p[icob + 1]);
+  EXPECT_EQ(0u, p[icob + 2].find("      INERTIA MATRIX             ")) << p[icob + 2];
   const auto inertia = numbers_after(p, "INERTIA MATRIX");
   ASSERT_EQ(6u, inertia.size());
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(inr[i], inertia[i], 1e-5 * std::fabs(inr[i]) + 1e-9) << i;
