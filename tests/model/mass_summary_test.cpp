@@ -179,6 +179,12 @@ TEST_F(MassSummary, TwoLegsAndAPointMassMatchTheHandComputation) {
   ASSERT_EQ(5u, total.size());
   EXPECT_EQ(3.0, total[0]);
   EXPECT_NEAR(mass, total[1], 1e-6 * mass);
+  // The page ends with the two centre lines and the inertia line, each after an empty line.
+  std::size_t icob = 0;
+  while (icob < p.size() && p[icob].find("CENTRE OF BUOYANCY") == std::string::npos) ++icob;
+  ASSERT_LT(icob + 2, p.size());
+  EXPECT_EQ("", p[icob + 1]);
+  EXPECT_EQ(0u, p[icob + 2].find("      INERTIA MATRIX             ")) << p[icob + 2];
   const auto inertia = numbers_after(p, "INERTIA MATRIX");
   ASSERT_EQ(6u, inertia.size());
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(inr[i], inertia[i], 1e-5 * std::fabs(inr[i]) + 1e-9) << i;
@@ -426,6 +432,22 @@ TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
   EXPECT_EQ(1, count(print(),
                      "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
   EXPECT_EQ(1, count(lines("log.txt"), "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+
+  // Element 102 has no eccentricity entry, and its end values leave no
+  // positive length: reported and neglected (full length 10), like an overlap.
+  GEOCOM.GEOPAR(gn, 4) = 6.0;
+  GEOCOM.GEOPAR(gn, 5) = 5.0;
+  MASVOL();
+  EXPECT_NEAR(m1 + kSteel * area * 10.0, STSCOM.STRMAS(1), 1e-9 * m1);
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 4));
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 5));
+  EXPECT_EQ(2, WRNCOM.NWARN);
+  const auto p = print();
+  EXPECT_EQ(1, count(p, "**** WARNING - ECCENTRICITIES FOR ELEMENT     102 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
+  EXPECT_EQ(1, count(p, " LENGTHS: ELEMENT =    10.0000, ECCENT1 =     6.0000 , ECCENT2 =     5.0000"));
+  const auto log = lines("log.txt");
+  EXPECT_EQ(1, count(log, "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+  EXPECT_EQ(1, count(log, "     102    10.0000     6.0000     5.0000     -1.0000"));
 }
 
 }  // namespace
