@@ -217,6 +217,8 @@ TEST_F(Deck5, BargeDataErrors) {
       {"no nodes", {width(2, "20.")}, "BARGE NODES CARD-HBN2- MISSING"},
       {"negative width", {width(2, "-20."), barge_nodes(2, {101, 102, 103, 104})}, "BARGE WIDTH ZERO - ABORT"},
       {"undefined node", {width(2, "20."), barge_nodes(2, {101, 102, 103, 109})}, "ERROR - NODE   109 HAS NOT BEEN SPECIFIED"},
+      {"first three nodes on one line", {width(2, "20."), barge_nodes(2, {102, 103, 104, 101})},
+       "INSUFFICIENT BARGE NODES ON -HNB2*- CARD"},
   };
   for (const BargeCase& c : cases) {
     TearDown();
