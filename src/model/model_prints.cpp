@@ -107,7 +107,7 @@ void topology_heading(int s) {
   NEWPAG();
   const std::string title = s == 1 ? std::string("* * * * A D D I T I O N A L    E L E M E N T S * * * *")
                                    : tw::fmt::line("('* * * * S T R U C T U R E    N U M B E R    ',I1,' * * * *')", {s});
-  const std::string topo = "* * * * E L E M E N T    T O P O L O G Y * * * *";
+  const std::string topo = "* * * * E L E M E N T    T O P O L O G Y";
   std::string cols2;
   place(cols2, 23, "NO.");
   place(cols2, 32, "USER NO.");
