@@ -171,6 +171,17 @@ TEST_F(Deck5, LargeElementNumberIsAPackedRunOnlyInsideTheTable) {
   EXPECT_EQ(nerr(), 0);
 }
 
+TEST_F(Deck5, ElementLimitKeepsTheScratchRowFreeAndNamesTheTableLimit) {
+  // Row MAXELE is the launch analysis's scratch element: with MAXELE - 1
+  // elements in the table the next card is refused.
+  load_cards({nse("NSE1", "XXXX", 11, {})}, false, 5);
+  SIZCOM.NELEM = SizCom::MAXELE - 1;
+  RC5();
+  EXPECT_EQ(SIZCOM.NELEM, SizCom::MAXELE - 1);
+  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 60000"), 1);
+  EXPECT_EQ(nerr(), 1);
+}
+
 TEST_F(Deck5, UnknownElementTypeIsReportedWithTheCardAbove) {
   const std::string bad = nse("NSE1", "CONE", 11, {1, 2, 0, 1, 1});
   load_cards({node(1, "0.", "0.", "0."), node(2, "1.", "0.", "0."), bad});
