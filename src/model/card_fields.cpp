@@ -11,16 +11,19 @@ namespace tw::card {
 
 namespace {
 constexpr std::size_t kLineWidth = 138;  ///< 6 columns of the sorter and the 132-column card
+constexpr std::size_t kReadWidth = 132;  ///< columns of a sorted line that the deck readers see
 }
 
 Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_(comma) {
   if (line_.size() < kLineWidth) line_.resize(kLineWidth, ' ');
   if (comma_) {
     int ierr = 0;
+    // The last six columns of a sorted line are not part of the card the readers see.
+    const std::string_view card = std::string_view(line_).substr(0, kReadWidth);
     if (split == Split::Card2)
-      SPLCR2(line_, fields_, ierr);
+      SPLCR2(card, fields_, ierr);
     else
-      SPLCRD(line_, fields_, ierr);
+      SPLCRD(card, fields_, ierr);
   }
 }
 
