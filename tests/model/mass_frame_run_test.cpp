@@ -100,20 +100,8 @@ class FrameRun : public ::testing::Test {
   static int count(const std::vector<std::string>& ls, const std::string& text) {
     return tw::test::count_lines_with(ls, text);
   }
-  /// The numbers on the first line that holds LABEL, after it.
   static std::vector<double> numbers_after(const std::vector<std::string>& ls, const std::string& label) {
-    for (const auto& l : ls) {
-      const auto p = l.find(label);
-      if (p == std::string::npos) continue;
-      std::string rest = l.substr(p + label.size());
-      for (char& c : rest)
-        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z') c = ' ';
-      std::istringstream is(rest);
-      std::vector<double> v;
-      for (double x; is >> x;) v.push_back(x);
-      return v;
-    }
-    return {};
+    return tw::test::numbers_after(ls, label);
   }
 
   /// The lines of the mass summary page on (from its heading).

@@ -28,6 +28,7 @@
 #include "decks/options.h"
 #include "framework/units.h"
 #include "model/mass.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -79,9 +80,6 @@ class MassSummary : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tw_mass_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
     tw::units::OpenMode mode;
     mode.disposition = tw::units::OpenMode::Disposition::New;
     tw::units::open(UNITCOM.NPRT, (dir_ / "print.txt").string(), mode);
@@ -93,38 +91,20 @@ class MassSummary : public ::testing::Test {
   void TearDown() override {
     tw::units::close(UNITCOM.NPRT);
     tw::units::close(UNITCOM.NLOG);
-    if (!std::getenv("TW_KEEP")) std::filesystem::remove_all(dir_);
     tw::reset_all_areas();
   }
   std::vector<std::string> lines(const char* file) {
     tw::units::flush_all();
-    std::vector<std::string> out;
-    std::ifstream in(dir_ / file);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
+    return dir_.lines(file);
   }
   std::vector<std::string> print() { return lines("print.txt"); }
   static int count(const std::vector<std::string>& ls, const std::string& text) {
-    int n = 0;
-    for (const auto& l : ls) n += l.find(text) != std::string::npos;
-    return n;
+    return tw::test::count_lines_with(ls, text);
   }
-  /// The numbers after "=" on the first line holding LABEL.
   static std::vector<double> numbers_after(const std::vector<std::string>& ls, const std::string& label) {
-    for (const auto& l : ls) {
-      auto p = l.find(label);
-      if (p == std::string::npos) continue;
-      std::string rest = l.substr(p + label.size());
-      for (char& c : rest)
-        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z') c = ' ';
-      std::istringstream is(rest);
-      std::vector<double> v;
-      for (double x; is >> x;) v.push_back(x);
-      return v;
-    }
-    return {};
+    return tw::test::numbers_after(ls, label);
   }
-  std::filesystem::path dir_;
+  tw::test::RunDir dir_{"mass"};  // removed after TearDown has closed the units
   Model m_;
 };
 

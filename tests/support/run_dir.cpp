@@ -54,6 +54,21 @@ std::size_t find_line(const std::vector<std::string>& lines, std::string_view te
   return std::string::npos;
 }
 
+std::vector<double> numbers_after(const std::vector<std::string>& lines, std::string_view label) {
+  for (const std::string& l : lines) {
+    const auto p = l.find(label);
+    if (p == std::string::npos) continue;
+    std::string rest = l.substr(p + label.size());
+    for (char& c : rest)
+      if (c == '=' || c == 'X' || c == 'Y' || c == 'Z') c = ' ';
+    std::istringstream is(rest);
+    std::vector<double> v;
+    for (double x; is >> x;) v.push_back(x);
+    return v;
+  }
+  return {};
+}
+
 std::vector<std::string> last_lines(const std::vector<std::string>& lines, std::size_t n) {
   if (lines.size() <= n) return lines;
   return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};

@@ -29,6 +29,9 @@ void write_lines(const fs::path& p, const std::vector<std::string>& lines);
 int count_lines_with(const std::vector<std::string>& lines, std::string_view text);
 /// Index of the first of LINES from FROM on that contains TEXT; npos when none.
 std::size_t find_line(const std::vector<std::string>& lines, std::string_view text, std::size_t from = 0);
+/// The numbers after LABEL on the first of LINES that holds it, with '=' and
+/// the axis letters X, Y, Z read as blanks (" = X 1.0 Y 2.0"); empty when no line holds it.
+std::vector<double> numbers_after(const std::vector<std::string>& lines, std::string_view label);
 /// The last N of LINES (all of them when there are fewer).
 std::vector<std::string> last_lines(const std::vector<std::string>& lines, std::size_t n);
 
