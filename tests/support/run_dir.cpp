@@ -196,7 +196,7 @@ namespace {
 std::string folder_name(std::string_view prefix, std::string_view tag) {
   std::string name = "tw_" + std::string(prefix) + "_" + std::to_string(::getpid());
   if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
-    name += std::string("_") + t->test_suite_name() + "_" + t->name();
+    name += std::string("_") + t->name();
   if (!tag.empty()) name += "_" + std::string(tag);
   // Parameterised tests have '/' in their names.
   for (char& c : name)

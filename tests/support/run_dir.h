@@ -73,9 +73,10 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
 std::vector<std::string> split_args(std::string_view args);
 
 /// A fresh temporary folder for one test, named from PREFIX, the process id,
-/// the test's suite and name and TAG, removed (with what is in it) when the
-/// RunDir ends, unless the variable TW_KEEP is set. With ENTER the process
-/// works in the folder while the RunDir lives and returns to where it was.
+/// the test's name and TAG (the tests of one process run one after another),
+/// removed with what is in it when the RunDir ends, unless the variable
+/// TW_KEEP is set. With ENTER the process works in the folder while the
+/// RunDir lives and goes back to where it was.
 class RunDir {
  public:
   explicit RunDir(std::string_view prefix, std::string_view tag = {}, bool enter = false);
