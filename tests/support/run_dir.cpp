@@ -109,8 +109,8 @@ std::vector<std::string> split_args(std::string_view args) {
 namespace {
 
 // In the child: makes FD refer to PATH opened with FLAGS; false on failure.
-bool redirect(int fd, const fs::path& path, int flags) {
-  const int f = ::open(path.c_str(), flags, 0644);
+bool redirect(int fd, const char* path, int flags) {
+  const int f = ::open(path, flags, 0644);
   if (f < 0) return false;
   const bool ok = ::dup2(f, fd) >= 0;
   ::close(f);
@@ -143,7 +143,9 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const fs::path out_path = dir / opt.stdout_file, err_path = dir / opt.stderr_file;
+  const std::string out_path = (dir / opt.stdout_file).string();
+  const std::string err_path = opt.stderr_file.empty() ? std::string("/dev/null") : (dir / opt.stderr_file).string();
+  const std::string cwd_text = cwd.string();
 
   int pipe_fd[2] = {-1, -1};
   if (capture && ::pipe(pipe_fd) != 0) return r;
@@ -158,16 +160,16 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
   }
   if (pid == 0) {
     const int wr = O_WRONLY | O_CREAT | O_TRUNC;
-    bool ok = ::chdir(cwd.c_str()) == 0;
+    bool ok = ::chdir(cwd_text.c_str()) == 0;
     if (opt.close_stdin) ok = ok && redirect(0, "/dev/null", O_RDONLY);
     if (capture) {
       ::close(pipe_fd[0]);
       ok = ok && ::dup2(pipe_fd[1], 1) >= 0;
       ::close(pipe_fd[1]);
     } else {
-      ok = ok && redirect(1, out_path, wr);
+      ok = ok && redirect(1, out_path.c_str(), wr);
     }
-    ok = ok && redirect(2, opt.stderr_file.empty() ? fs::path("/dev/null") : err_path, wr);
+    ok = ok && redirect(2, err_path.c_str(), wr);
     if (ok) ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
