@@ -165,7 +165,7 @@ TEST_P(AcceptRun, PrintedLinesMatchTheHandDerivedOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, AcceptRun,
                          ::testing::Values("jacket_fixed", "jacket_comma", "barge_symx", "english_endcuts", "faults",
-                                           "three_structures"));
+                                           "load_projection", "three_structures"));
 
 // The same jacket in fixed columns and in comma form prints the same model,
 // global parameters and mass pages.
