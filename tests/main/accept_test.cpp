@@ -1,0 +1,259 @@
+// Acceptance jobs: small inputs written the way a user of the card layouts
+// writes them, run through the whole program.  Each case directory under
+// tests/data/accept holds job.inp and the lines expected, in order, in the
+// print file (expected_log.txt), the message log (expected_mlg.txt) and the
+// trace file (expected_dbg.txt).  The expected numbers are hand computations:
+//   tube  m = rho pi t (D - t) L,  closed d = RHOW pi D^2/4 L,  flooded d =
+//   RHOW m/rho,
+//         Ia = m (D^2 + Di^2)/8,  It = m (L^2 + 0.75 (D^2 + Di^2))/12;
+//   sphere m = pi (D^3 - Di^3)/6 rho,  d = pi D^3/6 RHOW,  I = pi (D^5 -
+//   Di^5)/60 rho; point mass m with its own inertia, buoy d at its node;
+//   right-angled prism d = P1 RHOW A, centre P1/2 along the normal;
+//   closed plate hull d = RHOW x enclosed volume, centre at its centroid;
+// summed with the parallel-axis terms about the centre of gravity (pi as
+// stored, 3.141592 in single precision).  The barge nodes follow from the
+// outline: each section node projected along the first side onto the end
+// plane, and both moved across the width.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExe = TW_EXE;
+const fs::path kCases = fs::path(TW_TEST_DATA) / "accept";
+
+std::vector<std::string> read_lines(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) {
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\r'))
+      l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
+struct Token {
+  std::string text;
+  std::size_t end; ///< column after the token's last character
+};
+
+std::vector<Token> tokens(const std::string &l) {
+  std::vector<Token> t;
+  std::size_t i = 0;
+  while (i < l.size()) {
+    if (l[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t b = i;
+    while (i < l.size() && l[i] != ' ')
+      ++i;
+    t.push_back({l.substr(b, i - b), i});
+  }
+  return t;
+}
+
+bool number(const std::string &s, double &v) {
+  char *e = nullptr;
+  v = std::strtod(s.c_str(), &e);
+  return !s.empty() && e == s.c_str() + s.size();
+}
+
+/// An expected line matches a printed one when every field ends in the same
+/// column and holds the same text; numbers may differ by rounding noise
+/// (1e-5 of the largest number on the line), so that a -0.000 or a product of
+/// inertia of 1E-12 beside terms of 1E+6 does not count as a difference.
+bool same_line(const std::string &want, const std::string &got) {
+  if (want == got)
+    return true;
+  const auto a = tokens(want), b = tokens(got);
+  if (a.size() != b.size())
+    return false;
+  double scale = 0;
+  for (const auto &t : a) {
+    double v;
+    if (number(t.text, v))
+      scale = std::max(scale, std::fabs(v));
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].end != b[i].end)
+      return false;
+    double x, y;
+    if (number(a[i].text, x) && number(b[i].text, y)) {
+      if (std::fabs(x - y) > 1e-5 * scale + 1e-12)
+        return false;
+    } else if (a[i].text != b[i].text) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Every expected line must appear in GOT, in order.
+void expect_in_order(const fs::path &expected, const fs::path &printed) {
+  const auto want = read_lines(expected);
+  const auto got = read_lines(printed);
+  std::size_t at = 0;
+  for (const auto &w : want) {
+    std::size_t k = at;
+    while (k < got.size() && !same_line(w, got[k]))
+      ++k;
+    ASSERT_LT(k, got.size()) << "in " << printed.filename() << " after line "
+                             << at << " expected:\n[" << w << "]";
+    at = k + 1;
+  }
+}
+
+class AcceptRun : public ::testing::TestWithParam<const char *> {
+protected:
+  fs::path dir;
+
+  void SetUp() override {
+    if (kExe.empty())
+      GTEST_SKIP() << "tidewright not built";
+    std::string name =
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir = fs::temp_directory_path() /
+          ("tw_accept_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty())
+      fs::remove_all(dir);
+  }
+
+  /// Copies the case's job into the run directory and runs it once more.
+  void run(const std::string &which) {
+    fs::copy_file(kCases / which / "job.inp", dir / "job.inp",
+                  fs::copy_options::overwrite_existing);
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && TIDEWRIGHT_CLOCK=20141216091011 '" + kExe +
+                            "' /INPUT=job >stdout.txt 2>stderr.txt";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(0, WEXITSTATUS(rc));
+  }
+
+  /// The numbers after LABEL on the first line holding it after the line
+  /// holding FROM.
+  std::vector<double> numbers_after(const std::string &from,
+                                    const std::string &label) {
+    const auto ls = read_lines(dir / "job.LOG");
+    bool seen = false;
+    for (const auto &l : ls) {
+      seen = seen || l.find(from) != std::string::npos;
+      const auto p = l.find(label);
+      if (!seen || p == std::string::npos)
+        continue;
+      std::string rest = l.substr(p + label.size());
+      for (char &c : rest)
+        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z')
+          c = ' ';
+      std::istringstream is(rest);
+      std::vector<double> v;
+      for (double x; is >> x;)
+        v.push_back(x);
+      return v;
+    }
+    return {};
+  }
+};
+
+TEST_P(AcceptRun, PrintedLinesMatchTheHandDerivedOnes) {
+  const std::string which = GetParam();
+  run(which);
+  expect_in_order(kCases / which / "expected_log.txt", dir / "job.LOG");
+  if (fs::exists(kCases / which / "expected_mlg.txt"))
+    expect_in_order(kCases / which / "expected_mlg.txt",
+                    dir / "TIDEWRIGHT.MLG");
+  if (fs::exists(kCases / which / "expected_dbg.txt"))
+    expect_in_order(kCases / which / "expected_dbg.txt",
+                    dir / "tidewright.dbg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, AcceptRun,
+                         ::testing::Values("jacket_fixed", "jacket_comma",
+                                           "barge_symx", "english_endcuts",
+                                           "faults", "load_projection",
+                                           "three_structures"));
+
+// The same jacket in fixed columns and in comma form prints the same model,
+// global parameters and mass pages.
+TEST_F(AcceptRun, CommaFormPrintsTheSamePagesAsFixedColumns) {
+  const auto from_coordinates = [&] {
+    auto ls = read_lines(dir / "job.LOG");
+    auto it = std::find_if(ls.begin(), ls.end(), [](const std::string &l) {
+      return l.find("C O O R D I N A T E") != std::string::npos;
+    });
+    return std::vector<std::string>(it, ls.end());
+  };
+  run("jacket_fixed");
+  const auto fixed = from_coordinates();
+  run("jacket_comma");
+  const auto comma = from_coordinates();
+  ASSERT_GT(fixed.size(), 50u);
+  EXPECT_EQ(fixed, comma);
+}
+
+// A half hull of plates with SYMX stands for the whole closed hull: its
+// displaced water is RHOW times the full box (20 x 10 x 4) and its centre of
+// buoyancy the box centroid; the tube inside counts once.  SYMX and SYMY on a
+// quarter hull give the whole box (20 x 8 x 2) as well.
+TEST_F(AcceptRun, MirroredPlateHullsDisplaceTheWholeHull) {
+  const double pi = double(3.141592f), rhow = double(1025.64f);
+  run("barge_symx");
+  const auto total =
+      numbers_after("S T R U C T U R E   2 * * * *", "T O T A L");
+  ASSERT_EQ(5u, total.size());
+  const double hull = 20.0 * 10.0 * 4.0 * rhow,
+               tube = pi * rhow * 0.5 * 0.5 / 4 * 20.0;
+  EXPECT_NEAR(hull + tube, total[2], 1e-6 * hull);
+  const auto cb =
+      numbers_after("S T R U C T U R E   2 * * * *", "CENTRE OF BUOYANCY");
+  ASSERT_EQ(3u, cb.size());
+  EXPECT_NEAR(10.0, cb[0], 5e-4);
+  EXPECT_NEAR(0.0, cb[1], 5e-4);
+  EXPECT_NEAR((hull * -4.0 + tube * -2.0) / (hull + tube), cb[2], 5e-4);
+
+  run("three_structures"); // RHOW 1.0 from the FLPR card
+  const auto quarter =
+      numbers_after("S T R U C T U R E   3 * * * *", "T O T A L");
+  ASSERT_EQ(5u, quarter.size());
+  EXPECT_NEAR(20.0 * 8.0 * 2.0, quarter[2], 1e-6 * 320.0);
+}
+
+// The files a run leaves, and the copies a second run keeps: the print file,
+// the message log and the restart file are made new (the old one moved to
+// ".bak"); the sorted-card file and the trace file are reused in place.
+TEST_F(AcceptRun, SecondRunKeepsBackupsOfTheNewFiles) {
+  run("jacket_fixed");
+  for (const char *f : {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
+                        "tidewright.res", "tidewright.dbg"})
+    EXPECT_TRUE(fs::exists(dir / f)) << f;
+  const auto first = read_lines(dir / "job.LOG");
+  run("jacket_fixed");
+  for (const char *f :
+       {"job.LOG.bak", "TIDEWRIGHT.MLG.bak", "tidewright.res.bak"})
+    EXPECT_TRUE(fs::exists(dir / f)) << f;
+  for (const char *f : {"inp_echo.txt.bak", "tidewright.dbg.bak"})
+    EXPECT_FALSE(fs::exists(dir / f)) << f;
+  EXPECT_EQ(first, read_lines(dir / "job.LOG.bak"));
+  EXPECT_EQ(first, read_lines(dir / "job.LOG"));
+}
+
+} // namespace
