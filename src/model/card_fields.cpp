@@ -11,11 +11,13 @@ namespace tw::card {
 
 namespace {
 constexpr std::size_t kLineWidth = 138;  ///< 6 columns of the sorter and the 132-column card
+constexpr std::size_t kValuesFrom = 10;  ///< 0-based column after the keyword (columns 7-10)
 }
 
 Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_(comma) {
   if (line_.size() < kLineWidth) line_.resize(kLineWidth, ' ');
   if (comma_) {
+    unsplit_ = line_.find(',') == std::string::npos && line_.find_first_not_of(' ', kValuesFrom) != std::string::npos;
     int ierr = 0;
     if (split == Split::Card2)
       SPLCR2(line_, fields_, ierr);
@@ -45,8 +47,15 @@ void Card::mark_bad() {
   if (bad_ == 0) bad_ = asked_;
 }
 
+bool Card::refuse_unsplit() {
+  if (!unsplit_) return false;
+  mark_bad();
+  return true;
+}
+
 int Card::integer(const Field& f) {
   ++asked_;
+  if (refuse_unsplit()) return 0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -70,6 +79,7 @@ int Card::integer(const Field& f) {
 
 double Card::real(const Field& f, int decimals) {
   ++asked_;
+  if (refuse_unsplit()) return 0.0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -92,6 +102,7 @@ double Card::real(const Field& f, int decimals) {
 int Card::truncated(const Field& f) {
   if (!comma_) return integer(f);
   ++asked_;
+  if (refuse_unsplit()) return 0;
   int ierr = 0;
   const double v = TXTDBL(raw(f), ierr);
   if (ierr != 0 || std::fabs(v) > 2147483647.0) {
