@@ -125,6 +125,15 @@ TEST_F(Robustness, MalformedCardsEndWithTheirMessageAndCounts) {
        comma_frame("STRE,TUBE,4,8,4,,1,1", "      STRE TUBE    4    8    4         1    1"),
        bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED", "      END  STRE TUBE    4    8    4         1    1", 0,
        0, 1},
+      // Node numbers start at 1: a node 0 (also a blank number or a bare
+      // keyword) or a negative one would be stored but never printed.
+      {"node number 0", fixed_frame("      NODE         8", "      NODE         0"),
+       bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED", "      END  NODE         0     -10.0      10.0", 0, 1,
+       1},
+      {"negative node number", comma_frame("NODE,9,", "NODE,-9,"), bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED",
+       "      END  NODE,-9,0.0,0.0,5.0", 0, 0, 1},
+      {"bare node keyword", comma_frame("NODE,9,0.0,0.0,5.0", "NODE"),
+       bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED", "      END  NODE", 0, 0, 1},
       {"letters in a coordinate", fixed_frame("      NODE         3      10.0", "      NODE         3      1X.0"),
        bracket + " 2 ON THE CARD BELOW - THIS CARD IGNORED", "", 0, 1, 1},
       // Eleven digits spill into the X field, which pushes the Z field's
