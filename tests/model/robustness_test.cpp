@@ -130,6 +130,8 @@ TEST_F(Robustness, MalformedCardsEndWithTheirMessageAndCounts) {
       {"node number 0", fixed_frame("      NODE         8", "      NODE         0"),
        bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED", "      END  NODE         0     -10.0      10.0", 0, 1,
        1},
+      {"node number left of its columns", fixed_frame("      NODE         8", "      NODE    8     "),
+       bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED", "      END  NODE    8", 0, 1, 1},
       {"negative node number", comma_frame("NODE,9,", "NODE,-9,"), bracket + " 1 ON THE CARD BELOW - THIS CARD IGNORED",
        "      END  NODE,-9,0.0,0.0,5.0", 0, 0, 1},
       {"bare node keyword", comma_frame("NODE,9,0.0,0.0,5.0", "NODE"),
