@@ -119,7 +119,7 @@ void RDGLOB() {
       // The comma form stores what TXTDBL returns.
       tw::Arr1<std::string> split;
       int ierr = 0;
-      SPLCRD(line, split, ierr);
+      SPLCRD(std::string_view(line).substr(0, 132), split, ierr);  // the card is read as 132 columns
       for (int k = 0; k < 6; ++k) fields.value[k] = tw::TXTDBL(split(k + 2), ierr);
       if (echo)
         tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.3)",

@@ -160,56 +160,42 @@ void INTTXT(int ival, std::string_view option, std::string& text, int iwidth, in
   nchar = n < len ? n : len;
 }
 
-double TXTDBL(std::string_view text, int& ierr) {
+namespace {
+
+/// The reference reader of numbers, for a 64- or a 32-bit result.
+template <class Real>
+Real read_number(std::string_view text, int& ierr) {
   ierr = 0;
   const int w = LENTXT(text);
-  if (w == 0) return 0.0;
+  if (w == 0) return Real(0);
   bool digit = false;
   for (char c : text)
     if (c >= '0' && c <= '9') digit = true;
   if (!digit) {
     ierr = -3;
-    return 0.0;
+    return Real(0);
   }
   // The number is read as one field of width W (leading blanks included)
   // whose layout is written with two digits for the width: a wider text
   // makes a format the run-time library rejects.
   if (w > 99) {
     ierr = kIosFormatSyntax;
-    return 0.0;
+    return Real(0);
   }
-  double v = 0.0;
+  Real v = Real(0);
   int st = fmt::read_real_field(text.substr(0, w), 0, v);
   if (st != 0) {
     ierr = st;
-    return 0.0;
+    return Real(0);
   }
   return v;
 }
 
-float TXTREA(std::string_view text, int& ierr) {
-  ierr = 0;
-  const int w = LENTXT(text);
-  if (w == 0) return 0.0f;
-  bool digit = false;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digit = true;
-  if (!digit) {
-    ierr = -3;
-    return 0.0f;
-  }
-  if (w > 99) {
-    ierr = kIosFormatSyntax;
-    return 0.0f;
-  }
-  float v = 0.0f;
-  int st = fmt::read_real_field(text.substr(0, w), 0, v);
-  if (st != 0) {
-    ierr = st;
-    return 0.0f;
-  }
-  return v;
-}
+}  // namespace
+
+double TXTDBL(std::string_view text, int& ierr) { return read_number<double>(text, ierr); }
+
+float TXTREA(std::string_view text, int& ierr) { return read_number<float>(text, ierr); }
 
 int TXTINT(std::string_view text, int& ierr) {
   double v = TXTDBL(text, ierr);

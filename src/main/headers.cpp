@@ -106,8 +106,10 @@ void PRGHDR(int iunit, int isel) {
   switch (isel) {
     case 2:
       table_heading(iunit, 37, "C O O R D I N A T E    D A T A",
-                    {"                                   SEQUENCE INPUT   NODE",
-                     at({{39, "NO."}, {47, "NO."}, {62, "X"}, {72, "Y"}, {82, "Z"}})},
+                    // Over the rows: index I8 ending in column 43, user number I8 ending in 51,
+                    // X, Y and Z F10.3 ending in 62, 72 and 82.
+                    {at({{45, "INPUT   NODE"}}),
+                     at({{36, "SEQUENCE"}, {49, "NO."}, {62, "X"}, {72, "Y"}, {82, "Z"}})},
                     38, 45);
       return;
     case 3:

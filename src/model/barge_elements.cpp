@@ -63,7 +63,12 @@ void BETRAP() {
   VECLEN(u, lu, 3);
   VECLEN(m, lm, 3);
   VECLEN(v, lv, 3);
-  if (lu <= 0.0 || lm <= 0.0 || lv <= 0.0) return;
+  // Three barge nodes on one line give no frame: the outline is refused as
+  // too few nodes rather than generating panels of undefined coordinates.
+  if (lu <= 0.0 || lm <= 0.0 || lv <= 0.0) {
+    MSGEL5(s, 4, 0, 0, 0, 0.0);
+    return;
+  }
   // Column-major frame matrix: element (i, j) at i + 3 (j - 1).
   double frame[9];
   for (int j = 0; j < 3; ++j) {

@@ -11,18 +11,21 @@ namespace tw::card {
 
 namespace {
 constexpr std::size_t kLineWidth = 138;  ///< 6 columns of the sorter and the 132-column card
+constexpr std::size_t kReadWidth = 132;  ///< columns of a sorted line that the deck readers see
 constexpr std::size_t kValuesFrom = 10;  ///< 0-based column after the keyword (columns 7-10)
 }
 
 Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_(comma) {
   if (line_.size() < kLineWidth) line_.resize(kLineWidth, ' ');
   if (comma_) {
-    unsplit_ = line_.find(',') == std::string::npos && line_.find_first_not_of(' ', kValuesFrom) != std::string::npos;
     int ierr = 0;
+    // The last six columns of a sorted line are not part of the card the readers see.
+    const std::string_view card = std::string_view(line_).substr(0, kReadWidth);
+    unsplit_ = card.find(',') == std::string_view::npos && card.find_first_not_of(' ', kValuesFrom) != std::string_view::npos;
     if (split == Split::Card2)
-      SPLCR2(line_, fields_, ierr);
+      SPLCR2(card, fields_, ierr);
     else
-      SPLCRD(line_, fields_, ierr);
+      SPLCRD(card, fields_, ierr);
   }
 }
 

@@ -29,7 +29,7 @@ void RDCOOR() {
   for (int i = 1; i <= count; ++i) {
     if (!tw::deck::read_deck_card(line, 132)) break;
     if (i > tw::model::kNodeRoom) {
-      MSGIND(27, tw::model::kNodeRoom, 0);
+      MSGIND(27, SizCom::MAXNOD, 0);
       continue;
     }
     tw::card::Card card(line, comma);

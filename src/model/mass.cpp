@@ -153,8 +153,8 @@ void summary_page(int is, const Vec3& cob) {
   const char* centre = "(/6X,A,T32,'X =',F10.3,4X,'Y =',F10.3,4X,'Z =',F10.3)";
   tw::fmt::print(nprt, centre, {"CENTRE OF GRAVITY", STSCOM.STRCOG(1, is), STSCOM.STRCOG(2, is), STSCOM.STRCOG(3, is)});
   tw::fmt::print(nprt, centre, {"CENTRE OF BUOYANCY", cob[0], cob[1], cob[2]});
-  tw::fmt::print(nprt, "(/T32,6(11X,A2))", {"XX", "XY", "XZ", "YY", "YZ", "ZZ"});
-  tw::fmt::print(nprt, "(6X,A,T32,1P6E13.5)",
+  // XX, XY, XZ, YY, YZ, ZZ about the centre of gravity, products negative.
+  tw::fmt::print(nprt, "(/6X,A,T32,1P6E13.5)",
                  {"INERTIA MATRIX", STSCOM.STRINR(1, is), STSCOM.STRINR(2, is), STSCOM.STRINR(3, is),
                   STSCOM.STRINR(4, is), STSCOM.STRINR(5, is), STSCOM.STRINR(6, is)});
 }

@@ -107,7 +107,7 @@ void topology_heading(int s) {
   NEWPAG();
   const std::string title = s == 1 ? std::string("* * * * A D D I T I O N A L    E L E M E N T S * * * *")
                                    : tw::fmt::line("('* * * * S T R U C T U R E    N U M B E R    ',I1,' * * * *')", {s});
-  const std::string topo = "* * * * E L E M E N T    T O P O L O G Y * * * *";
+  const std::string topo = "* * * * E L E M E N T    T O P O L O G Y";
   std::string cols2;
   place(cols2, 23, "NO.");
   place(cols2, 32, "USER NO.");
@@ -227,23 +227,21 @@ void CHELRF() {
   int32_t total = 0;
   for (int s = 1; s <= STSCOM.NSTRUC && s <= 3; ++s) total += STSCOM.NELSTR(s);
   STSCOM.NELSTR(4) = total;
+  // A slot below 1 is a reference that was never given.  A slot beyond its
+  // table holds a user number that the readers could not resolve: it was
+  // reported when read, passes this test and is never used as a row.
   for (int e = 1; e <= total && e <= SizCom::MAXELE; ++e) {
     const int t = ELMCOM.ELMTOP(6, e);
     if (t < 1 || t > 14) continue;
     const int nnode = TYPCOM.ELNEED(1, t);
-    for (int k = 1; k <= 3; ++k) {
-      const int n = ELMCOM.ELMTOP(k, e);
-      if (k <= nnode && (n < 1 || n > SIZCOM.NNODE)) MSGIND(12, k, e);
-    }
-    if (TYPCOM.ELNEED(2, t) == 1) {
-      const int m = ELMCOM.ELMTOP(4, e);
-      if (m < 1 || m > SIZCOM.NMATE) MSGIND(13, e, 0);
-    }
+    for (int k = 1; k <= 3; ++k)
+      if (k <= nnode && ELMCOM.ELMTOP(k, e) < 1) MSGIND(12, k, e);
+    if (TYPCOM.ELNEED(2, t) == 1 && ELMCOM.ELMTOP(4, e) < 1) MSGIND(13, e, 0);
     if (TYPCOM.ELNEED(3, t) == 1) {
       const int g = ELMCOM.ELMTOP(5, e);
-      if (g < 1 || g > SIZCOM.NGEOM)
+      if (g < 1)
         MSGIND(14, e, 0);
-      else if (GEOCOM.GEOTYP(g) != t)
+      else if (g <= SIZCOM.NGEOM && GEOCOM.GEOTYP(g) != t)
         MSGIND(15, e, 0);
     }
   }

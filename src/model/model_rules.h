@@ -10,7 +10,8 @@
 namespace tw::model {
 
 /// Node rows the model may fill: the top nine rows (MAXNOD - 8 .. MAXNOD) are
-/// the launch analysis's scratch nodes.
+/// the launch analysis's scratch nodes.  The limit messages name the table
+/// limits MAXNOD and MAXELE, as those of materials and geometries name theirs.
 constexpr int kNodeRoom = SizCom::MAXNOD - 9;
 /// Element rows the model may fill: row MAXELE is the scratch element.
 constexpr int kElementRoom = SizCom::MAXELE - 1;

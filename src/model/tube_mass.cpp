@@ -78,6 +78,15 @@ TubeMass tube_mass(const Vec3& x1, const Vec3& x2, const TubeSection& sec, doubl
       }
       // 5. The effective length runs between the end points.
       tm.lends = norm(sub(tm.end2, tm.end1));
+    } else if (tm.lends <= 0.0) {
+      // No eccentricity applies, yet the end values of the geometry leave no
+      // positive length: they are reported and neglected as above rather
+      // than giving a negative mass or dropping the tube unseen.
+      tm.overflow = true;
+      tm.warn_e1 = double(float(sec.end1));
+      tm.warn_e2 = double(float(sec.end2));
+      tm.e1 = tm.e2 = 0.0;
+      tm.lends = tm.lnods;
     }
   }
   // A tube without positive length (a zero-length member) adds nothing.

@@ -17,6 +17,7 @@
 #include "common/unitcom.h"
 #include "framework/fortran_format.h"
 #include "main/utilities.h"
+#include "model/model_rules.h"
 #include "numerics/vecmat.h"
 
 using tw::CRef;
@@ -258,14 +259,14 @@ void NODPEC(int N, int IEND, int IS, int IEL, double& X, double& Y, double& Z, d
 
 void ELMPTR(int IEL, int IFLAG, int& PTR1, int& PTR2) {
   // A packed member reference: 100000 x first element + number of elements.
-  const int32_t ref = ELMCOM.ELMREF(IEL);
-  const int32_t first = ref / 100000;
-  const int32_t count = ref - 100000 * first;
+  // A number that does not name a run inside the element table is a plain
+  // element number, not a member.
+  int first = 0, last = 0;
   PTR1 = 0;
   PTR2 = 0;
-  if (first == 0 || IFLAG < 0) return;
+  if (!tw::model::packed_run(ELMCOM.ELMREF(IEL), first, last) || IFLAG < 0) return;
   const int start = ELMCOM.ELMTOP(1, first);
-  const int end = ELMCOM.ELMTOP(2, first + count - 1);
+  const int end = ELMCOM.ELMTOP(2, last);
   if (IFLAG == 0) {
     PTR1 = start;
     PTR2 = end;

@@ -1,8 +1,6 @@
 // Framework start-up: units, program name, message log, input file, exit.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include "common/stop.h"
 #include "framework/banner.h"
 #include "framework/file_open.h"
@@ -110,7 +108,7 @@ TEST_F(Startup, EveryRunWritesTheLogBeginningWithTheBanner) {
 TEST_F(Startup, ANewPageBannerBeginsWithAFormFeed) {
   start("TIDEWRIGHT", "LONG");
   tw::units::close_all();
-  const std::string all = read_all(dir / "TIDEWRIGHT.MLG");
+  const std::string all = read_text(dir / "TIDEWRIGHT.MLG");
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all[0], '\f');
 }
@@ -123,7 +121,7 @@ TEST_F(Startup, OutnameSettingChoosesTheLog) {
   start();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(tw::units::is_open(63));
-  EXPECT_EQ(read_all(dir / "mine.log"), "keep\n");
+  EXPECT_EQ(read_text(dir / "mine.log"), "keep\n");
   EXPECT_FALSE(fs::exists(dir / "TIDEWRIGHT.MLG"));
 
   // A name not yet there is created as the log.
@@ -217,30 +215,28 @@ TEST_F(Startup, ExitpgClosesEveryUnitAndStopsWithTheStatus) {
 
 namespace {
 
-/// Runs the built program in DIR with ARGS; its exit status.
-int run_program(const fs::path& dir, const std::string& args) {
-  const std::string cmd = "cd '" + dir.string() + "' && '" + std::string(TW_EXE) + "' " + args + " >out.txt 2>err.txt";
-  const int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
 class ProgramRun : public FrameworkRun {
  protected:
   void SetUp() override {
     if (std::string(TW_EXE).empty()) GTEST_SKIP() << "tidewright not built";
     FrameworkRun::SetUp();
     write_file(dir / "job.inp", "JOB  LAUNCH\n");
+    opt.stdout_file = "out.txt";
+    opt.stderr_file = "err.txt";
   }
+  /// Runs the built program in the folder with ARGS; its exit status.
+  int run(const std::string& args) { return dir.run(tw::test::split_args(args), opt).status; }
+
+  tw::test::RunOptions opt;
 };
 
 TEST_F(ProgramRun, EveryRunLeavesTheLogWithTheBannerAndKeepsTheLastOne) {
-  ::setenv("TIDEWRIGHT_CLOCK", "20141216090507", 1);
+  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216090507"}};
   site_config({"INSTALLATION Test Yard"});
-  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 0);
-  const std::string first = read_all(dir / "TIDEWRIGHT.MLG");
-  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 0);
-  ::unsetenv("TIDEWRIGHT_CLOCK");
-  EXPECT_EQ(read_all(dir / "TIDEWRIGHT.MLG.bak"), first);
+  EXPECT_EQ(run("/INPUT=job.inp /RUN-MODE=BATCH"), 0);
+  const std::string first = read_text(dir / "TIDEWRIGHT.MLG");
+  EXPECT_EQ(run("/INPUT=job.inp /RUN-MODE=BATCH"), 0);
+  EXPECT_EQ(read_text(dir / "TIDEWRIGHT.MLG.bak"), first);
 
   const auto log = read_lines(dir / "TIDEWRIGHT.MLG");
   ASSERT_GT(log.size(), 30u);
@@ -260,8 +256,8 @@ TEST_F(ProgramRun, ALogThatCannotBeCreatedEndsTheProcessWithStatusOne) {
   // The earlier log cannot be moved aside: its ".bak" name is a directory in use.
   write_file(dir / "TIDEWRIGHT.MLG", "earlier\n");
   write_file(dir / "TIDEWRIGHT.MLG.bak" / "inside", "x");
-  EXPECT_EQ(run_program(dir, "/INPUT=job.inp /RUN-MODE=BATCH"), 1);
-  EXPECT_EQ(read_all(dir / "TIDEWRIGHT.MLG"), "earlier\n");
+  EXPECT_EQ(run("/INPUT=job.inp /RUN-MODE=BATCH"), 1);
+  EXPECT_EQ(read_text(dir / "TIDEWRIGHT.MLG"), "earlier\n");
   EXPECT_EQ(read_lines(dir / "err.txt").at(0), "Error: Error opening TIDEWRIGHT.MLG");
   EXPECT_FALSE(fs::exists(dir / "job.LOG"));  // the run went no further
 }

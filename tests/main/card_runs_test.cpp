@@ -8,47 +8,25 @@
 // last card of a deck marked " END", "NONE" for an empty deck of the module.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> read_lines(const fs::path& p) {
-  std::vector<std::string> lines;
-  std::ifstream in(p, std::ios::binary);
-  std::string l;
-  while (std::getline(in, l)) lines.push_back(l);
-  return lines;
-}
-
-std::string read_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The run folders, removed when the test program ends.
-struct RunFolders {
-  std::vector<fs::path> dirs;
-  ~RunFolders() {
-    std::error_code ec;
-    for (const auto& d : dirs) fs::remove_all(d, ec);
-  }
-} run_folders;
+using tw::test::read_lines;
+using tw::test::read_text;
 
 // One run of tidewright on JOB (the text of job.inp) in a fresh folder.
 struct JobRun {
-  fs::path dir;
+  tw::test::RunDir dir;
   std::vector<std::string> print;  // job.LOG
   std::vector<std::string> echo;   // inp_echo.txt
 
@@ -73,35 +51,19 @@ struct JobRun {
 };
 
 JobRun run_job(const std::string& name, const std::string& job, const std::string& before_run = {}) {
-  JobRun r;
-  r.dir = fs::temp_directory_path() / ("tw_cards_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(r.dir);
-  fs::create_directories(r.dir);
-  run_folders.dirs.push_back(r.dir);
-  std::ofstream(r.dir / "job.inp", std::ios::binary) << job;
-  if (!before_run.empty()) std::ofstream(r.dir / "tidewright.res", std::ios::binary) << before_run;
-  const std::string cmd = "cd '" + r.dir.string() + "' && '" + std::string(TW_EXE) +
-                          "' /INPUT=job.inp /RUN-MODE=BATCH >run.out 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
-  r.print = read_lines(r.dir / "job.LOG");
-  r.echo = read_lines(r.dir / "inp_echo.txt");
+  JobRun r{tw::test::RunDir("cards", name), {}, {}};
+  r.dir.write("job.inp", job);
+  if (!before_run.empty()) r.dir.write("tidewright.res", before_run);
+  tw::test::RunOptions opt;
+  opt.stdout_file = "run.out";
+  opt.stderr_file = "run.err";
+  EXPECT_EQ(r.dir.run({"/INPUT=job.inp", "/RUN-MODE=BATCH"}, opt).status, 0) << name;
+  r.print = r.dir.lines("job.LOG");
+  r.echo = r.dir.lines("inp_echo.txt");
   return r;
 }
 
 std::string case_job(const std::string& c) { return read_text(fs::path(TW_TEST_DATA) / "cards" / c / "job.inp"); }
-
-void expect_same_lines(const std::vector<std::string>& got, const std::vector<std::string>& want,
-                       const std::string& what) {
-  const std::size_t n = std::max(got.size(), want.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string g = i < got.size() ? got[i] : "<missing>";
-    const std::string w = i < want.size() ? want[i] : "<missing>";
-    if (g != w) {
-      ADD_FAILURE() << what << " differs first at line " << i + 1 << "\n  got:  [" << g << "]\n  want: [" << w << "]";
-      return;
-    }
-  }
-}
 
 // The job's lines with line I (zero-based) replaced by LINE.
 std::string with_line(const std::string& job, std::size_t i, const std::string& line) {
@@ -144,8 +106,8 @@ TEST_F(CardRuns, GoldenJobsSortAndCount) {
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.dir);
     JobRun r = run_job(c.dir, case_job(c.dir));
-    expect_same_lines(r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / c.dir / "inp_echo.txt"),
-                      "inp_echo.txt");
+    EXPECT_TRUE(tw::test::same_lines(r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / c.dir / "inp_echo.txt"),
+                                     "inp_echo.txt"));
     EXPECT_EQ(r.count(kUnknown), 0);
     EXPECT_EQ(r.count(kPosition), 0);
     EXPECT_EQ(r.count(kUnrelated), 0);
@@ -175,8 +137,8 @@ TEST_F(CardRuns, CrlfInputReadsLikeLf) {
   std::string job = case_job("launch_small"), crlf;
   for (char ch : job) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   JobRun r = run_job("crlf", crlf);
-  expect_same_lines(r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / "launch_small" / "inp_echo.txt"),
-                    "inp_echo.txt");
+  EXPECT_TRUE(tw::test::same_lines(
+      r.echo, read_lines(fs::path(TW_TEST_DATA) / "cards" / "launch_small" / "inp_echo.txt"), "inp_echo.txt"));
   EXPECT_EQ(r.last_line(), kOk);
 }
 

@@ -152,6 +152,15 @@ TEST_F(Headers, ModelTableHeadingsAreFramedAndUnderlined) {
   }
 }
 
+TEST_F(Headers, CoordinateHeadingColumnTitles) {
+  // "INPUT   NODE" over "NO." of the user-number column; "SEQUENCE" over the index.
+  PRGHDR(UNITCOM.NPRT, 2);
+  const auto l = lines();
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[5], std::string(44, ' ') + "INPUT   NODE");
+  EXPECT_EQ(l[6], std::string(35, ' ') + "SEQUENCE     NO.          X         Y         Z");
+}
+
 TEST_F(Headers, LaunchSummaryListsTheFirst200Events) {
   TIMCOM.NEVENT = 250;
   for (int k = 1; k <= TimCom::MAXEVT; ++k) {

@@ -1,14 +1,12 @@
 // Whole runs of the built program in a temporary directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -39,52 +37,30 @@ std::string good_job(const std::string& job_card, bool float_job, bool comma) {
 
 class Run : public ::testing::Test {
  protected:
-  fs::path dir;
+  tw::test::RunDir dir{"run"};
 
   void SetUp() override {
     if (kExe.empty()) GTEST_SKIP() << "tidewright not built";
-    dir = fs::temp_directory_path() /
-          ("tw_run_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
-  void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+  void write(const std::string& name, const std::string& text) { dir.write(name, text); }
 
   /// Runs tidewright with ARGS in the directory at a fixed clock; the exit status.
   int run(const std::string& args) {
-    const std::string cmd = "cd '" + dir.string() + "' && TIDEWRIGHT_CLOCK=20141216091011 '" + kExe +
-                            "' " + args + " >stdout.txt 2>stderr.txt";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    tw::test::RunOptions opt;
+    opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
+    opt.stdout_file = "stdout.txt";
+    opt.stderr_file = "stderr.txt";
+    return dir.run(tw::test::split_args(args), opt).status;
   }
 
-  std::vector<std::string> lines(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::vector<std::string> out;
-    std::string l;
-    while (std::getline(in, l)) out.push_back(l);
-    return out;
-  }
-  std::string text(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::vector<std::string> lines(const std::string& name) { return dir.lines(name); }
+  std::string text(const std::string& name) { return dir.text(name); }
   bool has_line(const std::string& name, const std::string& line) {
-    for (const auto& l : lines(name))
-      if (l == line) return true;
-    return false;
+    const auto l = lines(name);
+    return std::find(l.begin(), l.end(), line) != l.end();
   }
-  std::vector<std::string> tail(const std::string& name, std::size_t n) {
-    auto l = lines(name);
-    if (l.size() < n) return l;
-    return std::vector<std::string>(l.end() - static_cast<std::ptrdiff_t>(n), l.end());
-  }
+  std::vector<std::string> tail(const std::string& name, std::size_t n) { return tw::test::last_lines(lines(name), n); }
   /// The page header lines (after a form feed) of a print file.
   std::vector<std::string> page_headers(const std::string& name) {
     std::vector<std::string> out;

@@ -1,8 +1,6 @@
 // Work files and job files: OPNWRK, INCONCAT, OPNLDF, OPNVTF and NEXTLC.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,50 +19,33 @@
 #include "framework/units.h"
 #include "main/work_files.h"
 #include "output/vtf_writer.h"
+#include "support/run_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> lines_of(const fs::path& p) {
-  std::vector<std::string> v;
-  std::ifstream in(p);
-  std::string l;
-  while (std::getline(in, l)) v.push_back(l);
-  return v;
-}
+using tw::test::read_lines;
 
 // Each test runs in a fresh folder of its own, with every unit closed after.
 class WorkFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tw::reset_all_areas();
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("tw_work_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    tw::units::close_all();
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { tw::reset_all_areas(); }
+  void TearDown() override { tw::units::close_all(); }
   void open_print() {
     int ios = 0;
     OPNFIL(UNITCOM.NPRT, "", "print", ".txt", "NEW", "FORMATTED", ios);
     ASSERT_EQ(ios, 0);
   }
-  fs::path home_, dir_;
+  // Entered while the test runs; left and removed after TearDown has closed the units.
+  tw::test::RunDir dir_{"work", {}, /*enter=*/true};
 };
 
 TEST_F(WorkFiles, NewRunKeepsAnExistingRestartFileAsBak) {
   std::ofstream("tidewright.res") << "an earlier run\n";
   OPNWRK("NEW");
   EXPECT_EQ(UNITCOM.NFATAL, 0);
-  EXPECT_EQ(lines_of("tidewright.res.bak"), std::vector<std::string>{"an earlier run"});
+  EXPECT_EQ(read_lines("tidewright.res.bak"), std::vector<std::string>{"an earlier run"});
   EXPECT_EQ(fs::file_size("tidewright.res"), 0u);
   const UnitCom& u = UNITCOM;
   for (int unit : {u.NRST, u.NSD2, u.NSD3, u.NSD4, u.NTRC, u.NSD8, u.NSD9, u.NSD10, u.NSD12, u.NSD13})
@@ -81,7 +62,7 @@ TEST_F(WorkFiles, RestartWithoutRestartFileStops) {
   ASSERT_EQ(ios, 0);
   EXPECT_THROW(OPNWRK("OLD"), tw::RunStop);
   tw::units::close(UNITCOM.NLOG);
-  auto log = lines_of("log.txt");
+  auto log = read_lines("log.txt");
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].substr(0, 50), "  ***** COULD NOT OPEN FILE tidewright.res. ISTAT=");
   EXPECT_EQ(log[0].size(), 58u);  // the status in eight columns
@@ -94,7 +75,7 @@ TEST_F(WorkFiles, TraceFileThatCannotBeOpenedCountsAFatalError) {
   EXPECT_EQ(UNITCOM.NFATAL, 1);
   EXPECT_TRUE(tw::units::is_open(UNITCOM.NSD8));  // the later files still open
   tw::units::close(UNITCOM.NPRT);
-  auto p = lines_of("print.txt");
+  auto p = read_lines("print.txt");
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].substr(0, 50), "  ***** COULD NOT OPEN FILE Tidewright.dbg. ISTAT=");
   EXPECT_EQ(p[0].size(), 58u);
@@ -114,7 +95,7 @@ TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
   ASSERT_EQ(tw::units::read_line(60, first, 0), 0);  // the copy is rewound
   EXPECT_EQ(first, "JOB,LAUNCH");
   tw::units::close(60);
-  EXPECT_EQ(lines_of("restart1.inp"),
+  EXPECT_EQ(read_lines("restart1.inp"),
             (std::vector<std::string>{"JOB,LAUNCH", "**** JINP,a.fem", "  NInp", "**** MINP,x", "NODE,1,0.0,0.0,0.0",
                                       "MATE,1,7.85"}));
 }
@@ -124,7 +105,7 @@ TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
   OPNLDF("job_LDOP", "T1", ".FEM", "NEW", "FORMATTED");
   EXPECT_EQ(UNITCOM.NFATAL, 0);
   tw::units::close(UNITCOM.NKORLD);
-  auto l = lines_of("job_LDOPT1.FEM");
+  auto l = read_lines("job_LDOPT1.FEM");
   ASSERT_EQ(l.size(), 6u);  // IDENT, then DATE with its four text lines
   EXPECT_EQ(l[0], "IDENT     1.00000000E+00  1.00000000E+00  0.00000000E+00  0.00000000E+00");
   EXPECT_EQ(l[1].substr(0, 8), "DATE    ");
@@ -133,7 +114,7 @@ TEST_F(WorkFiles, LoadsFileStartsWithIdentAndDate) {
   OPNLDF("missing", "T1", ".FEM", "OLD", "FORMATTED");
   EXPECT_EQ(UNITCOM.NFATAL, 1);
   tw::units::close(UNITCOM.NPRT);
-  auto p = lines_of("print.txt");
+  auto p = read_lines("print.txt");
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].substr(0, 45), " ***** COULD NOT OPEN KORAL LOAD FILE NKORLD ");
   std::string text(72, ' ');
@@ -149,15 +130,15 @@ TEST_F(WorkFiles, AsciiVtfFilesByModule) {
   EXPECT_TRUE(tw::units::is_open(UNITCOM.NVTF1));
   EXPECT_FALSE(tw::units::is_open(UNITCOM.NVTF2));
   tw::units::close_all();
-  EXPECT_EQ(lines_of("float_job.vtf"),
+  EXPECT_EQ(read_lines("float_job.vtf"),
             (std::vector<std::string>{"*VTF-1.00", "*INTERNALSTRING 30001", "TIDEWRIGHT 8.2-00    "}));
   EXPECT_FALSE(fs::exists("float_job_PL.vtf"));
 
   RUNCOM.IPROG = 1;
   OPNVTF("launch_job", "launch_job_PL", "8.2-00    ");
   tw::units::close_all();
-  EXPECT_EQ(lines_of("launch_job_PL.vtf").size(), 3u);
-  EXPECT_EQ(lines_of("launch_job.vtf").size(), 3u);
+  EXPECT_EQ(read_lines("launch_job_PL.vtf").size(), 3u);
+  EXPECT_EQ(read_lines("launch_job.vtf").size(), 3u);
   EXPECT_EQ(UNITCOM.NFATAL, 0);
 }
 

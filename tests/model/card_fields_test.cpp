@@ -53,6 +53,19 @@ TEST(CardFields, CommaFormHasNoImpliedDecimals) {
   EXPECT_EQ(card.bad_field(), 0);
 }
 
+TEST(CardFields, CommaFormSeesTheFirst132Columns) {
+  tw::reset_all_areas();
+  // Z is written "1.5" in columns 132-134 of the sorted line; the readers see
+  // the line up to column 132 only, so Z reads "1".
+  std::string line = "      NODE,1,2.0,3.0";
+  line.resize(130, ' ');
+  line += ",1.5";
+  Card card(line, true);
+  EXPECT_DOUBLE_EQ(card.real({0, 0, 4}), 3.0);
+  EXPECT_DOUBLE_EQ(card.real({0, 0, 5}), 1.0);
+  EXPECT_EQ(card.bad_field(), 0);
+}
+
 TEST(CardFields, UnreadableFieldsAreMarkedNotZeroed) {
   Card fixed(with_field("   1.2.3  "), false);
   fixed.integer({16, 20, 2});

@@ -171,6 +171,17 @@ TEST_F(Deck5, LargeElementNumberIsAPackedRunOnlyInsideTheTable) {
   EXPECT_EQ(nerr(), 0);
 }
 
+TEST_F(Deck5, ElementLimitKeepsTheScratchRowFreeAndNamesTheTableLimit) {
+  // Row MAXELE is the launch analysis's scratch element: with MAXELE - 1
+  // elements in the table the next card is refused.
+  load_cards({nse("NSE1", "XXXX", 11, {})}, false, 5);
+  SIZCOM.NELEM = SizCom::MAXELE - 1;
+  RC5();
+  EXPECT_EQ(SIZCOM.NELEM, SizCom::MAXELE - 1);
+  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 60000"), 1);
+  EXPECT_EQ(nerr(), 1);
+}
+
 TEST_F(Deck5, UnknownElementTypeIsReportedWithTheCardAbove) {
   const std::string bad = nse("NSE1", "CONE", 11, {1, 2, 0, 1, 1});
   load_cards({node(1, "0.", "0.", "0."), node(2, "1.", "0.", "0."), bad});
@@ -217,6 +228,8 @@ TEST_F(Deck5, BargeDataErrors) {
       {"no nodes", {width(2, "20.")}, "BARGE NODES CARD-HBN2- MISSING"},
       {"negative width", {width(2, "-20."), barge_nodes(2, {101, 102, 103, 104})}, "BARGE WIDTH ZERO - ABORT"},
       {"undefined node", {width(2, "20."), barge_nodes(2, {101, 102, 103, 109})}, "ERROR - NODE   109 HAS NOT BEEN SPECIFIED"},
+      {"first three nodes on one line", {width(2, "20."), barge_nodes(2, {102, 103, 104, 101})},
+       "INSUFFICIENT BARGE NODES ON -HNB2*- CARD"},
   };
   for (const BargeCase& c : cases) {
     TearDown();

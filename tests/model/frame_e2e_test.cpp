@@ -2,15 +2,12 @@
 // compared line by line with the expected print, the same job in comma form,
 // and one-line faulty variants of it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace {
 
@@ -18,39 +15,24 @@ namespace fs = std::filesystem;
 
 const fs::path kCase = fs::path(TW_TEST_DATA) / "model" / "frame";
 
-std::vector<std::string> read_lines(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using tw::test::read_lines;
 
 class FrameJob : public ::testing::Test {
  protected:
-  fs::path dir;
+  tw::test::RunDir dir{"frame"};
 
   void SetUp() override {
     if (std::string(TW_EXE).empty()) GTEST_SKIP() << "tidewright not built";
-    dir = fs::temp_directory_path() /
-          ("tw_frame_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
   /// Runs the job of LINES as NAME.inp; returns the print file's lines.
   std::vector<std::string> run(const std::vector<std::string>& lines, const std::string& name = "frame") {
-    {
-      std::ofstream out(dir / (name + ".inp"));
-      for (const std::string& l : lines) out << l << '\n';
-    }
-    const std::string cmd = "cd '" + dir.string() + "' && '" + std::string(TW_EXE) + "' /INPUT=" + name +
-                            ".inp /RUN-MODE=BATCH >/dev/null 2>&1 </dev/null";
-    const int w = std::system(cmd.c_str());
-    status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-    return read_lines(dir / (name + ".LOG"));
+    tw::test::write_lines(dir / (name + ".inp"), lines);
+    tw::test::RunOptions opt;
+    opt.close_stdin = true;
+    opt.stdout_file = "stdout.txt";
+    status = dir.run({"/INPUT=" + name + ".inp", "/RUN-MODE=BATCH"}, opt).status;
+    return dir.lines(name + ".LOG");
   }
 
   /// The model reports: from the page of the coordinate report to the end of
@@ -75,19 +57,8 @@ class FrameJob : public ::testing::Test {
     return out;
   }
 
-  static void expect_same(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-      const std::string g = i < got.size() ? got[i] : "<missing>";
-      const std::string w = i < want.size() ? want[i] : "<missing>";
-      ASSERT_EQ(g, w) << "first difference at line " << i + 1 << " of the model pages";
-    }
-  }
-
   static int count(const std::vector<std::string>& print, const std::string& text) {
-    int n = 0;
-    for (const std::string& l : print)
-      if (l.find(text) != std::string::npos) ++n;
-    return n;
+    return tw::test::count_lines_with(print, text);
   }
 
   int status = -1;
@@ -96,7 +67,7 @@ class FrameJob : public ::testing::Test {
 TEST_F(FrameJob, FixedFormPrintsTheModelReports) {
   const std::vector<std::string> print = run(read_lines(kCase / "frame.inp"));
   ASSERT_FALSE(print.empty());
-  expect_same(model_pages(print), read_lines(kCase / "expected_model.txt"));
+  EXPECT_TRUE(tw::test::same_lines(model_pages(print), read_lines(kCase / "expected_model.txt"), "the model pages"));
   EXPECT_EQ(count(print, "DATA - ONLY READ DATA INPUT SECTION AND MAKE RESTART FILE"), 1);
   EXPECT_EQ(count(print, "  NO. OF WARNINGS =     0"), 1);
   EXPECT_EQ(count(print, "  NO. OF ERRORS =     0"), 1);
@@ -108,7 +79,7 @@ TEST_F(FrameJob, FixedFormPrintsTheModelReports) {
 TEST_F(FrameJob, CommaFormGivesTheSameTables) {
   const std::vector<std::string> print = run(read_lines(kCase / "frame_comma.inp"), "frame_comma");
   ASSERT_FALSE(print.empty());
-  expect_same(model_pages(print), read_lines(kCase / "expected_model.txt"));
+  EXPECT_TRUE(tw::test::same_lines(model_pages(print), read_lines(kCase / "expected_model.txt"), "the model pages"));
   EXPECT_EQ(print.back(), " *** TIDEWRIGHT ENDED - OK ***");
 }
 

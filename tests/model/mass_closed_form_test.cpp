@@ -130,19 +130,25 @@ TEST(TubeMass, ZeroLengthTubeAddsNothing) {
   }
 }
 
-TEST(TubeMass, NoEccentricityEntryAndOverlongEndValuesAddNoNegativeMass) {
+TEST(TubeMass, NoEccentricityEntryAndOverlongEndValuesAreNeglected) {
   // Under ECCENT a tube without eccentricities keeps the node length less its
-  // end values; when that is not positive the tube adds nothing rather than
-  // a negative mass.
+  // end values; when that is not positive the end values are reported and
+  // neglected: the full node length counts, never a negative mass.
   tw::mass::TubeSection s;
   s.d = 1.0;
   s.t = 0.1;
   s.end1 = 6.0;
   s.end2 = 5.0;
   const auto tm = tw::mass::tube_mass({0, 0, 0}, {10, 0, 0}, s, kSteel, kRhow, kPi, true, false, {});
-  EXPECT_EQ(0.0, tm.em.mass);
-  EXPECT_EQ(0.0, tm.em.disp);
-  for (double v : tm.em.own) EXPECT_EQ(0.0, v);
+  EXPECT_TRUE(tm.overflow);
+  EXPECT_DOUBLE_EQ(-1.0, tm.lends_node);
+  EXPECT_DOUBLE_EQ(10.0, tm.lends);
+  EXPECT_EQ(6.0, tm.warn_e1);
+  EXPECT_EQ(5.0, tm.warn_e2);
+  EXPECT_EQ(0.0, tm.e1);
+  EXPECT_EQ(0.0, tm.e2);
+  expect_rel(kSteel * kPi * 0.1 * 0.9 * 10.0, tm.em.mass, "mass of the full length");
+  EXPECT_NEAR(5.0, tm.em.cog[0], 1e-12);
 }
 
 TEST(TubeMass, UnnumberedElementKeepsTheNodeLengthLessCutsButCentresFromNodeOne) {

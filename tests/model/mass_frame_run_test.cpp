@@ -1,16 +1,16 @@
 // Whole runs of the four-leg frame: the mass summary page of the print file
 // against a hand computation, and its variants.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -67,17 +67,10 @@ struct Frame {
 
 class FrameRun : public ::testing::Test {
  protected:
-  fs::path dir;
+  tw::test::RunDir dir{"mass_frame"};
 
   void SetUp() override {
     if (kExe.empty()) GTEST_SKIP() << "tidewright not built";
-    dir = fs::temp_directory_path() / ("tw_mass_frame_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
   /// The frame job with the line starting with FROM replaced by TO (nothing when FROM is empty).
@@ -94,38 +87,21 @@ class FrameRun : public ::testing::Test {
 
   /// Runs the job; the lines of its print file.
   std::vector<std::string> run(const std::string& text) {
-    std::ofstream(dir / "frame.inp", std::ios::binary) << text;
-    const std::string cmd = "cd '" + dir.string() + "' && TIDEWRIGHT_CLOCK=20141216091011 '" + kExe +
-                            "' /INPUT=frame.inp >stdout.txt 2>stderr.txt";
-    const int rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+    dir.write("frame.inp", text);
+    tw::test::RunOptions opt;
+    opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
+    opt.stdout_file = "stdout.txt";
+    opt.stderr_file = "stderr.txt";
+    const tw::test::RunResult rc = dir.run({"/INPUT=frame.inp"}, opt);
+    EXPECT_TRUE(rc.status == 0);
     return lines("frame.LOG");
   }
-  std::vector<std::string> lines(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-  }
+  std::vector<std::string> lines(const std::string& name) { return dir.lines(name); }
   static int count(const std::vector<std::string>& ls, const std::string& text) {
-    int n = 0;
-    for (const auto& l : ls) n += l.find(text) != std::string::npos;
-    return n;
+    return tw::test::count_lines_with(ls, text);
   }
-  /// The numbers on the first line that holds LABEL, after it.
   static std::vector<double> numbers_after(const std::vector<std::string>& ls, const std::string& label) {
-    for (const auto& l : ls) {
-      const auto p = l.find(label);
-      if (p == std::string::npos) continue;
-      std::string rest = l.substr(p + label.size());
-      for (char& c : rest)
-        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z') c = ' ';
-      std::istringstream is(rest);
-      std::vector<double> v;
-      for (double x; is >> x;) v.push_back(x);
-      return v;
-    }
-    return {};
+    return tw::test::numbers_after(ls, label);
   }
 
   /// The lines of the mass summary page on (from its heading).

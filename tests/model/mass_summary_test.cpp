@@ -28,6 +28,7 @@
 #include "decks/options.h"
 #include "framework/units.h"
 #include "model/mass.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -79,9 +80,6 @@ class MassSummary : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tw_mass_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
     tw::units::OpenMode mode;
     mode.disposition = tw::units::OpenMode::Disposition::New;
     tw::units::open(UNITCOM.NPRT, (dir_ / "print.txt").string(), mode);
@@ -93,38 +91,20 @@ class MassSummary : public ::testing::Test {
   void TearDown() override {
     tw::units::close(UNITCOM.NPRT);
     tw::units::close(UNITCOM.NLOG);
-    if (!std::getenv("TW_KEEP")) std::filesystem::remove_all(dir_);
     tw::reset_all_areas();
   }
   std::vector<std::string> lines(const char* file) {
     tw::units::flush_all();
-    std::vector<std::string> out;
-    std::ifstream in(dir_ / file);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
+    return dir_.lines(file);
   }
   std::vector<std::string> print() { return lines("print.txt"); }
   static int count(const std::vector<std::string>& ls, const std::string& text) {
-    int n = 0;
-    for (const auto& l : ls) n += l.find(text) != std::string::npos;
-    return n;
+    return tw::test::count_lines_with(ls, text);
   }
-  /// The numbers after "=" on the first line holding LABEL.
   static std::vector<double> numbers_after(const std::vector<std::string>& ls, const std::string& label) {
-    for (const auto& l : ls) {
-      auto p = l.find(label);
-      if (p == std::string::npos) continue;
-      std::string rest = l.substr(p + label.size());
-      for (char& c : rest)
-        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z') c = ' ';
-      std::istringstream is(rest);
-      std::vector<double> v;
-      for (double x; is >> x;) v.push_back(x);
-      return v;
-    }
-    return {};
+    return tw::test::numbers_after(ls, label);
   }
-  std::filesystem::path dir_;
+  tw::test::RunDir dir_{"mass"};  // removed after TearDown has closed the units
   Model m_;
 };
 
@@ -179,6 +159,12 @@ TEST_F(MassSummary, TwoLegsAndAPointMassMatchTheHandComputation) {
   ASSERT_EQ(5u, total.size());
   EXPECT_EQ(3.0, total[0]);
   EXPECT_NEAR(mass, total[1], 1e-6 * mass);
+  // The page ends with the two centre lines and the inertia line, each after an empty line.
+  std::size_t icob = 0;
+  while (icob < p.size() && p[icob].find("CENTRE OF BUOYANCY") == std::string::npos) ++icob;
+  ASSERT_LT(icob + 2, p.size());
+  EXPECT_EQ("", p[icob + 1]);
+  EXPECT_EQ(0u, p[icob + 2].find("      INERTIA MATRIX             ")) << p[icob + 2];
   const auto inertia = numbers_after(p, "INERTIA MATRIX");
   ASSERT_EQ(6u, inertia.size());
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(inr[i], inertia[i], 1e-5 * std::fabs(inr[i]) + 1e-9) << i;
@@ -426,6 +412,22 @@ TEST_F(MassSummary, EccentricEndsBoundTheTubeUnderEccent) {
   EXPECT_EQ(1, count(print(),
                      "**** WARNING - ECCENTRICITIES FOR ELEMENT     101 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
   EXPECT_EQ(1, count(lines("log.txt"), "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+
+  // Element 102 has no eccentricity entry, and its end values leave no
+  // positive length: reported and neglected (full length 10), like an overlap.
+  GEOCOM.GEOPAR(gn, 4) = 6.0;
+  GEOCOM.GEOPAR(gn, 5) = 5.0;
+  MASVOL();
+  EXPECT_NEAR(m1 + kSteel * area * 10.0, STSCOM.STRMAS(1), 1e-9 * m1);
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 4));
+  EXPECT_EQ(0.0, GEOCOM.GEOPAR(gn, 5));
+  EXPECT_EQ(2, WRNCOM.NWARN);
+  const auto p = print();
+  EXPECT_EQ(1, count(p, "**** WARNING - ECCENTRICITIES FOR ELEMENT     102 EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."));
+  EXPECT_EQ(1, count(p, " LENGTHS: ELEMENT =    10.0000, ECCENT1 =     6.0000 , ECCENT2 =     5.0000"));
+  const auto log = lines("log.txt");
+  EXPECT_EQ(1, count(log, "**** WARNINGS - ECCENTRICITIES OF TUBE ELEMENTS:"));
+  EXPECT_EQ(1, count(log, "     102    10.0000     6.0000     5.0000     -1.0000"));
 }
 
 }  // namespace

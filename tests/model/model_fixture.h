@@ -5,11 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,30 +19,24 @@
 #include "decks/options.h"
 #include "framework/units.h"
 #include "main/deck_sort.h"
+#include "support/run_dir.h"
 
 namespace tw::test {
 
 class DeckBench : public ::testing::Test {
  protected:
-  std::filesystem::path dir;
+  tw::test::RunDir dir{"model"};  // removed after TearDown has closed the units
 
   void SetUp() override {
     tw::units::close_all();
     tw::reset_all_areas();
     RUNCOM.NEWFRM = 4;
-    dir = std::filesystem::temp_directory_path() /
-          ("tw_model_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     open_new(UNITCOM.NPRT, "print.txt");
     open_new(UNITCOM.NTRC, "trace.txt");
   }
   void TearDown() override {
     tw::units::close_all();
     tw::reset_all_areas();
-    std::filesystem::remove_all(dir);
   }
 
   void open_new(int unit, const std::string& name) {
@@ -69,10 +61,7 @@ class DeckBench : public ::testing::Test {
     const std::vector<std::string> lines = tw::cards::sorted_lines(classed, counts, job, nlaunch);
     for (int d = 1; d <= NDECK; ++d)
       for (int j = 0; j < 3; ++j) CRDCOM.NDPOSN[d - 1][j] = counts.deck[static_cast<std::size_t>(d - 1)][j];
-    {
-      std::ofstream out(dir / "inp_echo.txt");
-      for (const std::string& l : lines) out << l << '\n';
-    }
+    tw::test::write_lines(dir / "inp_echo.txt", lines);
     tw::units::OpenMode m;
     m.disposition = tw::units::OpenMode::Disposition::Old;
     ASSERT_EQ(tw::units::open(UNITCOM.NSD8, (dir / "inp_echo.txt").string(), m), 0);
@@ -87,10 +76,7 @@ class DeckBench : public ::testing::Test {
 
   /// Makes LINES, written as they stand, the sorted-card file on the card unit.
   void load_sorted(const std::vector<std::string>& lines) {
-    {
-      std::ofstream out(dir / "inp_echo.txt");
-      for (const std::string& l : lines) out << l << '\n';
-    }
+    tw::test::write_lines(dir / "inp_echo.txt", lines);
     tw::units::OpenMode m;
     m.disposition = tw::units::OpenMode::Disposition::Old;
     ASSERT_EQ(tw::units::open(UNITCOM.NSD8, (dir / "inp_echo.txt").string(), m), 0);
@@ -100,19 +86,11 @@ class DeckBench : public ::testing::Test {
   /// The lines printed so far.
   std::vector<std::string> printed() {
     tw::units::flush_all();
-    std::ifstream in(dir / "print.txt", std::ios::binary);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
+    return dir.lines("print.txt");
   }
 
   /// Number of printed lines that contain TEXT.
-  int count_printed(const std::string& text) {
-    int n = 0;
-    for (const std::string& l : printed())
-      if (l.find(text) != std::string::npos) ++n;
-    return n;
-  }
+  int count_printed(const std::string& text) { return tw::test::count_lines_with(printed(), text); }
 
   static int nwarn() { return WRNCOM.NWARN; }
   static int nerr() { return UNITCOM.NERR; }

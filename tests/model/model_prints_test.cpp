@@ -94,12 +94,26 @@ TEST_F(ModelPrints, UnresolvedReferencesAreNeverUsedAsRows) {
   EXPECT_EQ(count_printed("      TUBE         1        99"), 0);
   EXPECT_EQ(count_printed("     11     TUBE"), 0);
   EXPECT_EQ(count_printed("     12     TUBE"), 1);
-  // The check reports the references beyond the tables.
-  EXPECT_EQ(count_printed("THE 2ND JOINT REFERENCED BY ELEMENT NUMBER     1 IS UNDEFINED."), 1);
-  EXPECT_EQ(count_printed("THE 1ST JOINT REFERENCED BY ELEMENT NUMBER     2 IS UNDEFINED."), 1);
-  EXPECT_EQ(count_printed("THE MATERIAL REFERENCED BY ELEMENT NUMBER    1 IS UNDEFINED."), 1);
-  EXPECT_EQ(count_printed("THE GEOMETRY REFERENCED BY ELEMENT NUMBER     1 IS UNDEFINED."), 1);
+  // Each was reported when read; the check passes them without a second message
+  // and without looking up the type of geometry row 99999.
+  EXPECT_EQ(count_printed("REFERENCED BY ELEMENT NUMBER"), 0);
+  EXPECT_EQ(count_printed("THE ELEMENT TYPE DOES NOT CORRESPOND"), 0);
   EXPECT_EQ(nerr(), 4);
+  EXPECT_EQ(nfatal(), 0);
+}
+
+TEST_F(ModelPrints, ReferencesNeverGivenAreFatal) {
+  // A deck-5 TRIA with no third node, a SPHE without material and a DISC
+  // without geometry; the TRIA geometry is of another type.
+  load_cards({node(1, "0.", "0.", "0."), node(2, "10.", "0.", "0."), mate(1, "7850."), geom("TUBE", 1, {"1.0", "0.05"}),
+              geom("SPHE", 2, {"1.0", "0.05"}), nse("NSE1", "TRIA", 11, {1, 2, 0, 0, 1}),
+              nse("NSE1", "SPHE", 12, {1, 0, 0, 0, 2}),
+              nse("NSE1", "DISC", 13, {1, 2, 0, 0, 0})});
+  read_and_check();
+  EXPECT_EQ(count_printed(" **** ERROR - THE 3RD JOINT REFERENCED BY ELEMENT NUMBER     1 IS UNDEFINED."), 1);
+  EXPECT_EQ(count_printed("THE ELEMENT TYPE DOES NOT CORRESPOND TO THE GEOMETRIC ELEMENT TYPE FOR ELEMENT NUMBER     1"), 1);
+  EXPECT_EQ(count_printed(" **** ERROR - THE MATERIAL REFERENCED BY ELEMENT NUMBER    2 IS UNDEFINED."), 1);
+  EXPECT_EQ(count_printed(" **** ERROR - THE GEOMETRY REFERENCED BY ELEMENT NUMBER     3 IS UNDEFINED."), 1);
   EXPECT_EQ(nfatal(), 4);
 }
 

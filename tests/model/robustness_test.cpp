@@ -148,7 +148,7 @@ TEST_F(Robustness, MalformedCardsEndWithTheirMessageAndCounts) {
       {"letters in an element node", fixed_frame("      STRE TUBE    3    3", "      STRE TUBE    3    A"),
        bracket + " 2 ON THE CARD BELOW - THIS CARD IGNORED", "", 0, 0, 1},
       {"element to a missing node", comma_frame("STRE,TUBE,4,8,4", "STRE,TUBE,4,8,44"),
-       "     ERROR - NODE    44 HAS NOT BEEN SPECIFIED", "             FOR ELEMENT     8    44", 0, 1, 1},
+       "     ERROR - NODE    44 HAS NOT BEEN SPECIFIED", "             FOR ELEMENT     8    44", 0, 1, 0},
       {"duplicate node", fixed_frame("      NODE         8", "      NODE         7"),
        " **** WARNING - EXISTANT NODE NUMBER      7", "", 1, 1, 0},
       {"no node cards", "JOB,LAUNCH,METRIC\nTITLE X\nSTRE,TUBE,1,1,5,,1,1\nMATE,1,7850.0\nGEOM,TUBE,1,1.5,0.05\nTIME,0.1,100\n",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/elmcom.h"
+#include "common/sizcom.h"
 #include "common/femluk.h"
 #include "common/lstcom.h"
 #include "common/modcom.h"
@@ -250,12 +251,16 @@ TEST_F(NodeTransforms, ElmptrUnpacksMemberReferences) {
     ELMCOM.ELMTOP(1, e) = 100 + e;
     ELMCOM.ELMTOP(2, e) = 200 + e;
   }
+  SIZCOM.NELEM = 7;
   ELMCOM.ELMREF(1) = 500003;  // elements 5, 6, 7
   ELMCOM.ELMREF(2) = 42;      // a plain element number
+  ELMCOM.ELMREF(3) = 600005;  // elements 6..10 run past the table: a plain number
+  ELMCOM.ELMREF(4) = 500000;  // no elements: a plain number
   struct Case {
     int iel, iflag, p1, p2;
   };
-  for (const Case c : {Case{1, 0, 105, 207}, Case{1, 1, 207, 105}, Case{1, -1, 0, 0}, Case{2, 0, 0, 0}}) {
+  for (const Case c : {Case{1, 0, 105, 207}, Case{1, 1, 207, 105}, Case{1, -1, 0, 0}, Case{2, 0, 0, 0},
+                       Case{3, 0, 0, 0}, Case{4, 0, 0, 0}}) {
     int p1 = -1, p2 = -1;
     ELMPTR(c.iel, c.iflag, p1, p2);
     EXPECT_EQ(p1, c.p1) << c.iel << " " << c.iflag;

@@ -2,56 +2,32 @@
 // shell, the run in a temporary directory, standard output and the exit
 // status checked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-std::string shell_quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using tw::test::RunResult;
 
 class EntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string(TW_EXE).empty()) GTEST_SKIP() << "tidewright not built";
-    dir_ = fs::temp_directory_path() /
-           ("tw_entry_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
   }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
+  /// Runs the program with ARGS, each one argument; standard input closed,
+  /// standard error dropped, standard output kept.
   RunResult run(const std::vector<std::string>& args) {
-    std::string cmd = "cd " + shell_quote(dir_.string()) + " && " + shell_quote(TW_EXE);
-    for (const std::string& a : args) cmd += " " + shell_quote(a);
-    cmd += " 2>/dev/null </dev/null";
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int w = ::pclose(p);
-    r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-    return r;
+    tw::test::RunOptions opt;
+    opt.close_stdin = true;
+    return dir_.run(args, opt);
   }
-  fs::path dir_;
+  tw::test::RunDir dir_{"entry"};
 };
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
@@ -84,7 +60,7 @@ TEST_F(EntryTest, PathsWithSlashesAndBlanksArriveWhole) {
 }
 
 TEST_F(EntryTest, ArgumentFileSectionOfTheProgram) {
-  std::ofstream(dir_ / "args.txt") << "[Other]\n/MODE=m\n[TIDEWRIGHT]\nVTFILE=anim\n/INPUT=fromfile\n";
+  dir_.write("args.txt", "[Other]\n/MODE=m\n[TIDEWRIGHT]\nVTFILE=anim\n/INPUT=fromfile\n");
   const RunResult r = run({"/ARGINFO=ALL", "/INPUT=job", "/ARGFILE=args.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(starts_with(r.out,
