@@ -13,6 +13,7 @@
 #include "common/timcom.h"
 #include "common/trccom.h"
 #include "common/unitcom.h"
+#include "common/wrncom.h"
 #include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "framework/text.h"
@@ -39,6 +40,18 @@ std::string field_text(const std::string& field, std::size_t n) {
 int field_int(const std::string& field) {
   int ierr = 0;
   return tw::TXTINT(field, ierr);  // a conversion failure is not reported; its value is kept
+}
+
+/// The card image is the first 132 columns of its line.  Text beyond them is
+/// not read; a line that has any is named in a warning, so that a value cut
+/// off at column 132 is not taken silently.
+void cut_long_card(std::string& card, int number) {
+  if (card.find_first_not_of(" \t", CARD_WIDTH) != std::string::npos && card.size() > CARD_WIDTH) {
+    tw::fmt::print(UNITCOM.NPRT, "(/' **** WARNING - CARD',I6,' IS LONGER THAN ',I3,' COLUMNS - THE REST OF IT IS IGNORED')",
+                   {number, CARD_WIDTH});
+    ++WRNCOM.NWARN;
+  }
+  card.resize(CARD_WIDTH, ' ');
 }
 
 void restart_level(int level) {
@@ -116,9 +129,9 @@ void RDCTRL() {
   int nopt = 0, iopend = 0;
   bool have_title = false;
   std::string card;
-  while (tw::units::read_line(ncard, card, CARD_WIDTH) == 0) {
-    card.resize(CARD_WIDTH, ' ');
+  while (tw::units::read_line(ncard, card, 0) == 0) {
     ++CRDCOM.NCRD;
+    cut_long_card(card, CRDCOM.NCRD);
     int code = tw::cards::control_code(card);
     int cls = tw::cards::CLASS_CONTROL;
     if (code == 0 && card.find_first_not_of(' ') == std::string::npos) code = CODE_COMMENT;

@@ -12,6 +12,7 @@ namespace tw::card {
 namespace {
 constexpr std::size_t kLineWidth = 138;  ///< 6 columns of the sorter and the 132-column card
 constexpr std::size_t kReadWidth = 132;  ///< columns of a sorted line that the deck readers see
+constexpr std::size_t kValuesFrom = 10;  ///< 0-based column after the keyword (columns 7-10)
 }
 
 Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_(comma) {
@@ -20,6 +21,7 @@ Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_
     int ierr = 0;
     // The last six columns of a sorted line are not part of the card the readers see.
     const std::string_view card = std::string_view(line_).substr(0, kReadWidth);
+    unsplit_ = card.find(',') == std::string_view::npos && card.find_first_not_of(' ', kValuesFrom) != std::string_view::npos;
     if (split == Split::Card2)
       SPLCR2(card, fields_, ierr);
     else
@@ -48,8 +50,15 @@ void Card::mark_bad() {
   if (bad_ == 0) bad_ = asked_;
 }
 
+bool Card::refuse_unsplit() {
+  if (!unsplit_) return false;
+  mark_bad();
+  return true;
+}
+
 int Card::integer(const Field& f) {
   ++asked_;
+  if (refuse_unsplit()) return 0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -73,6 +82,7 @@ int Card::integer(const Field& f) {
 
 double Card::real(const Field& f, int decimals) {
   ++asked_;
+  if (refuse_unsplit()) return 0.0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -95,6 +105,7 @@ double Card::real(const Field& f, int decimals) {
 int Card::truncated(const Field& f) {
   if (!comma_) return integer(f);
   ++asked_;
+  if (refuse_unsplit()) return 0;
   int ierr = 0;
   const double v = TXTDBL(raw(f), ierr);
   if (ierr != 0 || std::fabs(v) > 2147483647.0) {

@@ -13,7 +13,9 @@
 // digits 1500 read 0.015, "1500." reads 1500.  The comma form has no implied
 // decimals.  A field that holds no readable number marks the card as bad
 // (bad_field() names the first such value), so that a reader reports it
-// instead of storing a wrong value.
+// instead of storing a wrong value.  A card of a comma-form run that holds
+// text after its keyword but no comma at all (a fixed-column card in a comma
+// job) cannot be split: its first value is bad, rather than every value 0.
 #pragma once
 
 #include <string>
@@ -65,12 +67,15 @@ class Card {
  private:
   std::string raw(const Field& f) const;
   void mark_bad();
+  /// Marks the value asked for bad when the comma-form card could not be split.
+  bool refuse_unsplit();
 
   std::string line_;
   bool comma_ = false;
   tw::Arr1<std::string> fields_;
   int asked_ = 0;
   int bad_ = 0;
+  bool unsplit_ = false;  ///< comma form, but the card holds values and no comma
 };
 
 }  // namespace tw::card

@@ -41,6 +41,13 @@ void RDCOOR() {
       tw::deck::report_bad_card(line, card.bad_field());
       continue;
     }
+    // A user node is numbered from 1: a node 0 or below (a blank number
+    // field) is never printed nor referred to, so it is refused as its first
+    // value rather than stored out of sight.
+    if (num <= 0) {
+      tw::deck::report_bad_card(line, 1);
+      continue;
+    }
     for (int k = 1; k <= SIZCOM.NNODE; ++k) {
       if (NODCOM.NODNUM(k) == num) {
         MSGIND(38, num, 0);

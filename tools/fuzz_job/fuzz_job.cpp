@@ -1,0 +1,57 @@
+// libFuzzer driver of a whole job: one input text is written as job.inp in a
+// scratch directory of its own and run through the shell start-up and the
+// main program, as `tidewright /INPUT=job /RUN-MODE=BATCH` would run it:
+// arguments, JOB card, control cards, deck sorting, decks 1-6, the mass
+// summary and the end summary.  A crash, hang or sanitizer report it finds
+// becomes a table case of tests/model/robustness_test.cpp.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/area.h"
+#include "common/stop.h"
+#include "framework/units.h"
+#include "main/mainpg.h"
+#include "shell/shell_start.h"
+
+namespace {
+
+std::filesystem::path scratch() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("tw_fuzz_job_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    ::setenv("TIDEWRIGHT_CLOCK", "20141216091011", 1);
+    return d;
+  }();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The run works in the current directory; libFuzzer keeps its corpus and
+  // artifacts relative to its own, which is restored after the run.
+  static const std::filesystem::path home = std::filesystem::current_path();
+  const auto dir = scratch();
+  // Every run starts in an empty directory: no print file, log or work file of the last one.
+  for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+  if (::chdir(dir.c_str()) != 0) return 0;
+  if (FILE* f = std::fopen("job.inp", "wb")) {
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  tw::reset_all_areas();
+  tw::shell::reset_shell();
+  try {
+    const std::string argline = tw::shell::form_argument_line(tw::shell::PROGRAM_NAME, "/INPUT=job /RUN-MODE=BATCH");
+    if (StartShell(0, tw::shell::PROGRAM_NAME, argline) == 0) MAINPG();
+  } catch (const tw::RunStop&) {
+  }
+  tw::units::close_all();
+  if (::chdir(home.c_str()) != 0) std::abort();
+  return 0;
+}
