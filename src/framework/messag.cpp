@@ -499,20 +499,23 @@ void MSGILL(std::string_view routine, std::string_view text, int ivalue) {
   }
   int inunit = 0, logunit = 0;
   FWUNIT(2, inunit, logunit);
-  units::write_line(logunit, "***** ILLEGAL USE OF \"MESSAG\" MODULE *****");
-  units::write_line(logunit, "      SUBROUTINE: " + std::string(trimmed(routine)));
-  units::write_line(logunit, "      " + std::string(text) + " " + fmt::line("(I8)", {ivalue}));
+  // The log is a carriage-control file: each line goes behind a blank
+  // control character, so that the report is stored as it reads here.
+  const auto put = [logunit](const std::string& line) { units::write_line(logunit, " " + line); };
+  put("***** ILLEGAL USE OF \"MESSAG\" MODULE *****");
+  put("      SUBROUTINE: " + std::string(trimmed(routine)));
+  put("      " + std::string(text) + " " + fmt::line("(I8)", {ivalue}));
   if (MSGCOM.NLINES <= 0) {
-    units::write_line(logunit, "      MESSAGE BUFFER IS EMPTY.");
+    put("      MESSAGE BUFFER IS EMPTY.");
   } else {
-    units::write_line(logunit, "      CONTENTS OF MESSAGE BUFFER:");
+    put("      CONTENTS OF MESSAGE BUFFER:");
     for (int k = 1; k <= std::min(MSGCOM.NLINES, kLines); ++k) {
       const std::string_view line = buffer_line(k);
       const int L = len_of(line);
-      units::write_line(logunit, L == 0 ? std::string(" ") : "      " + std::string(line.substr(0, L)));
+      put(L == 0 ? std::string(" ") : "      " + std::string(line.substr(0, L)));
     }
   }
-  units::write_line(logunit, " ");
+  put(" ");
   const bool abort = MSGSTATE.abort;
   MSGSTATE.abort = true;
   if (abort) fatal_exit();

@@ -44,19 +44,18 @@ class Messag : public FrameworkRun {
     tw::units::flush_all();
     return read_lines(dir / "TIDEWRIGHT.MLG");
   }
-  /// The report of a wrong use as the log stores it.
+  /// The report of a wrong use as the log stores it: every line as written.
   static std::vector<std::string> report(const std::string& routine, const std::string& text, int value,
                                          const std::vector<std::string>& buffer = {}) {
-    std::vector<std::string> r = {stored("***** ILLEGAL USE OF \"MESSAG\" MODULE *****"),
-                                  stored("      SUBROUTINE: " + routine),
-                                  stored("      " + text + " " + tw::fmt::line("(I8)", {value}))};
+    std::vector<std::string> r = {"***** ILLEGAL USE OF \"MESSAG\" MODULE *****", "      SUBROUTINE: " + routine,
+                                  "      " + text + " " + tw::fmt::line("(I8)", {value})};
     if (buffer.empty()) {
-      r.push_back(stored("      MESSAGE BUFFER IS EMPTY."));
+      r.push_back("      MESSAGE BUFFER IS EMPTY.");
     } else {
-      r.push_back(stored("      CONTENTS OF MESSAGE BUFFER:"));
-      for (const std::string& b : buffer) r.push_back(stored("      " + b));
+      r.push_back("      CONTENTS OF MESSAGE BUFFER:");
+      for (const std::string& b : buffer) r.push_back("      " + b);
     }
-    r.push_back("");
+    r.push_back(" ");
     return r;
   }
   static bool contains(const std::vector<std::string>& all, const std::vector<std::string>& part) {
