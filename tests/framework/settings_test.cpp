@@ -24,8 +24,6 @@ std::vector<std::string> conf(std::string_view option, std::string_view key, int
   return v;
 }
 
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
-
 class Settings : public FrameworkRun {};
 
 TEST_F(Settings, GetOfAKeyNeverStoredIsBlankAndPutReplaces) {
