@@ -91,15 +91,13 @@ TEST_F(Options, StarsAcceptedLowerCaseRejectedFifteenthIgnored) {
 
 // ---- The options summary page ---------------------------------------------
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
 #include "common/timcom.h"
 #include "common/unitcom.h"
 #include "framework/file_open.h"
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -109,7 +107,6 @@ class OptionsSummary : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    base_ = fs::temp_directory_path() / ("tw_propts_" + std::to_string(::getpid()));
     int ios = 0;
     OPNFIL(UNITCOM.NPRT, "", base_.string(), ".txt", "NEW", "FORMATTED", ios);
     ASSERT_EQ(ios, 0);
@@ -119,23 +116,18 @@ class OptionsSummary : public ::testing::Test {
     RUNCOM.NEWFRM = 4;
     RUNCOM.NUNITS = 2;
   }
-  void TearDown() override {
-    tw::units::close_all();
-    for (const char* ext : {".txt", ".res"}) fs::remove(base_.string() + ext);
-  }
+  // The folder goes after TearDown has closed the units.
+  void TearDown() override { tw::units::close_all(); }
   std::vector<std::string> page() {
     PROPTS();
     tw::units::close(UNITCOM.NPRT);
-    std::vector<std::string> v;
-    std::ifstream in(base_.string() + ".txt");
-    std::string l;
-    while (std::getline(in, l)) v.push_back(l);
-    return v;
+    return tw::test::read_lines(base_.string() + ".txt");
   }
   static bool has(const std::vector<std::string>& v, const std::string& line) {
     return std::find(v.begin(), v.end(), line) != v.end();
   }
-  fs::path base_;
+  tw::test::RunDir dir_{"propts"};
+  fs::path base_ = dir_ / "propts";
 };
 
 TEST_F(OptionsSummary, FlagsByGroupInTheirOrder) {

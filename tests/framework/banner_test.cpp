@@ -13,8 +13,6 @@ using namespace fwtest;
 
 namespace {
 
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
-
 class Banner : public FrameworkRun {
  protected:
   /// BANNER on a plain formatted file (every character stored), its lines.
@@ -27,7 +25,7 @@ class Banner : public FrameworkRun {
     return read_lines(dir / "banner.txt");
   }
   static bool has_line_with(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return tw::test::find_line(lines, text) != std::string::npos;
   }
   void read_config(const std::vector<std::string>& lines) {
     site_config(lines);

@@ -6,52 +6,36 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
+using tw::test::read_text;
+using tw::test::write_file;
 
 class FileOpenTest : public ::testing::Test {
  protected:
-  fs::path dir;
-  std::string dirs;  // the directory with its trailing "/", as DIR
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "tw_opn_XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir = t;
-    dirs = t + "/";
-  }
+  // Removed after TearDown has closed the units and made it writable again.
+  tw::test::RunDir dir{"opn"};
+  std::string dirs = dir.string() + "/";  // the directory with its trailing "/", as DIR
   void TearDown() override {
     tw::units::close_all();
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir);
   }
 };
 
 TEST_F(FileOpenTest, NewKeepsThePreviousFileAsBak) {
-  spit(dir / "job.LOG", "first version\n");
+  write_file(dir / "job.LOG", "first version\n");
   int ios = -99;
   OPNFIL(6, dirs, "job", ".LOG", "NEW", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);
-  EXPECT_EQ(slurp(dir / "job.LOG.bak"), "first version\n");
-  EXPECT_EQ(slurp(dir / "job.LOG"), "");
+  EXPECT_EQ(read_text(dir / "job.LOG.bak"), "first version\n");
+  EXPECT_EQ(read_text(dir / "job.LOG"), "");
   ASSERT_EQ(tw::units::write_line(6, "second version"), 0);
   CLSFIL(6, ios);
   EXPECT_EQ(ios, 0);
@@ -59,25 +43,25 @@ TEST_F(FileOpenTest, NewKeepsThePreviousFileAsBak) {
   // A second NEW open replaces the older ".bak".
   OPNFIL(6, dirs, "job", ".LOG", "NEW  ", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);
-  EXPECT_EQ(slurp(dir / "job.LOG.bak"), "second version\n");
+  EXPECT_EQ(read_text(dir / "job.LOG.bak"), "second version\n");
 }
 
 TEST_F(FileOpenTest, NewFailsWhenTheBackupCannotBeMade) {
   // The ".bak" name is taken by a non-empty directory, so the move fails;
   // the existing file must survive untouched and nothing is opened.
-  spit(dir / "run.res", "precious");
+  write_file(dir / "run.res", "precious");
   fs::create_directory(dir / "run.res.bak");
-  spit(dir / "run.res.bak" / "x", "x");
+  write_file(dir / "run.res.bak" / "x", "x");
   int ios = 0;
   OPNFIL(1, dirs, "run", ".res", "NEW", "UNFORMATTED", ios);
   EXPECT_NE(ios, 0);
   EXPECT_FALSE(tw::units::is_open(1));
-  EXPECT_EQ(slurp(dir / "run.res"), "precious");
+  EXPECT_EQ(read_text(dir / "run.res"), "precious");
 
   OPNPRT(6, dirs, "run", ".res", "NEW", ios);
   EXPECT_NE(ios, 0);
   EXPECT_FALSE(tw::units::is_open(6));
-  EXPECT_EQ(slurp(dir / "run.res"), "precious");
+  EXPECT_EQ(read_text(dir / "run.res"), "precious");
 }
 
 TEST_F(FileOpenTest, UnknownStatusOrFormOpensNothingAndReportsIt) {
@@ -105,7 +89,7 @@ TEST_F(FileOpenTest, StatusWordsMapToOpenModes) {
   OPNFIL(5, dirs, "missing", ".inp", "APPEND", "FORMATTED", ios);
   EXPECT_EQ(ios, 29);
 
-  spit(dir / "job.inp", "JOB\n");
+  write_file(dir / "job.inp", "JOB\n");
   OPNFIL(5, dirs, "job", ".inp", "READ", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);
   EXPECT_EQ(tw::units::write_line(5, "x"), tw::units::IOS_READONLY);
@@ -117,7 +101,7 @@ TEST_F(FileOpenTest, StatusWordsMapToOpenModes) {
   ASSERT_EQ(ios, 0);
   ASSERT_EQ(tw::units::write_line(3, "END"), 0);
   CLSFIL(3, ios);
-  EXPECT_EQ(slurp(dir / "job.inp"), "JOB\nEND\n");
+  EXPECT_EQ(read_text(dir / "job.inp"), "JOB\nEND\n");
 
   // UNKNOWN creates a missing file and keeps an existing one.
   OPNFIL(4, dirs, "u", ".dat", "UNKNOWN", "FORMATTED", ios);
@@ -163,14 +147,14 @@ TEST_F(FileOpenTest, PrintFileCarriesCarriageControl) {
   ASSERT_EQ(tw::units::write_line(6, "1HEADER"), 0);
   ASSERT_EQ(tw::units::write_line(6, " line"), 0);
   CLSFIL(6, ios);
-  EXPECT_EQ(slurp(dir / "run.LOG"), "\fHEADER\nline\n");
+  EXPECT_EQ(read_text(dir / "run.LOG"), "\fHEADER\nline\n");
 
   // OPNPRT with another status is a plain formatted open.
   OPNPRT(6, dirs, "run", ".LOG", "APPEND", ios);
   ASSERT_EQ(ios, 0);
   ASSERT_EQ(tw::units::write_line(6, "1kept"), 0);
   CLSFIL(6, ios);
-  EXPECT_EQ(slurp(dir / "run.LOG"), "\fHEADER\nline\n1kept\n");
+  EXPECT_EQ(read_text(dir / "run.LOG"), "\fHEADER\nline\n1kept\n");
 }
 
 TEST_F(FileOpenTest, OpnstsTakesStatusInTenCharacters) {
@@ -248,11 +232,11 @@ TEST(Iostxt, TableTextsAndOtherCodes) {
 
 TEST_F(FileOpenTest, RenfilStatuses) {
   int st = 9;
-  spit(dir / "a", "A");
-  spit(dir / "b", "B");
+  write_file(dir / "a", "A");
+  write_file(dir / "b", "B");
   RENFIL((dir / "a").string() + "   ", (dir / "b").string(), st);
   EXPECT_EQ(st, 0);
-  EXPECT_EQ(slurp(dir / "b"), "A");  // an existing TO is replaced
+  EXPECT_EQ(read_text(dir / "b"), "A");  // an existing TO is replaced
   EXPECT_FALSE(fs::exists(dir / "a"));
 
   RENFIL((dir / "a").string(), (dir / "c").string(), st);

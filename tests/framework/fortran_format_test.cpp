@@ -3,13 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <unistd.h>
 
 #include "framework/fortran_format.h"
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -53,12 +51,11 @@ struct Case {
 };
 
 std::vector<Case> load_cases() {
-  std::ifstream in(std::string(TW_TEST_DATA) + "/format/cases.txt");
-  EXPECT_TRUE(in.good());
+  const std::filesystem::path file = std::string(TW_TEST_DATA) + "/format/cases.txt";
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
   std::vector<Case> cases;
-  std::string l;
   int n = 0;
-  while (std::getline(in, l)) {
+  for (const std::string& l : tw::test::read_lines(file)) {
     ++n;
     if (l.empty() || l[0] == '#') continue;
     auto f = split(l, " | ");
@@ -94,11 +91,11 @@ std::vector<Case> load_cases() {
 }
 
 std::map<std::string, std::vector<std::string>> load_expected() {
-  std::ifstream in(std::string(TW_TEST_DATA) + "/format/expected.txt");
-  EXPECT_TRUE(in.good());
+  const std::filesystem::path file = std::string(TW_TEST_DATA) + "/format/expected.txt";
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
   std::map<std::string, std::vector<std::string>> out;
-  std::string l, current;
-  while (std::getline(in, l)) {
+  std::string current;
+  for (const std::string& l : tw::test::read_lines(file)) {
     if (l.rfind("@@ ", 0) == 0) {
       current = l.substr(3);
       out[current];
@@ -301,19 +298,15 @@ TEST(FortranFormatRead, RealFieldOfWholeWidth) {
 namespace {
 
 TEST(FortranFormatPrint, EveryRecordIsOneLineOfTheUnit) {
-  namespace fs = std::filesystem;
-  const fs::path file = fs::temp_directory_path() / ("tw_fmt_print_" + std::to_string(::getpid()) + ".txt");
+  const tw::test::RunDir dir("fmt_print");
+  const std::filesystem::path file = dir / "print.txt";
   tw::units::OpenMode mode;
   mode.disposition = tw::units::OpenMode::Disposition::New;
   ASSERT_EQ(tw::units::open(77, file.string(), mode), 0);
   EXPECT_EQ(tw::fmt::print(77, "(1X,'N =',I3/1X,2F6.2)", {5, 1.5, -0.25}), 0);
   EXPECT_EQ(tw::fmt::print(77, "(A)", std::vector<tw::fmt::Arg>{"end"}), 0);
   ASSERT_EQ(tw::units::close(77), 0);
-  std::ifstream in(file);
-  std::stringstream all;
-  all << in.rdbuf();
-  EXPECT_EQ(all.str(), " N =  5\n   1.50 -0.25\nend\n");
-  fs::remove(file);
+  EXPECT_EQ(tw::test::read_text(file), " N =  5\n   1.50 -0.25\nend\n");
   // A unit that is not open reports the unit layer's status.
   EXPECT_NE(tw::fmt::print(78, "(I3)", {1}), 0);
 }

@@ -26,6 +26,9 @@ using tw::test::read_lines;
 using tw::test::read_text;
 using tw::test::write_file;
 
+/// TEXT without its leading and trailing blanks.
+inline std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
+
 /// Fresh data areas, no arguments, no windows, no units, a fixed clock, and
 /// a temporary working directory that is also the family home (KORAL_HOME).
 class FrameworkRun : public ::testing::Test {

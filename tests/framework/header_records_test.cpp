@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kUnit = 24;
 
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
 std::string upper(std::string s) {
   tw::UPCASE(s);
   return s;

@@ -19,7 +19,6 @@ constexpr int kLog = 63;
 constexpr int kPrint = 69;
 
 std::string buffer_line(int k) { return MSGCOM.TEXT.substr((k - 1) * 80, 80); }
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
 /// A line of the message log as stored: its first character was carriage control.
 std::string stored(const std::string& written) { return written.substr(1); }
 

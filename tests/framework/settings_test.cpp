@@ -24,8 +24,6 @@ std::vector<std::string> conf(std::string_view option, std::string_view key, int
   return v;
 }
 
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
-
 class Settings : public FrameworkRun {};
 
 TEST_F(Settings, GetOfAKeyNeverStoredIsBlankAndPutReplaces) {
@@ -103,7 +101,9 @@ TEST_F(Settings, ConfigurationInTheFamilyHomeIsFoundAndLookedUp) {
   int ngot = 5, ts = 0;
   TAGLIN("GET", "CFGFIL", tagged, 0, ngot, ts);
   ASSERT_EQ(ngot, 1);
-  EXPECT_EQ(trim(tagged[0]), " Configuration file opened: " + (home / "etc" / "s80cnfg").string());
+  // A tagged line holds 132 characters, which cuts the name of a file in a
+  // long temporary folder.
+  EXPECT_EQ(tagged[0], tw::padded(" Configuration file opened: " + (home / "etc" / "s80cnfg").string(), 132));
 
   // The program's own memory size wins over the general key.
   PRGNAM("PUT", "TIDEWRIGHT");
@@ -127,9 +127,11 @@ TEST_F(Settings, MemorySizeForThisComputer) {
 }
 
 TEST_F(Settings, PrivateFileIncludesOptionsAndDebugCopy) {
-  write_file(dir / "more.cfg", "  EXTRA from\tinclude\n");
-  site_config({"CONFIG-OPTIONS PRINT", "FIRST private", "@" + (dir / "more.cfg").string(), "@missing.cfg"},
-              "lconfig.cfg");
+  // A configuration line holds 70 columns, too few for a name in a temporary
+  // folder of any length: the further file is named from the working folder,
+  // which is the run folder.
+  write_file(dir / "inc" / "more.cfg", "  EXTRA from\tinclude\n");
+  site_config({"CONFIG-OPTIONS PRINT", "FIRST private", "@inc/more.cfg", "@missing.cfg"}, "lconfig.cfg");
   site_config({"SECOND shared"});
   int istat = 0;
   RDCONF(99, "TIDEWRIGHT", istat);

@@ -12,8 +12,6 @@ using namespace fwtest;
 
 namespace {
 
-std::string trim(const std::string& s) { return std::string(tw::trimmed(s)); }
-
 std::string setting(std::string_view key) {
   std::string v(90, ' ');
   SETTNG("GET", key, v);

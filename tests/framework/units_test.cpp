@@ -8,38 +8,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 using namespace tw::units;
+using tw::test::read_text;
+using tw::test::write_file;
 using D = OpenMode::Disposition;
 
 namespace {
 
 class UnitsTest : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "tw_units_XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir = t;
-  }
-  void TearDown() override {
-    close_all();
-    fs::remove_all(dir);
-  }
+  // Removed after TearDown has closed the units.
+  tw::test::RunDir dir{"units"};
+  void TearDown() override { close_all(); }
   std::string path(const char* name) const { return (dir / name).string(); }
-  static std::string slurp(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void spit(const std::string& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
   static OpenMode fmt(D d) { return OpenMode{d, true, false, 0}; }
   static OpenMode unf(D d) { return OpenMode{d, false, false, 0}; }
 };
@@ -51,7 +36,7 @@ TEST_F(UnitsTest, FormattedRoundTripBlankFillsAndCuts) {
   EXPECT_EQ(write_line(5, ""), 0);
   EXPECT_EQ(write_line(5, std::string(140, 'X')), 0);
   ASSERT_EQ(tw::units::close(5), 0);
-  EXPECT_EQ(slurp(p), "JOB LAUNCH\n\n" + std::string(140, 'X') + "\n");
+  EXPECT_EQ(read_text(p), "JOB LAUNCH\n\n" + std::string(140, 'X') + "\n");
 
   ASSERT_EQ(open(5, p, fmt(D::Old)), 0);
   std::string line;
@@ -67,7 +52,7 @@ TEST_F(UnitsTest, FormattedRoundTripBlankFillsAndCuts) {
 
 TEST_F(UnitsTest, CrlfReadsLikeLfAndLastLineWithoutLineEnd) {
   std::string p = path("dos.inp");
-  spit(p, "A\r\nB C\r\n\r\nlast");
+  write_file(p, "A\r\nB C\r\n\r\nlast");
   ASSERT_EQ(open(5, p, fmt(D::Read)), 0);
   std::string line;
   const char* want[] = {"A", "B C", "", "last"};
@@ -80,7 +65,7 @@ TEST_F(UnitsTest, CrlfReadsLikeLfAndLastLineWithoutLineEnd) {
 
 TEST_F(UnitsTest, EmptyFileGivesEndOfFileAtOnce) {
   std::string p = path("empty.inp");
-  spit(p, "");
+  write_file(p, "");
   ASSERT_EQ(open(5, p, fmt(D::Old)), 0);
   std::string line = "untouched";
   EXPECT_EQ(read_line(5, line), IOS_EOF);
@@ -116,25 +101,25 @@ TEST_F(UnitsTest, RewindRereadsAndWriteAfterRewindTruncates) {
   ASSERT_EQ(read_line(9, line, 0), 0);
   ASSERT_EQ(write_line(9, "B"), 0);
   ASSERT_EQ(tw::units::close(9), 0);
-  EXPECT_EQ(slurp(p), "a\nB\n");
+  EXPECT_EQ(read_text(p), "a\nB\n");
 }
 
 TEST_F(UnitsTest, OldFileWrittenFromTheStartIsReplacedNotOverlaid) {
   std::string p = path("old.txt");
-  spit(p, "a long first line\nsecond\n");
+  write_file(p, "a long first line\nsecond\n");
   ASSERT_EQ(open(1, p, fmt(D::Old)), 0);
   ASSERT_EQ(write_line(1, "x"), 0);
   ASSERT_EQ(tw::units::close(1), 0);
-  EXPECT_EQ(slurp(p), "x\n");
+  EXPECT_EQ(read_text(p), "x\n");
 }
 
 TEST_F(UnitsTest, AppendAddsAfterTheLastRecord) {
   std::string p = path("app.txt");
-  spit(p, "first\n");
+  write_file(p, "first\n");
   ASSERT_EQ(open(3, p, fmt(D::Append)), 0);
   ASSERT_EQ(write_line(3, "second"), 0);
   ASSERT_EQ(tw::units::close(3), 0);
-  EXPECT_EQ(slurp(p), "first\nsecond\n");
+  EXPECT_EQ(read_text(p), "first\nsecond\n");
 }
 
 TEST_F(UnitsTest, UnformattedRoundTripWithFramingOnDisk) {
@@ -147,7 +132,7 @@ TEST_F(UnitsTest, UnformattedRoundTripWithFramingOnDisk) {
   ASSERT_EQ(write_record(1, w), 0);  // an empty record
   ASSERT_EQ(tw::units::close(1), 0);
 
-  std::string bytes = slurp(p);
+  std::string bytes = read_text(p);
   ASSERT_EQ(bytes.size(), 4u + 20u + 4u + 8u);
   const unsigned char len20[4] = {20, 0, 0, 0};
   EXPECT_EQ(bytes.compare(0, 4, reinterpret_cast<const char*>(len20), 4), 0);
@@ -184,13 +169,13 @@ TEST_F(UnitsTest, UnformattedRoundTripWithFramingOnDisk) {
 TEST_F(UnitsTest, DamagedUnformattedFileIsReportedNotReadPast) {
   std::string p = path("bad.bin");
   const unsigned char cut[] = {8, 0, 0, 0, 1, 2, 3};  // marker says 8, only 3 bytes
-  spit(p, std::string(reinterpret_cast<const char*>(cut), sizeof cut));
+  write_file(p, std::string(reinterpret_cast<const char*>(cut), sizeof cut));
   ASSERT_EQ(open(2, p, unf(D::Old)), 0);
   RecordReader r;
   EXPECT_EQ(read_record(2, r), IOS_BAD_RECORD_STRUCTURE);
 
   const unsigned char unequal[] = {1, 0, 0, 0, 9, 2, 0, 0, 0};
-  spit(p, std::string(reinterpret_cast<const char*>(unequal), sizeof unequal));
+  write_file(p, std::string(reinterpret_cast<const char*>(unequal), sizeof unequal));
   ASSERT_EQ(open(2, p, unf(D::Old)), 0);
   EXPECT_EQ(read_record(2, r), IOS_BAD_RECORD_STRUCTURE);
 }
@@ -274,7 +259,7 @@ TEST_F(UnitsTest, CarriageControlBytes) {
   ASSERT_EQ(open(6, p, OpenMode{D::New, true, true, 0}), 0);
   for (const char* s : {"1PAGE HEADER", " plain", "0after gap", "+same", "xother", ""}) ASSERT_EQ(write_line(6, s), 0);
   ASSERT_EQ(tw::units::close(6), 0);
-  EXPECT_EQ(slurp(p), "\fPAGE HEADER\nplain\n\nafter gap\nsame\nother\n\n");
+  EXPECT_EQ(read_text(p), "\fPAGE HEADER\nplain\n\nafter gap\nsame\nother\n\n");
 }
 
 TEST_F(UnitsTest, StatusOfWrongUse) {
@@ -291,12 +276,12 @@ TEST_F(UnitsTest, StatusOfWrongUse) {
   EXPECT_EQ(open(5, dir.string(), fmt(D::Old)), IOS_OPEN_FAILURE);
 
   std::string p = path("ro.txt");
-  spit(p, "line\n");
+  write_file(p, "line\n");
   ASSERT_EQ(open(5, p, fmt(D::Read)), 0);
   EXPECT_EQ(write_line(5, "no"), IOS_READONLY);
   RecordReader r;
   EXPECT_EQ(read_record(5, r), IOS_MIXED_ACCESS);
-  EXPECT_EQ(slurp(p), "line\n");
+  EXPECT_EQ(read_text(p), "line\n");
 
   ASSERT_EQ(open(1, path("u.bin"), unf(D::New)), 0);
   EXPECT_EQ(write_line(1, "x"), IOS_MIXED_ACCESS);
@@ -310,7 +295,7 @@ TEST_F(UnitsTest, ReopeningAUnitClosesItsFormerFile) {
   ASSERT_EQ(write_line(7, "in a"), 0);
   ASSERT_EQ(open(7, b, fmt(D::New)), 0);
   EXPECT_EQ(name_of(7), b);
-  EXPECT_EQ(slurp(a), "in a\n");  // flushed by the implicit close
+  EXPECT_EQ(read_text(a), "in a\n");  // flushed by the implicit close
 }
 
 TEST_F(UnitsTest, CloseAllFlushesEveryUnitAndCloseDeleteRemovesTheFile) {
@@ -320,11 +305,11 @@ TEST_F(UnitsTest, CloseAllFlushesEveryUnitAndCloseDeleteRemovesTheFile) {
   ASSERT_EQ(write_line(10, "A"), 0);
   ASSERT_EQ(write_line(11, "B"), 0);
   flush_all();
-  EXPECT_EQ(slurp(a), "A\n");
+  EXPECT_EQ(read_text(a), "A\n");
   close_all();
   EXPECT_FALSE(is_open(10));
   EXPECT_FALSE(is_open(11));
-  EXPECT_EQ(slurp(b), "B\n");
+  EXPECT_EQ(read_text(b), "B\n");
   ASSERT_EQ(open(10, a, fmt(D::Old)), 0);
   EXPECT_EQ(close_delete(10), 0);
   EXPECT_FALSE(fs::exists(a));
@@ -345,9 +330,8 @@ namespace {
 // A process that ends with units still open leaves their files complete and
 // no scratch file behind.
 TEST(UnitsProcessEnd, OpenUnitsAreFlushedAndScratchFilesGone) {
-  std::string t = (fs::temp_directory_path() / "tw_units_end_XXXXXX").string();
-  ASSERT_NE(mkdtemp(t.data()), nullptr);
-  fs::path dir = t;
+  const tw::test::RunDir dir("units_end");
+  const std::string t = dir.string();
   std::string kept = (dir / "kept.txt").string();
   EXPECT_EXIT(
       {
@@ -361,14 +345,11 @@ TEST(UnitsProcessEnd, OpenUnitsAreFlushedAndScratchFilesGone) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  std::ifstream in(kept);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line, "still here");
+  const std::vector<std::string> lines = tw::test::read_lines(kept);
+  EXPECT_EQ(lines.empty() ? std::string() : lines.front(), "still here");
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
   EXPECT_EQ(files, 1u);  // only kept.txt
-  fs::remove_all(dir);
 }
 
 }  // namespace

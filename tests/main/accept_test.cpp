@@ -15,33 +15,29 @@
 // outline: each section node projected along the first side onto the end
 // plane, and both moved across the width.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExe = TW_EXE;
 const fs::path kCases = fs::path(TW_TEST_DATA) / "accept";
 
-std::vector<std::string> read_lines(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) {
+/// The lines of a file without their trailing blanks and '\r': the expected
+/// files hold none.
+std::vector<std::string> trimmed_lines(const fs::path &p) {
+  std::vector<std::string> out = tw::test::read_lines(p);
+  for (std::string &l : out)
     while (!l.empty() && (l.back() == ' ' || l.back() == '\r'))
       l.pop_back();
-    out.push_back(l);
-  }
   return out;
 }
 
@@ -104,8 +100,8 @@ bool same_line(const std::string &want, const std::string &got) {
 
 /// Every expected line must appear in GOT, in order.
 void expect_in_order(const fs::path &expected, const fs::path &printed) {
-  const auto want = read_lines(expected);
-  const auto got = read_lines(printed);
+  const auto want = trimmed_lines(expected);
+  const auto got = trimmed_lines(printed);
   std::size_t at = 0;
   for (const auto &w : want) {
     std::size_t k = at;
@@ -119,58 +115,37 @@ void expect_in_order(const fs::path &expected, const fs::path &printed) {
 
 class AcceptRun : public ::testing::TestWithParam<const char *> {
 protected:
-  fs::path dir;
+  tw::test::RunDir dir{"accept"};
 
   void SetUp() override {
-    if (kExe.empty())
+    if (tw::test::program_path().empty())
       GTEST_SKIP() << "tidewright not built";
-    std::string name =
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir = fs::temp_directory_path() /
-          ("tw_accept_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty())
-      fs::remove_all(dir);
   }
 
   /// Copies the case's job into the run directory and runs it once more.
   void run(const std::string &which) {
     fs::copy_file(kCases / which / "job.inp", dir / "job.inp",
                   fs::copy_options::overwrite_existing);
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && TIDEWRIGHT_CLOCK=20141216091011 '" + kExe +
-                            "' /INPUT=job >stdout.txt 2>stderr.txt";
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(0, WEXITSTATUS(rc));
+    tw::test::RunOptions opt;
+    opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
+    opt.stdout_file = "stdout.txt";
+    opt.stderr_file = "stderr.txt";
+    const tw::test::RunResult r = dir.run({"/INPUT=job"}, opt);
+    ASSERT_GE(r.status, 0) << "the program did not end normally";
+    EXPECT_EQ(0, r.status);
   }
 
   /// The numbers after LABEL on the first line holding it after the line
   /// holding FROM.
   std::vector<double> numbers_after(const std::string &from,
                                     const std::string &label) {
-    const auto ls = read_lines(dir / "job.LOG");
-    bool seen = false;
-    for (const auto &l : ls) {
-      seen = seen || l.find(from) != std::string::npos;
-      const auto p = l.find(label);
-      if (!seen || p == std::string::npos)
-        continue;
-      std::string rest = l.substr(p + label.size());
-      for (char &c : rest)
-        if (c == '=' || c == 'X' || c == 'Y' || c == 'Z')
-          c = ' ';
-      std::istringstream is(rest);
-      std::vector<double> v;
-      for (double x; is >> x;)
-        v.push_back(x);
-      return v;
-    }
-    return {};
+    const auto ls = trimmed_lines(dir / "job.LOG");
+    const std::size_t at = tw::test::find_line(ls, from);
+    if (at == std::string::npos)
+      return {};
+    const std::vector<std::string> rest(
+        ls.begin() + static_cast<std::ptrdiff_t>(at), ls.end());
+    return tw::test::numbers_after(rest, label);
   }
 };
 
@@ -196,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, AcceptRun,
 // global parameters and mass pages.
 TEST_F(AcceptRun, CommaFormPrintsTheSamePagesAsFixedColumns) {
   const auto from_coordinates = [&] {
-    auto ls = read_lines(dir / "job.LOG");
+    auto ls = trimmed_lines(dir / "job.LOG");
     auto it = std::find_if(ls.begin(), ls.end(), [](const std::string &l) {
       return l.find("C O O R D I N A T E") != std::string::npos;
     });
@@ -245,15 +220,15 @@ TEST_F(AcceptRun, SecondRunKeepsBackupsOfTheNewFiles) {
   for (const char *f : {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
                         "tidewright.res", "tidewright.dbg"})
     EXPECT_TRUE(fs::exists(dir / f)) << f;
-  const auto first = read_lines(dir / "job.LOG");
+  const auto first = trimmed_lines(dir / "job.LOG");
   run("jacket_fixed");
   for (const char *f :
        {"job.LOG.bak", "TIDEWRIGHT.MLG.bak", "tidewright.res.bak"})
     EXPECT_TRUE(fs::exists(dir / f)) << f;
   for (const char *f : {"inp_echo.txt.bak", "tidewright.dbg.bak"})
     EXPECT_FALSE(fs::exists(dir / f)) << f;
-  EXPECT_EQ(first, read_lines(dir / "job.LOG.bak"));
-  EXPECT_EQ(first, read_lines(dir / "job.LOG"));
+  EXPECT_EQ(first, trimmed_lines(dir / "job.LOG.bak"));
+  EXPECT_EQ(first, trimmed_lines(dir / "job.LOG"));
 }
 
 } // namespace

@@ -270,7 +270,6 @@ TEST(DeckSort, DeckRecordsAndCounts) {
 // ---- The card front end on a card file ------------------------------------
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/area.h"
 #include "common/crdcom.h"
@@ -282,6 +281,7 @@ TEST(DeckSort, DeckRecordsAndCounts) {
 #include "decks/options.h"
 #include "framework/file_open.h"
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -291,19 +291,12 @@ class FrontEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    path_ = fs::temp_directory_path() / ("tw_frontend_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".inp");
   }
-  void TearDown() override {
-    tw::units::close_all();
-    fs::remove(path_);
-  }
+  // The folder goes after TearDown has closed the units.
+  void TearDown() override { tw::units::close_all(); }
   // Opens the card file made of LINES on the card unit.
   void open_cards(const std::vector<std::string>& lines) {
-    {
-      std::ofstream out(path_);
-      for (const auto& l : lines) out << l << "\n";
-    }
+    tw::test::write_lines(path_, lines);
     int ios = 0;
     OPNFIL(UNITCOM.NCARD, "", path_.string(), "", "OLD", "FORMATTED", ios);
     EXPECT_EQ(ios, 0);
@@ -330,7 +323,8 @@ class FrontEnd : public ::testing::Test {
     }
     return recs;
   }
-  fs::path path_;
+  tw::test::RunDir dir_{"frontend"};
+  fs::path path_ = dir_ / "cards.inp";
 };
 
 TEST_F(FrontEnd, ControlCardsActAndEveryCardIsCopiedWithItsClass) {

@@ -1,10 +1,7 @@
 // Program identification, the page header line, the program header and the launch summary.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "framework/banner.h"
 #include "framework/units.h"
 #include "main/headers.h"
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +21,14 @@ namespace {
 
 class Headers : public ::testing::Test {
  protected:
-  fs::path file;
+  // Removed after TearDown has closed the units.
+  tw::test::RunDir dir{"headers"};
+  fs::path file = dir / "print.txt";
 
   void SetUp() override {
     tw::units::close_all();
     tw::reset_all_areas();
     tw::set_clock({2014, 12, 16, 9, 5, 7});
-    file = fs::temp_directory_path() /
-           ("tw_headers_" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     tw::units::OpenMode m;
     m.disposition = tw::units::OpenMode::Disposition::New;
     ASSERT_EQ(tw::units::open(UNITCOM.NPRT, file.string(), m), 0);
@@ -39,16 +37,11 @@ class Headers : public ::testing::Test {
     tw::units::close_all();
     tw::clear_clock();
     tw::reset_all_areas();
-    fs::remove(file);
   }
 
   std::vector<std::string> lines() {
     tw::units::flush_all();
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::string> out;
-    std::string l;
-    while (std::getline(in, l)) out.push_back(l);
-    return out;
+    return tw::test::read_lines(file);
   }
 };
 

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "common/unitcom.h"
 #include "framework/units.h"
 #include "main/job_card.h"
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,15 +24,12 @@ constexpr int kUnit = 60;
 
 class JobCard : public ::testing::Test {
  protected:
-  fs::path dir;
+  // Removed after TearDown has closed the units.
+  tw::test::RunDir dir{"jobcard"};
 
   void SetUp() override {
     tw::units::close_all();
     tw::reset_all_areas();
-    dir = fs::temp_directory_path() / ("tw_jobcard_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     // The message log (carriage control) and the trace file of the run.
     tw::units::OpenMode log;
     log.disposition = tw::units::OpenMode::Disposition::New;
@@ -46,12 +42,11 @@ class JobCard : public ::testing::Test {
   void TearDown() override {
     tw::units::close_all();
     tw::reset_all_areas();
-    fs::remove_all(dir);
   }
 
   void input(const std::string& text) {
     tw::units::close(kUnit);
-    std::ofstream(dir / "job.inp", std::ios::binary) << text;
+    dir.write("job.inp", text);
     tw::units::OpenMode m;
     m.disposition = tw::units::OpenMode::Disposition::Old;
     ASSERT_EQ(tw::units::open(kUnit, (dir / "job.inp").string(), m), 0);
@@ -59,10 +54,7 @@ class JobCard : public ::testing::Test {
 
   std::string file(const char* name) {
     tw::units::flush_all();
-    std::ifstream in(dir / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return dir.text(name);
   }
 
   /// RDJOB on INPUT; true when it stopped the run.

@@ -3,8 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +40,7 @@ class WorkFiles : public ::testing::Test {
 };
 
 TEST_F(WorkFiles, NewRunKeepsAnExistingRestartFileAsBak) {
-  std::ofstream("tidewright.res") << "an earlier run\n";
+  tw::test::write_file("tidewright.res", "an earlier run\n");
   OPNWRK("NEW");
   EXPECT_EQ(UNITCOM.NFATAL, 0);
   EXPECT_EQ(read_lines("tidewright.res.bak"), std::vector<std::string>{"an earlier run"});
@@ -82,7 +80,7 @@ TEST_F(WorkFiles, TraceFileThatCannotBeOpenedCountsAFatalError) {
 }
 
 TEST_F(WorkFiles, RestartCopyTurnsConversionCardsIntoComments) {
-  std::ofstream("source.inp") << "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \nmate,1,7.85\n";
+  tw::test::write_file("source.inp", "JOB,LAUNCH\nJINP,a.fem\n  ninp\nMinp,x\nNODE,1,0.0,0.0,0.0   \nmate,1,7.85\n");
   int ios = 0;
   OPNFIL(UNITCOM.NSRC, "", "source", ".inp", "OLD", "FORMATTED", ios);
   ASSERT_EQ(ios, 0);

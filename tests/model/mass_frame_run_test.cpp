@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kExe = TW_EXE;
 
 // Constants as the run stores them (single precision widened).
 const double kPi = double(3.141592f);
@@ -70,19 +66,18 @@ class FrameRun : public ::testing::Test {
   tw::test::RunDir dir{"mass_frame"};
 
   void SetUp() override {
-    if (kExe.empty()) GTEST_SKIP() << "tidewright not built";
+    if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
   }
 
   /// The frame job with the line starting with FROM replaced by TO (nothing when FROM is empty).
   static std::string job(const std::vector<std::pair<std::string, std::string>>& edits = {}) {
-    std::ifstream in(std::string(TW_TEST_DATA) + "/mass/frame/job.inp");
-    std::ostringstream out;
-    for (std::string l; std::getline(in, l);) {
+    std::string out;
+    for (std::string l : tw::test::read_lines(std::string(TW_TEST_DATA) + "/mass/frame/job.inp")) {
       for (const auto& [from, to] : edits)
         if (l.rfind(from, 0) == 0) l = to;
-      out << l << "\n";
+      out += l + "\n";
     }
-    return out.str();
+    return out;
   }
 
   /// Runs the job; the lines of its print file.
@@ -252,10 +247,7 @@ TEST_F(FrameRun, ModelDeckFrameMatchesTheHandComputation) {
   for (int r = 0; r < 3; ++r)
     for (int s = 0; s < 3; ++s) j[r][s] -= mass * ((r == s ? g2 : 0.0) - g[r] * g[s]);
 
-  std::ifstream in(std::string(TW_TEST_DATA) + "/model/frame/frame.inp");
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto p = run(text.str());
+  const auto p = run(tw::test::read_text(std::string(TW_TEST_DATA) + "/model/frame/frame.inp"));
   const auto page = summary_page(p);
   const auto total = numbers_after(page, "T O T A L");
   ASSERT_EQ(5u, total.size());

@@ -2,21 +2,20 @@
 // job: each case must end with its message in the print file and the three
 // counts it implies, never with a crash, a hang or a card lost without word.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExe = TW_EXE;
+// Each job runs under timeout(1), so that a hang ends as a failed run.
+const std::string kTimeout = "/usr/bin/timeout";
 
 /// The four-leg frame of the mass tests in comma form, with LINE replaced.
 std::string comma_frame(const std::string& from = "", const std::string& to = "") {
@@ -56,40 +55,26 @@ std::string fixed_frame(const std::string& from = "", const std::string& to = ""
 
 class Robustness : public ::testing::Test {
  protected:
-  fs::path dir;
+  tw::test::RunDir dir{"robust"};
 
   void SetUp() override {
-    if (kExe.empty()) GTEST_SKIP() << "tidewright not built";
-    dir = fs::temp_directory_path() / ("tw_robust_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
+    if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
   }
 
-  /// Runs TEXT as job.inp in an empty directory; the exit status (-1: killed or hung).
+  /// Runs TEXT as job.inp in an empty directory; the exit status (-1: killed, 124: hung).
   int run(const std::string& text) {
-    for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
-    std::ofstream(dir / "job.inp", std::ios::binary) << text;
-    const std::string cmd = "cd '" + dir.string() + "' && TIDEWRIGHT_CLOCK=20141216091011 timeout 60 '" + kExe +
-                            "' /INPUT=job /RUN-MODE=BATCH >stdout.txt 2>stderr.txt </dev/null";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+    dir.write("job.inp", text);
+    tw::test::RunOptions opt;
+    opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
+    opt.close_stdin = true;
+    opt.stdout_file = "stdout.txt";
+    opt.stderr_file = "stderr.txt";
+    return tw::test::run_program(dir, {"60", tw::test::program_path(), "/INPUT=job", "/RUN-MODE=BATCH"}, opt, kTimeout)
+        .status;
   }
-  std::vector<std::string> lines(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-  }
-  std::string text(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::vector<std::string> lines(const std::string& name) const { return dir.lines(name); }
+  std::string text(const std::string& name) const { return dir.text(name); }
   /// The index of the first line of NAME that begins with HEAD, or -1.
   int find_line(const std::string& name, const std::string& head) {
     const auto l = lines(name);

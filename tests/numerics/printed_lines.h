@@ -1,15 +1,11 @@
 // Captures what a routine prints on one unit.
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace tw::test {
 
@@ -17,18 +13,14 @@ namespace tw::test {
 /// lines written on it.
 template <class Body>
 std::vector<std::string> lines_printed_on(int unit, Body body) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("tw_numerics_print_" + std::to_string(::getpid()) + "_" + std::to_string(unit) + ".txt");
+  const RunDir dir("numerics_print", std::to_string(unit));
+  const fs::path path = dir / "print.txt";
   units::OpenMode mode;
   mode.disposition = units::OpenMode::Disposition::New;
   if (units::open(unit, path.string(), mode) != 0) return {"<unit could not be opened>"};
   body();
   units::close(unit);
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  std::filesystem::remove(path);
-  return lines;
+  return read_lines(path);
 }
 
 }  // namespace tw::test

@@ -3,50 +3,36 @@
 #include "output/vtf_ascii.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/units.h"
+#include "support/run_dir.h"
 
-namespace fs = std::filesystem;
 namespace va = tw::vtf_ascii;
 
 namespace {
 
 constexpr int kUnit = 64;  // the first ASCII VTF unit
 
-std::vector<std::string> lines_of(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using tw::test::read_lines;
 
 class VtfAsciiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = (fs::temp_directory_path() /
-             ("tw_vtf_ascii_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".vtf"))
-                .string();
     tw::units::OpenMode mode;
     mode.disposition = tw::units::OpenMode::Disposition::New;
     ASSERT_EQ(tw::units::open(kUnit, path_, mode), 0);
   }
-  void TearDown() override {
-    tw::units::close(kUnit);
-    fs::remove(path_);
-  }
+  // The folder goes after TearDown has closed the unit.
+  void TearDown() override { tw::units::close(kUnit); }
   std::vector<std::string> written() {
     tw::units::close(kUnit);
-    return lines_of(path_);
+    return read_lines(path_);
   }
-  std::string path_;
+  tw::test::RunDir dir_{"vtf_ascii"};
+  std::string path_ = (dir_ / "out.vtf").string();
 };
 
 TEST_F(VtfAsciiTest, EveryRecordKindMatchesItsLayout) {
@@ -91,13 +77,9 @@ TEST_F(VtfAsciiTest, EveryRecordKindMatchesItsLayout) {
             0);
 
   const auto got = written();
-  const auto want = lines_of(std::string(TW_TEST_DATA) + "/vtf/ascii_records.txt");
+  const auto want = read_lines(std::string(TW_TEST_DATA) + "/vtf/ascii_records.txt");
   ASSERT_FALSE(want.empty());
-  for (std::size_t k = 0; k < std::max(got.size(), want.size()); ++k) {
-    const std::string g = k < got.size() ? got[k] : "<missing>";
-    const std::string w = k < want.size() ? want[k] : "<missing>";
-    ASSERT_EQ(g, w) << "first difference at line " << k + 1;
-  }
+  ASSERT_TRUE(tw::test::same_lines(got, want, "ascii_records.txt"));
 }
 
 // Element lines longer than their line layout continue on a new line.

@@ -3,7 +3,6 @@
 #include "output/vtf_writer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "common/onebased.h"
+#include "support/run_dir.h"
 #include "vtf_test_reader.h"
 
 namespace fs = std::filesystem;
@@ -24,18 +24,9 @@ const std::string kVersion = "8.2-00    ";  // the 10-character version text
 /// A fresh folder per test; any file left open by a failing test is closed.
 class VtfWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VtfCloseFile();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tw_vtf_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    VtfCloseFile();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { VtfCloseFile(); }
+  // The folder goes after TearDown has closed the file.
+  void TearDown() override { VtfCloseFile(); }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   /// The file name as the main program passes it: a blank-padded text of 50
   /// characters (longer here when the folder name needs it), always with
@@ -46,7 +37,7 @@ class VtfWriterTest : public ::testing::Test {
     return s;
   }
 
-  fs::path dir_;
+  tw::test::RunDir dir_{"vtf"};
 };
 
 std::string fixture(const std::string& name) { return std::string(TW_TEST_DATA) + "/vtf/" + name; }

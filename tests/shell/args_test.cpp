@@ -2,17 +2,15 @@
 // types, the replace switch, the argument file, the info level and the
 // queries GetArgValue / IsArgGiven.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/area.h"
 #include "shell/args.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -306,19 +304,7 @@ TEST_F(ArgsTest, GetArgValueStatuses) {
 
 class ArgFileTest : public ArgsTest {
  protected:
-  void SetUp() override {
-    ArgsTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tw_argfile_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "job args.txt").string();
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    ArgsTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path_) << text; }
+  void write(const std::string& text) { tw::test::write_file(path_, text); }
   /// Reads the command line and the file as the start-up does; returns the output.
   std::string read(const std::string& cmdline, int* nerr = nullptr) {
     const std::string pair[] = {"Tidewright", cmdline};
@@ -327,8 +313,8 @@ class ArgFileTest : public ArgsTest {
     if (nerr) *nerr = n;
     return testing::internal::GetCapturedStdout();
   }
-  std::filesystem::path dir_;
-  std::string path_;
+  tw::test::RunDir dir_{"argfile"};
+  std::string path_ = (dir_ / "job args.txt").string();
 };
 
 TEST_F(ArgFileTest, OnlyProgramAndKoralSectionsAndFirstOccurrenceWins) {

@@ -7,12 +7,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/stop.h"
 #include "framework/units.h"
+#include "support/run_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,27 +23,15 @@ std::vector<int32_t> cells(std::string_view s) {
   return c;
 }
 
-void spit(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tw::test::read_text;
+using tw::test::write_file;
 
 class HostDirTest : public ::testing::Test {
  protected:
-  fs::path dir;
+  tw::test::RunDir dir{"host"};
   std::string saved_home;
   bool had_home = false;
   void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "tw_host_XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir = t;
     if (const char* h = std::getenv("KORAL_HOME")) {
       had_home = true;
       saved_home = h;
@@ -53,7 +40,6 @@ class HostDirTest : public ::testing::Test {
   void TearDown() override {
     if (had_home) setenv("KORAL_HOME", saved_home.c_str(), 1);
     else unsetenv("KORAL_HOME");
-    fs::remove_all(dir);
   }
 };
 
@@ -83,7 +69,7 @@ TEST(HostMemory, OffsetsAreSixtyFourBitAndFreeClearsThem) {
 }
 
 TEST_F(HostDirTest, IniLookUpIgnoresCaseAndTreatsNotfoundAsAbsent) {
-  spit(dir / "site.ini",
+  write_file(dir / "site.ini",
        "\xEF\xBB\xBF; site settings\r\n"
        "[Other]\r\n"
        "Home = wrong\r\n"
@@ -127,18 +113,18 @@ TEST_F(HostDirTest, IniLookUpIgnoresCaseAndTreatsNotfoundAsAbsent) {
 }
 
 TEST_F(HostDirTest, FamilyHomeFromTheIniFilesInTheDefaultDirectory) {
-  setenv("KORAL_HOME", dir.c_str(), 1);
+  setenv("KORAL_HOME", dir.path().c_str(), 1);
   EXPECT_EQ(tw::host::default_family_home(), dir.string() + "/");
 
   std::string home(30, '#');
   tw::GetFamilyHome(home);
   EXPECT_EQ(home, std::string(30, ' '));  // neither ini file: blank
 
-  spit(dir / "koral.ini", "[Koral]\nKORAL_HOME=/k/\n");
+  write_file(dir / "koral.ini", "[Koral]\nKORAL_HOME=/k/\n");
   tw::GetFamilyHome(home);
   EXPECT_EQ(home, "/k/" + std::string(27, ' '));
 
-  spit(dir / "meridoth.ini", "[general]\nmeridoth_home=/m/\n");
+  write_file(dir / "meridoth.ini", "[general]\nmeridoth_home=/m/\n");
   tw::GetFamilyHome(home);
   EXPECT_EQ(home, "/m/" + std::string(27, ' '));
 
@@ -160,7 +146,8 @@ TEST(HostErrno, TextIsNulFilled) {
 }
 
 TEST(HostExit, ClosesUnitsAndStopsWithTheStatus) {
-  std::string p = (fs::temp_directory_path() / ("tw_exit_" + std::to_string(getpid()))).string();
+  const tw::test::RunDir dir("exit");
+  const std::string p = (dir / "last.txt").string();
   ASSERT_EQ(tw::units::open(70, p, {tw::units::OpenMode::Disposition::New, true, false, 0}), 0);
   ASSERT_EQ(tw::units::write_line(70, "last words"), 0);
   try {
@@ -170,8 +157,7 @@ TEST(HostExit, ClosesUnitsAndStopsWithTheStatus) {
     EXPECT_EQ(s.status, 3);
   }
   EXPECT_FALSE(tw::units::is_open(70));
-  EXPECT_EQ(slurp(p), "last words\n");
-  fs::remove(p);
+  EXPECT_EQ(read_text(p), "last words\n");
 }
 
 TEST_F(HostDirTest, RenameCharsStatuses) {
@@ -181,10 +167,10 @@ TEST_F(HostDirTest, RenameCharsStatuses) {
     tw::RenameChars(f.data(), static_cast<int>(f.size()), t.data(), static_cast<int>(t.size()), st);
     return st;
   };
-  spit(dir / "a", "A");
-  spit(dir / "b", "B");
+  write_file(dir / "a", "A");
+  write_file(dir / "b", "B");
   EXPECT_EQ(run((dir / "a").string() + "  ", (dir / "b").string()), 0);
-  EXPECT_EQ(slurp(dir / "b"), "A");
+  EXPECT_EQ(read_text(dir / "b"), "A");
   EXPECT_EQ(run((dir / "a").string(), (dir / "b").string()), 1);
   EXPECT_EQ(run(std::string(256, 'n'), "x"), -2);
   EXPECT_EQ(run("x", std::string(256, 'n')), -2);
@@ -194,24 +180,24 @@ TEST_F(HostDirTest, RenameCharsStatuses) {
   EXPECT_EQ(run((dir / "loop1" / "f").string(), (dir / "c").string()), -1);
 
   fs::create_directory(dir / "full");
-  spit(dir / "full" / "x", "x");
+  write_file(dir / "full" / "x", "x");
   EXPECT_EQ(run((dir / "b").string(), (dir / "full").string()), -1);
-  EXPECT_EQ(slurp(dir / "b"), "A");
+  EXPECT_EQ(read_text(dir / "b"), "A");
 }
 
 TEST_F(HostDirTest, ReplaceFileStatuses) {
   int ierrno = -5, st = 99;
-  spit(dir / "new", "NEW");
-  spit(dir / "old", "OLD");
+  write_file(dir / "new", "NEW");
+  write_file(dir / "old", "OLD");
   tw::ReplaceFile((dir / "new").string() + "   ", (dir / "old").string(), ierrno, st);
   EXPECT_EQ(st, 0);
   EXPECT_EQ(ierrno, 0);
-  EXPECT_EQ(slurp(dir / "old"), "NEW");
+  EXPECT_EQ(read_text(dir / "old"), "NEW");
   EXPECT_FALSE(fs::exists(dir / "new"));
 
   tw::ReplaceFile((dir / "new").string(), (dir / "old").string(), ierrno, st);
   EXPECT_EQ(st, 1);
-  EXPECT_EQ(slurp(dir / "old"), "NEW");  // touched nothing
+  EXPECT_EQ(read_text(dir / "old"), "NEW");  // touched nothing
 
   tw::ReplaceFile(std::string(513, 'n'), "x", ierrno, st);
   EXPECT_EQ(st, -17);
@@ -224,11 +210,11 @@ TEST_F(HostDirTest, ReplaceFileStatuses) {
   EXPECT_EQ(ierrno, ELOOP);
 
   fs::create_directory(dir / "full");
-  spit(dir / "full" / "x", "x");
+  write_file(dir / "full" / "x", "x");
   tw::ReplaceFile((dir / "old").string(), (dir / "full").string(), ierrno, st);
   EXPECT_EQ(st, -16);
   EXPECT_NE(ierrno, 0);
-  EXPECT_EQ(slurp(dir / "old"), "NEW");
+  EXPECT_EQ(read_text(dir / "old"), "NEW");
 }
 
 TEST(HostProcess, ProcessIdComputerUserAndAccount) {
