@@ -1,0 +1,2 @@
+// Tube hydrostatics: HLTUBE.
+#include "hydro/tube_hydrostatics.h"
