@@ -16,6 +16,11 @@ struct RokCom {
   tw::Arr1<double> ROKPOS = tw::Arr1<double>(3);
   /// Current orientation, global to rocker axes (column-major 3 x 3).
   tw::Mat1<double> ROKMAT = tw::Mat1<double>(3, 3);
+
+  // ---- Hinged barges: composite centre of gravity ----
+  /// HNGCCG(1..3, IS): the composite centre of gravity of the two hinged
+  /// barges, reached from structure IS (entries 2 and 3 used; 0 without a hinge).
+  tw::Mat1<double> HNGCCG = tw::Mat1<double>(3, 3);
 };
 
 TW_DATA_AREA(RokCom, ROKCOM);
