@@ -40,8 +40,10 @@ struct CrnCom {
 
   // ---- Line forces of the last call, for the structure in hand ----
   /// Force (3) and moment (3) of all lines of the crane-hook sequence on the
-  /// structure, moments about its reference position; zero until lines act.
+  /// structure, moments about its reference position (HAWF); zero until the
+  /// line forces are computed.
   tw::Arr1<double> HAWF = tw::Arr1<double>(6);
+  double CABENG = 0.0;  ///< elastic energy of the linear lines and hard points of the last call (CABENG)
 };
 
 TW_DATA_AREA(CrnCom, CRNCOM);
