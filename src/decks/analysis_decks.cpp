@@ -5,7 +5,6 @@ void RDTRAC() {}
 void RDELMT() {}
 void RDLTRS() {}
 void RDTINT() {}
-void RDHYPC() {}
 void RC12() {}
 void RC13() {}
 void RDCRAN() {}
