@@ -8,7 +8,6 @@ void RDTINT() {}
 void RC12() {}
 void RC13() {}
 void RDCRAN() {}
-void RDWAVE() {}
 void RDITLM() {}
 void RDFTRS() {}
 void RC10E() {}
