@@ -13,7 +13,6 @@
 #include "common/typcom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
 #include "decks/deck_kit.h"
 #include "decks/options.h"
 #include "framework/fortran_format.h"
@@ -29,7 +28,7 @@ const double kReynoldsCd = double(0.75f);         ///< drag coefficient of the R
 const double kReynoldsTol = double(0.01f);        ///< allowed departure of factor x CD from it
 
 /// Six 10-column reals from column 11 (fields 2-7 in comma form).
-constexpr tw::deck::FieldLayout kLayout{0, 5, 6, 10};
+const std::vector<tw::deck::ValueSpec> kFields = tw::deck::real_fields(6);
 
 /// Keyword table: slots 1-12 are the four factors of structures 1, 2 and 3.
 const std::vector<std::string_view> kKeys = {"HYD1", "DRG1", "AMS1", "SLM1", "HYD2", "DRG2", "AMS2", "SLM2", "HYD3",
@@ -60,7 +59,7 @@ void set_defaults() {
 void report_unknown(const tw::deck::DeckCard& c) {
   tw::deck::report_unknown_keyword(c.words.keyword);
   tw::units::write_line(UNITCOM.NPRT, "");
-  const std::vector<double>& v = c.reals;
+  const std::vector<double>& v = c.real;
   tw::fmt::print(UNITCOM.NPRT, "(' ****',A4,A2,A4,6F10.5)",
                  {c.words.end, c.words.spare, c.words.keyword, v[0], v[1], v[2], v[3], v[4], v[5]});
 }
@@ -108,8 +107,8 @@ void RDHYPC() {
   bool profile = false;  // a CPRF card of this deck started the profile anew
   if (h == tw::deck::Header::Own) {
     tw::deck::read_marked_cards([&](const std::string& line) {
-      const tw::deck::DeckCard c = tw::deck::decode_card(line, kLayout);
-      const std::vector<double>& v = c.reals;
+      const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
+      const std::vector<double>& v = c.real;
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.5)",
                      {c.words.end, c.words.spare, c.words.keyword, v[0], v[1], v[2], v[3], v[4], v[5]});
       const int slot = tw::deck::lookup_keyword(c.words.keyword, kKeys);

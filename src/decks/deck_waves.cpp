@@ -34,7 +34,7 @@ constexpr int kWnTests = 100;                      ///< tests of the dispersion 
 constexpr double kMinPeriod = 1.0, kMaxPeriod = 30.0;  ///< wave periods accepted (s)
 
 /// Two 5-column integers from column 11, then six 10-column reals (fields 2-3 and 4-9 in comma form).
-constexpr tw::deck::FieldLayout kLayout{2, 5, 6, 10};
+const std::vector<tw::deck::ValueSpec> kFields = tw::deck::int_real_fields(2, 5, 6, 10);
 
 const std::vector<std::string_view> kKeys = {"WDEF", "XXXX", "XXXX", "BFEQ", "ZCGE", "LSTF",
                                              "ADDM", "DAMP", "DIFF", "DIFM", "XXXX", "XXXX"};
@@ -228,10 +228,11 @@ void RDWAVE() {
 
   if (h == tw::deck::Header::Own) {
     tw::deck::read_marked_cards([&](const std::string& line) {
-      const tw::deck::DeckCard c = tw::deck::decode_card(line, kLayout);
-      const std::vector<double>& r = c.reals;
+      const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
+      // The reals R1-R6 follow the two integers.
+      const std::vector<double> r(c.real.begin() + 2, c.real.end());
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,2I5,6(1PE10.2))",
-                     {c.words.end, c.words.spare, c.words.keyword, c.ints[0], c.ints[1], r[0], r[1], r[2], r[3], r[4],
+                     {c.words.end, c.words.spare, c.words.keyword, c.whole[0], c.whole[1], r[0], r[1], r[2], r[3], r[4],
                       r[5]});
       if (c.words.keyword == "XXXX") return true;  // an empty slot of the table
       const int slot = tw::deck::lookup_keyword(c.words.keyword, kKeys);
@@ -247,7 +248,7 @@ void RDWAVE() {
         define_wave(r, previous);
         return true;
       }
-      const int is = c.ints[0];
+      const int is = c.whole[0];
       if (is < 1 || is > STSCOM.NSTRUC || is > D15Com::MAXSTR) {
         MSGC15(is, 5, 0, 0, 0, 0.0);
         return true;
