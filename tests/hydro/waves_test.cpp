@@ -10,6 +10,7 @@
 #include "common/phycom.h"
 #include "common/stscom.h"
 #include "common/wavcom.h"
+#include "decks/deck_waves.h"
 #include "decks/options.h"
 #include "hydro/waves.h"
 
@@ -23,15 +24,8 @@ namespace {
 //                 dw/dt = -a w^2 sinh k(z+d) / sinh kd cos theta,
 //                 p = rho g a cosh k(z+d) / cosh kd cos theta;
 //   deep water    the same with both ratios e^(kz).
-// k solves w^2 = g k tanh kd.
+// k is the deck reader's CALCWN root of w^2 = g k tanh kd.
 constexpr double kAmpTol = 1e-12;  // relative to the amplitude of the quantity
-
-double wave_number(double omega, double g, double d) {
-  double k = omega * omega / g;
-  for (int i = 0; i < 100; ++i) k -= (g * k * std::tanh(k * d) - omega * omega) /
-                                     (g * std::tanh(k * d) + g * k * d / std::pow(std::cosh(k * d), 2));
-  return k;
-}
 
 class Waves : public ::testing::Test {
  protected:
@@ -48,7 +42,9 @@ class Waves : public ::testing::Test {
     WAVCOM.WAVHGT(1) = 2 * amp;
     WAVCOM.WAVPHS(1) = phi;
     WAVCOM.WAVDIR(1) = beta;
-    WAVCOM.WAVNUM(1) = wave_number(WAVCOM.WAVFRQ(1), PHYCOM.GRAV, depth);
+    CALCWN(WAVCOM.WAVFRQ(1), WAVCOM.WAVNUM(1));
+    const double w = WAVCOM.WAVFRQ(1), k = WAVCOM.WAVNUM(1);
+    EXPECT_NEAR(w * w, PHYCOM.GRAV * k * std::tanh(k * depth), 1e-4 * w * w);  // the deck's tolerance
     WAVCOM.WAVLEN(1) = 2 * PHYCOM.PI / WAVCOM.WAVNUM(1);
     CPWAVE(1);
   }
