@@ -49,6 +49,19 @@ struct LgeCom {
   tw::Mat1<int32_t> TRKNUM = tw::Mat1<int32_t>(4, 2);
   tw::Mat1<int32_t> TRKNOD = tw::Mat1<int32_t>(4, 2);  ///< see TRKNUM
   // ---- end of deck 7 block ----
+
+  // ---- Contact state of the jacket on the barge ----
+  /// RPST(1..3, k): rocker pin k as the launch start-up keeps it: height of
+  /// the jacket track above the pin, rocker width, limit angle (rad).
+  tw::Mat1<double> RPST = tw::Mat1<double>(3, MAXPIN);
+  int32_t NRPIN = 0;  ///< operational rocker pin 0..3 (0: the jacket has not pitched on any pin)
+  /// Roll state: 0 no roll, 1 rolling about the negative-y track edge, 3 about the positive-y edge.
+  int32_t IROLL = 0;
+  tw::Arr1<double> JTPOS = tw::Arr1<double>(3);    ///< global position of the jacket track point (JTORG moved with the jacket)
+  tw::Arr1<double> BTPOS = tw::Arr1<double>(3);    ///< global position of the barge track origin
+  tw::Mat1<double> JTGDC = tw::Mat1<double>(3, 3); ///< jacket track axes in global components (rows), JTDC T1^T
+  tw::Mat1<double> BTGDC = tw::Mat1<double>(3, 3); ///< barge track axes in global components (rows), BTDC T2^T
+  // ---- end of contact state block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);
