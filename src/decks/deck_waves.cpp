@@ -10,6 +10,7 @@
 #include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/phycom.h"
+#include "common/prtcom.h"
 #include "common/sizcom.h"
 #include "common/stscom.h"
 #include "common/typcom.h"
@@ -266,4 +267,8 @@ void RDWAVE() {
     finish_structures(count);
     CHELSZ();
   }
+  // In still water the wave rows of the step print are off.
+  if (WAVCOM.NWAVE < 1)
+    for (int is = 1; is <= STSCOM.NSTRUC && is <= 3; ++is)
+      for (int i : {17, 19, 27}) PRTCOM.PRTITM(i, is) = 0;
 }

@@ -10,6 +10,7 @@
 #include "common/geocom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
+#include "common/prtcom.h"
 #include "common/sizcom.h"
 #include "common/stscom.h"
 #include "common/typcom.h"
@@ -93,16 +94,26 @@ class DeckWaves : public DeckBench {
 
 TEST_F(DeckWaves, AbsentDeckLeavesStillWater) {
   WAVCOM.NWAVE = 3;
+  STSCOM.NSTRUC = 2;
+  for (int is = 1; is <= 3; ++is)
+    for (int i : {16, 17, 19, 27}) PRTCOM.PRTITM(i, is) = 1;
   read({});
   EXPECT_EQ(WAVCOM.NWAVE, 0);
+  // The wave rows of the step print are off for the structures of the job.
+  for (int is = 1; is <= 2; ++is)
+    for (int i : {17, 19, 27}) EXPECT_EQ(PRTCOM.PRTITM(i, is), 0) << i;
+  EXPECT_EQ(PRTCOM.PRTITM(16, 1), 1);
+  EXPECT_EQ(PRTCOM.PRTITM(17, 3), 1);
   EXPECT_EQ(count_printed("     DECK 15"), 1);
   EXPECT_EQ(nwarn() + nerr() + nfatal(), 0);
 }
 
 TEST_F(DeckWaves, WaveIsStoredWithItsNumberAndLength) {
   PHYCOM.DEPTH = 1000.0;
+  PRTCOM.PRTITM(17, 1) = 1;
   read({wdef("8.0", "2.0", "30.0", "190.0")});
   ASSERT_EQ(WAVCOM.NWAVE, 1);
+  EXPECT_EQ(PRTCOM.PRTITM(17, 1), 1);
   EXPECT_EQ(WAVCOM.WAVPRD(1), 8.0);
   EXPECT_EQ(WAVCOM.WAVFRQ(1), kTwoPi / 8.0);
   EXPECT_EQ(WAVCOM.WAVHGT(1), 2.0);
