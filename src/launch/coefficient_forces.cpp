@@ -18,6 +18,7 @@
 #include "common/wavcom.h"
 #include "framework/fortran_format.h"
 #include "hydro/waves.h"
+#include "launch/structure_axes.h"
 #include "main/utilities.h"
 #include "numerics/gauss.h"
 #include "numerics/vecmat.h"
@@ -48,19 +49,10 @@ void trace_matrix(std::string_view label, CRef m, int nr, int nc) {
   }
 }
 
-// The structure's body-to-global rotation T, column-major 3 x 3.
-void body_rotation(int is, double t[9]) {
-  for (int i = 1; i <= 3; ++i) {
-    t[i - 1] = LSTCOM.STRAX1(i, is);
-    t[i + 2] = LSTCOM.STRAX2(i, is);
-    t[i + 5] = LSTCOM.STRAX3(i, is);
-  }
-}
-
 // The six-vector G of global axes in body axes, (T^T G(1:3), T^T G(4:6)).
 void global_to_body(int is, CRef g, DRef out) {
   double t[9], tt[9];
-  body_rotation(is, t);
+  tw::launch::get_tmat(is, t);
   MATTRP(tt, t, 3);
   MATVEC(tt, g, out, 3);
   MATVEC(tt, g.from(4), out.from(4), 3);
@@ -72,7 +64,7 @@ namespace tw::launch {
 
 void body_to_global(int is, CRef g, DRef out) {
   double t[9];
-  body_rotation(is, t);
+  tw::launch::get_tmat(is, t);
   MATVEC(t, g, out, 3);
   MATVEC(t, g.from(4), out.from(4), 3);
 }
@@ -204,7 +196,7 @@ void SUMRAM(int IS, int ISTEP) {
   if (level >= 1) trace_header("SUMRAM  ", IS, ISTEP);
   // R = diag(T^T, T^T); the added mass in global axes is R^T A R.
   double t[9], tt[9];
-  body_rotation(IS, t);
+  tw::launch::get_tmat(IS, t);
   MATTRP(tt, t, 3);
   double r[36] = {}, rt[36] = {};
   PTBLK3(r, tt, 1, 1);
