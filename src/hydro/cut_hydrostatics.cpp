@@ -13,13 +13,13 @@
 
 #include "common/cutcom.h"
 #include "common/phycom.h"
+#include "hydro/element_work.h"
 #include "numerics/gauss.h"
 
 namespace tw::hydro {
 
 namespace {
 
-constexpr double kFloodedValue = double(0.9f);  ///< from here on a member is flooded
 constexpr double kVolumeTol = double(1.0e-10f); ///< below it a net volume has no centre
 /// Above this sine the elevation is taken from the horizontal distance of
 /// the ends instead (the cosine of a nearly vertical member is then exact).
@@ -287,7 +287,7 @@ Pass bore_pass(CRef memb, const CutConstants& k) {
 
 CutConstants run_cut_constants() { return CutConstants{PHYCOM.PI, PHYCOM.RHOW, CUTCOM.ANGTOL}; }
 
-bool is_flooded(double fld) { return fld >= kFloodedValue; }
+bool is_flooded(double fld) { return fld >= tw::elem::kFloodedValue; }
 
 void store_cut_block(const CutBlock& b) {
   CUTCOM.VOL = b.VOL;

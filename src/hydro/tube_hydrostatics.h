@@ -10,3 +10,13 @@
 
 #include "hydro/cut_hydrostatics.h"
 
+/// Hydrostatics of TUBE element IEL of structure IS: the member record in
+/// ELMWRK (XN, WMASS, ETAC), CUTCOM, the immersion state ISTAT, the local
+/// buoyancy HSTL and word 1 of HYDCOM's hydrostatic block; ZMAX and ZMIN
+/// take in the member's absolute top and bottom.  ISEQ is the flooding
+/// sequence whose free-flooding list overrides the geometry's flooded value.
+/// A structure without Morison loads (drag and added-mass factors below
+/// 1.0e-5) gets the buoyancy in HSTG and in its hydrostatic force sum here.
+/// May set the end values of the element's geometry to 0 when they exceed
+/// the member's length.
+void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ);
