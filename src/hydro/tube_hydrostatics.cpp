@@ -39,7 +39,7 @@ constexpr bool kEndValuesAreCuts = false;
 void trace_reals(std::string_view label, const double* v, int n) {
   std::vector<tw::fmt::Arg> args{label};
   for (int i = 0; i < n; ++i) args.emplace_back(v[i]);
-  tw::fmt::print(UNITCOM.NTRC, "(A,1P,6E13.5)", args);
+  tw::fmt::print(UNITCOM.NTRC, "(A,1P,6E13.5:/(7X,6E13.5))", args);
 }
 
 double distance(const double a[3], const double b[3]) {
