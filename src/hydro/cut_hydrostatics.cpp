@@ -62,41 +62,6 @@ Axis make_axis(CRef m, int i1, int i2) {
   return a;
 }
 
-/// One pass of a case: the wetted part of one cylinder (D or the bore).
-struct Pass {
-  double vol = 0, cx = 0, cy = 0, cz = 0;   // volume and its centre
-  double awp = 0, fx = 0, fy = 0;           // waterplane area and centre
-  double xi1 = 0, xi2 = 0;                  // waterplane second moments
-};
-
-Pass to_pass(const CutBlock& b) {
-  Pass p;
-  p.vol = b.VOL;
-  p.awp = b.AWP;
-  p.cx = b.XB;
-  p.cy = b.YB;
-  p.cz = b.ZB;
-  p.xi1 = b.XI1;
-  p.xi2 = b.XI2;
-  p.fx = b.XF;
-  p.fy = b.YF;
-  return p;
-}
-
-CutBlock to_block(const Pass& p) {
-  CutBlock b;
-  b.VOL = p.vol;
-  b.AWP = p.awp;
-  b.XB = p.cx;
-  b.YB = p.cy;
-  b.ZB = p.cz;
-  b.XI1 = p.xi1;
-  b.XI2 = p.xi2;
-  b.XF = p.fx;
-  b.YF = p.fy;
-  return b;
-}
-
 /// A less B, for the bore of a flooded member or the far hoof of a member
 /// with both faces cut.  The volume centre is the volume-weighted difference
 /// (none when the net volume is below the tolerance).  The waterplane: areas
@@ -105,26 +70,26 @@ CutBlock to_block(const Pass& p) {
 /// one common point and moved back to the net centre, because the two parts
 /// have their centres at different places along H.  (HX, HY) is the
 /// member's horizontal direction, along which the centres lie.
-Pass difference(const Pass& a, const Pass& b, double hx, double hy) {
-  Pass r;
-  r.vol = a.vol - b.vol;
-  if (std::fabs(r.vol) >= kVolumeTol) {
-    r.cx = (a.vol * a.cx - b.vol * b.cx) / r.vol;
-    r.cy = (a.vol * a.cy - b.vol * b.cy) / r.vol;
-    r.cz = (a.vol * a.cz - b.vol * b.cz) / r.vol;
+CutBlock difference(const CutBlock& a, const CutBlock& b, double hx, double hy) {
+  CutBlock r;
+  r.VOL = a.VOL - b.VOL;
+  if (std::fabs(r.VOL) >= kVolumeTol) {
+    r.XB = (a.VOL * a.XB - b.VOL * b.XB) / r.VOL;
+    r.YB = (a.VOL * a.YB - b.VOL * b.YB) / r.VOL;
+    r.ZB = (a.VOL * a.ZB - b.VOL * b.ZB) / r.VOL;
   }
-  r.awp = a.awp - b.awp;
-  r.xi1 = a.xi1 - b.xi1;
-  if (std::fabs(r.awp) >= kVolumeTol) {
-    r.fx = (a.awp * a.fx - b.awp * b.fx) / r.awp;
-    r.fy = (a.awp * a.fy - b.awp * b.fy) / r.awp;
-    const double da = (a.fx - r.fx) * hx + (a.fy - r.fy) * hy;
-    const double db = (b.fx - r.fx) * hx + (b.fy - r.fy) * hy;
-    r.xi2 = (a.xi2 + a.awp * da * da) - (b.xi2 + b.awp * db * db);
+  r.AWP = a.AWP - b.AWP;
+  r.XI1 = a.XI1 - b.XI1;
+  if (std::fabs(r.AWP) >= kVolumeTol) {
+    r.XF = (a.AWP * a.XF - b.AWP * b.XF) / r.AWP;
+    r.YF = (a.AWP * a.YF - b.AWP * b.YF) / r.AWP;
+    const double da = (a.XF - r.XF) * hx + (a.YF - r.YF) * hy;
+    const double db = (b.XF - r.XF) * hx + (b.YF - r.YF) * hy;
+    r.XI2 = (a.XI2 + a.AWP * da * da) - (b.XI2 + b.AWP * db * db);
   } else {
-    r.fx = b.fx;
-    r.fy = b.fy;
-    r.xi2 = a.xi2 - b.xi2;
+    r.XF = b.XF;
+    r.YF = b.YF;
+    r.XI2 = a.XI2 - b.XI2;
   }
   return r;
 }
@@ -133,7 +98,7 @@ Pass difference(const Pass& a, const Pass& b, double hx, double hy) {
 /// whose centre is at (XF, YF, ZF), the member extending from it towards its
 /// upper end without limit.  False (P untouched) when the wetted half-angle
 /// is within half the angular tolerance of 0: the hoof is negligible.
-bool hoof(const Axis& a, double dk, double xf, double yf, double zf, const CutConstants& k, Pass& p) {
+bool hoof(const Axis& a, double dk, double xf, double yf, double zf, const CutConstants& k, CutBlock& p) {
   const double half = 0.5 * k.angtol;
   const double c = clamp_unit(2.0 * zf / (dk * a.cs));
   const double s = std::sqrt(1.0 - c * c);
@@ -145,33 +110,33 @@ bool hoof(const Axis& a, double dk, double xf, double yf, double zf, const CutCo
     // General hoof.
     const double e = c * c - s * s, f = 2.0 * s * c, g = 2.0 * f * e;
     const double pp = s - s * s * s / 3.0 - c * alpha;
-    p.vol = dk * dk * dk * cot * pp / 8.0;
+    p.VOL = dk * dk * dk * cot * pp / 8.0;
     const double q1 = 3.0 * alpha - 2.0 * f + g / 4.0;
     const double q2 = alpha - f / 2.0;
     const double m1 = cot * std::pow(dk, 4) * q1 / 192.0;
     const double m2 = std::pow(dk, 4) * cot * cot / 16.0 * (-pp * c + (4.0 * (f - alpha) - 8.0 * alpha * e + g) / 32.0);
-    r2 = m2 / p.vol;
-    r1 = m1 / p.vol;
-    p.awp = dk * dk * q2 / (4.0 * sn);
-    xi = dk * dk * dk * s * s * s / (12.0 * sn * sn * p.awp);
-    p.xi1 = std::pow(dk, 4) * (alpha - 2.0 * f / 3.0 + g / 12.0) / (64.0 * sn);
-    p.xi2 = std::pow(dk, 4) / (64.0 * sn * sn * sn) * (alpha - g / 4.0 - 16.0 * std::pow(s, 6) / (9.0 * q2));
+    r2 = m2 / p.VOL;
+    r1 = m1 / p.VOL;
+    p.AWP = dk * dk * q2 / (4.0 * sn);
+    xi = dk * dk * dk * s * s * s / (12.0 * sn * sn * p.AWP);
+    p.XI1 = std::pow(dk, 4) * (alpha - 2.0 * f / 3.0 + g / 12.0) / (64.0 * sn);
+    p.XI2 = std::pow(dk, 4) / (64.0 * sn * sn * sn) * (alpha - g / 4.0 - 16.0 * std::pow(s, 6) / (9.0 * q2));
   } else {
     // The face is submerged all but a sliver: the full ellipse.
     r1 = dk / 8.0;
-    p.vol = k.pi * dk * dk * dk * cot / 8.0;
+    p.VOL = k.pi * dk * dk * dk * cot / 8.0;
     r2 = 5.0 / 16.0 * dk * cot;
-    p.awp = k.pi * dk * dk / (4.0 * sn);
-    p.xi1 = dk * dk * p.awp / 16.0;
-    p.xi2 = p.xi1 / (sn * sn);
+    p.AWP = k.pi * dk * dk / (4.0 * sn);
+    p.XI1 = dk * dk * p.AWP / 16.0;
+    p.XI2 = p.XI1 / (sn * sn);
   }
   // The centre lies r2 along the axis and r1 on its lower side.
   const double along = r2 * a.cs + r1 * sn;
-  p.cx = xf + along * a.hx;
-  p.cy = yf + along * a.hy;
-  p.cz = zf + r2 * sn - r1 * a.cs;
-  p.fx = a.xc + xi * a.hx;
-  p.fy = a.yc + xi * a.hy;
+  p.XB = xf + along * a.hx;
+  p.YB = yf + along * a.hy;
+  p.ZB = zf + r2 * sn - r1 * a.cs;
+  p.XF = a.xc + xi * a.hx;
+  p.YF = a.yc + xi * a.hy;
   return true;
 }
 
@@ -181,7 +146,7 @@ bool hoof(const Axis& a, double dk, double xf, double yf, double zf, const CutCo
 /// over the chord angle with the seven-point rule (the integrands are smooth
 /// in the angle, and measuring along the strip from the lower face keeps the
 /// moments free of cancellation however flat the member lies).
-void waterplane_strip(const Axis& a, double dk, double cl_raw, double cu_raw, Pass& p) {
+void waterplane_strip(const Axis& a, double dk, double cl_raw, double cu_raw, CutBlock& p) {
   const double cl = clamp_unit(cl_raw), cu = clamp_unit(cu_raw);
   const double al = std::acos(cl), au = std::acos(cu);
   const double r = 0.5 * dk;
@@ -194,11 +159,11 @@ void waterplane_strip(const Axis& a, double dk, double cl_raw, double cu_raw, Pa
   if (!(delta > 0.0) || !(a.sn > 0.0)) {
     // No rise along the member: the strip is the rectangle of the chord.
     const double w = dk * std::sin(al), l = a.len * a.cs;
-    p.awp = w * l;
-    p.xi1 = p.awp * w * w / 12.0;
-    p.xi2 = p.awp * l * l / 12.0;
-    p.fx = 0.5 * (a.xl + a.xu);
-    p.fy = 0.5 * (a.yl + a.yu);
+    p.AWP = w * l;
+    p.XI1 = p.AWP * w * w / 12.0;
+    p.XI2 = p.AWP * l * l / 12.0;
+    p.XF = 0.5 * (a.xl + a.xu);
+    p.YF = 0.5 * (a.yl + a.yu);
     return;
   }
   const double hh = 0.5 * delta;
@@ -218,26 +183,26 @@ void waterplane_strip(const Axis& a, double dk, double cl_raw, double cu_raw, Pa
   }
   // The plane's element over the chord angle: R sin(alpha) / sin(theta).
   const double f = hh * dk * r / a.sn;
-  p.awp = f * sa;
-  const double eta_bar = f * sm / p.awp;
-  p.xi2 = f * sj - p.awp * eta_bar * eta_bar;
-  p.xi1 = hh * dk * dk * dk * r / (12.0 * a.sn) * s4;
+  p.AWP = f * sa;
+  const double eta_bar = f * sm / p.AWP;
+  p.XI2 = f * sj - p.AWP * eta_bar * eta_bar;
+  p.XI1 = hh * dk * dk * dk * r / (12.0 * a.sn) * s4;
   // The chord at angle al lies zl tan(theta) along H from the lower end
   // when it is the lower face's own chord, else (face submerged or dry) the
   // clamped chord's distance from it is added.
   double from_lower = a.zl * a.sn / a.cs + eta_bar;
   if (cl != cl_raw) from_lower += (r * cl - a.zl / a.cs) / a.sn;
-  p.fx = a.xl + from_lower * a.hx;
-  p.fy = a.yl + from_lower * a.hy;
+  p.XF = a.xl + from_lower * a.hx;
+  p.YF = a.yl + from_lower * a.hy;
 }
 
 /// One pass of CUTBTH for diameter DK; WHOLE is the volume of the whole
 /// cylinder of that diameter.
-Pass both_faces_pass(const Axis& a, double dk, double whole, const CutConstants& k) {
+CutBlock both_faces_pass(const Axis& a, double dk, double whole, const CutConstants& k) {
   const double half = 0.5 * k.angtol;
   const double cl = 2.0 * a.zl / (dk * a.cs), cu = 2.0 * a.zu / (dk * a.cs);
   const double al = std::acos(clamp_unit(cl)), au = std::acos(clamp_unit(cu));
-  Pass p;
+  CutBlock p;
   if (std::fabs(al - au) < k.angtol) {
     // Nearly level: a prism of the section at mid-length.
     const double zm = 0.5 * (a.zl + a.zu);
@@ -247,25 +212,25 @@ Pass both_faces_pass(const Axis& a, double dk, double whole, const CutConstants&
     const double xm = 0.5 * (a.xl + a.xu), ym = 0.5 * (a.yl + a.yu);
     if (alpha > half && alpha < k.pi - half) {
       const double seg = alpha - s * c;
-      p.vol = dk * dk / 4.0 * a.len * seg;
+      p.VOL = dk * dk / 4.0 * a.len * seg;
       // The segment's centre lies below the axis in the section plane.
       const double t = dk * s * s * s / (3.0 * seg);
-      p.cx = xm + t * a.sn * a.hx;
-      p.cy = ym + t * a.sn * a.hy;
-      p.cz = zm - t * a.cs;
+      p.XB = xm + t * a.sn * a.hx;
+      p.YB = ym + t * a.sn * a.hy;
+      p.ZB = zm - t * a.cs;
       waterplane_strip(a, dk, cl, cu, p);
     } else if (alpha >= k.pi - half) {
       // The whole section, no waterplane.
-      p.vol = whole;
-      p.cx = xm;
-      p.cy = ym;
-      p.cz = zm;
+      p.VOL = whole;
+      p.XB = xm;
+      p.YB = ym;
+      p.ZB = zm;
     }
     return p;
   }
   // The hoof of the lower face less the hoof that the upper face would cut
   // off the member's extension.
-  Pass lower, upper;
+  CutBlock lower, upper;
   hoof(a, dk, a.xl, a.yl, a.zl, k, lower);
   hoof(a, dk, a.xu, a.yu, a.zu, k, upper);
   return difference(lower, upper, a.hx, a.hy);
@@ -273,14 +238,14 @@ Pass both_faces_pass(const Axis& a, double dk, double whole, const CutConstants&
 
 /// The bore of flooded member MEMB as a closed member of its own diameter,
 /// in the case of its own section; its whole volume is pi/4 Di^2 L.
-Pass bore_pass(CRef memb, const CutConstants& k) {
+CutBlock bore_pass(CRef memb, const CutConstants& k) {
   double bore[13];
   for (int i = 1; i <= 13; ++i) bore[i - 1] = memb(i);
   const double di = memb(7) - 2.0 * memb(8);
   bore[6] = di;
   bore[8] = 0.0;
   bore[12] = k.rhow * k.pi / 4.0 * di * di * memb(12);
-  return to_pass(tube_cut_block(bore, tube_immersion(bore), k));
+  return tube_cut_block(bore, tube_immersion(bore), k);
 }
 
 }  // namespace
@@ -325,59 +290,59 @@ CutBlock cut_horizontal(CRef memb, int i1, int i2, double zbot, const CutConstan
   const Axis a = make_axis(memb, i1, i2);
   const double hl = std::sqrt((a.xu - a.xl) * (a.xu - a.xl) + (a.yu - a.yl) * (a.yu - a.yl));
   auto pass = [&](double dk) {
-    Pass p;
+    CutBlock p;
     const double c = clamp_unit(2.0 * a.zl / dk);
     const double s = std::sqrt(1.0 - c * c);
     const double seg = std::acos(c) - s * c;
-    p.vol = hl * dk * dk / 4.0 * seg;
-    p.cx = p.fx = 0.5 * (a.xl + a.xu);
-    p.cy = p.fy = 0.5 * (a.yl + a.yu);
-    p.cz = seg > 0.0 ? a.zl - s * s * s * dk / (3.0 * seg) : a.zl;
-    p.awp = s * dk * hl;
-    p.xi1 = p.awp * (s * dk) * (s * dk) / 12.0;
-    p.xi2 = p.awp * hl * hl / 12.0;
+    p.VOL = hl * dk * dk / 4.0 * seg;
+    p.XB = p.XF = 0.5 * (a.xl + a.xu);
+    p.YB = p.YF = 0.5 * (a.yl + a.yu);
+    p.ZB = seg > 0.0 ? a.zl - s * s * s * dk / (3.0 * seg) : a.zl;
+    p.AWP = s * dk * hl;
+    p.XI1 = p.AWP * (s * dk) * (s * dk) / 12.0;
+    p.XI2 = p.AWP * hl * hl / 12.0;
     return p;
   };
   const double d = memb(7), t = memb(8);
-  Pass p = pass(d);
+  CutBlock p = pass(d);
   // The bore takes water only when the water reaches below the wall.
   if (is_flooded(memb(9)) && zbot < -t) p = difference(p, pass(d - 2.0 * t), a.hx, a.hy);
-  return to_block(p);
+  return p;
 }
 
 CutBlock cut_crossing(CRef memb, int i1, int i2, const CutConstants& k) {
   const Axis a = make_axis(memb, i1, i2);
   auto pass = [&](double dk) {
-    Pass p;
+    CutBlock p;
     const double l = a.zl / (-a.sn);  // axial length to the crossing
-    p.vol = k.pi / 4.0 * dk * dk * l;
+    p.VOL = k.pi / 4.0 * dk * dk * l;
     const double q = a.cot;
     const double across = q * dk * dk / (16.0 * l);
     const double along = q * q * dk * dk / (32.0 * l) + l / 2.0;
     const double hor = along * a.cs + across * a.sn;
-    p.cx = a.xl + hor * a.hx;
-    p.cy = a.yl + hor * a.hy;
-    p.cz = a.zl + along * a.sn - across * a.cs;
+    p.XB = a.xl + hor * a.hx;
+    p.YB = a.yl + hor * a.hy;
+    p.ZB = a.zl + along * a.sn - across * a.cs;
     // The waterplane ellipse.
-    p.awp = k.pi / 4.0 * dk * dk / a.sn;
-    p.xi1 = dk * dk * p.awp / 16.0;
-    p.xi2 = p.xi1 / (a.sn * a.sn);
-    p.fx = a.xc;
-    p.fy = a.yc;
+    p.AWP = k.pi / 4.0 * dk * dk / a.sn;
+    p.XI1 = dk * dk * p.AWP / 16.0;
+    p.XI2 = p.XI1 / (a.sn * a.sn);
+    p.XF = a.xc;
+    p.YF = a.yc;
     return p;
   };
   const double d = memb(7), t = memb(8);
-  Pass p = pass(d);
+  CutBlock p = pass(d);
   if (is_flooded(memb(9))) p = difference(p, pass(d - 2.0 * t), a.hx, a.hy);
-  return to_block(p);
+  return p;
 }
 
 CutBlock cut_lower_hoof(CRef memb, int i1, int i2, const CutConstants& k) {
   const Axis a = make_axis(memb, i1, i2);
-  Pass p;
+  CutBlock p;
   if (!hoof(a, memb(7), a.xl, a.yl, a.zl, k, p)) return CutBlock{};
   if (is_flooded(memb(9))) p = difference(p, bore_pass(memb, k), a.hx, a.hy);
-  return to_block(p);
+  return p;
 }
 
 CutBlock cut_upper_hoof(CRef memb, int i1, int i2, double rho, const CutConstants& k) {
@@ -391,12 +356,12 @@ CutBlock cut_upper_hoof(CRef memb, int i1, int i2, double rho, const CutConstant
   }
   const Axis a = make_axis(turned, i2, i1);
   const double d = memb(7);
-  Pass dry;
+  CutBlock dry;
   hoof(a, d, a.xl, a.yl, a.zl, k, dry);
   // Back to the member's own frame.
-  dry.cx = -dry.cx;
-  dry.cz = -dry.cz;
-  dry.fx = -dry.fx;
+  dry.XB = -dry.XB;
+  dry.ZB = -dry.ZB;
+  dry.XF = -dry.XF;
 
   // The whole member less the dry hoof; the waterplane is the hoof's.  A
   // flooded member's outer cylinder is whole at pi/4 D^2 L, so that with its
@@ -404,36 +369,36 @@ CutBlock cut_upper_hoof(CRef memb, int i1, int i2, double rho, const CutConstant
   const bool flooded = is_flooded(memb(9));
   const double whole = flooded ? k.pi / 4.0 * d * d * memb(12) : memb(13) / rho;
   const double xm = 0.5 * (memb(1) + memb(4)), ym = 0.5 * (memb(2) + memb(5)), zm = 0.5 * (memb(3) + memb(6));
-  Pass p = dry;
-  p.vol = whole - dry.vol;
-  p.cx = p.cy = p.cz = 0.0;
-  if (std::fabs(p.vol) >= kVolumeTol) {
-    p.cx = (whole * xm - dry.vol * dry.cx) / p.vol;
-    p.cy = (whole * ym - dry.vol * dry.cy) / p.vol;
-    p.cz = (whole * zm - dry.vol * dry.cz) / p.vol;
+  CutBlock p = dry;
+  p.VOL = whole - dry.VOL;
+  p.XB = p.YB = p.ZB = 0.0;
+  if (std::fabs(p.VOL) >= kVolumeTol) {
+    p.XB = (whole * xm - dry.VOL * dry.XB) / p.VOL;
+    p.YB = (whole * ym - dry.VOL * dry.YB) / p.VOL;
+    p.ZB = (whole * zm - dry.VOL * dry.ZB) / p.VOL;
   }
   if (flooded) {
     const Axis own = make_axis(memb, i1, i2);
     p = difference(p, bore_pass(memb, k), own.hx, own.hy);
   }
-  return to_block(p);
+  return p;
 }
 
 CutBlock cut_both_faces(CRef memb, int i1, int i2, const CutConstants& k) {
   const Axis a = make_axis(memb, i1, i2);
-  const Pass outer = both_faces_pass(a, memb(7), memb(13) / k.rhow, k);
-  if (!is_flooded(memb(9))) return to_block(outer);
+  const CutBlock outer = both_faces_pass(a, memb(7), memb(13) / k.rhow, k);
+  if (!is_flooded(memb(9))) return outer;
   // The bore's whole section is its own, pi/4 Di^2 L, not the outer
   // cylinder's WMASS / RHOW.
-  const Pass bore = bore_pass(memb, k);
-  Pass p = difference(outer, bore, a.hx, a.hy);
-  if (std::fabs(p.vol) < kVolumeTol) {
+  const CutBlock bore = bore_pass(memb, k);
+  CutBlock p = difference(outer, bore, a.hx, a.hy);
+  if (std::fabs(p.VOL) < kVolumeTol) {
     // No net volume: no centre, and the bore's waterplane.
     p = bore;
-    p.vol = outer.vol - bore.vol;
-    p.cx = p.cy = p.cz = 0.0;
+    p.VOL = outer.VOL - bore.VOL;
+    p.XB = p.YB = p.ZB = 0.0;
   }
-  return to_block(p);
+  return p;
 }
 
 TubeImmersion tube_immersion(CRef memb) {
