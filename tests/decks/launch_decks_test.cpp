@@ -374,6 +374,22 @@ TEST_F(LaunchDeckBench, TimeReachedThroughTheIntervals) {
 
 // ---- Deck 9 ----
 
+// MSGC09: its banner with the code and number, the text after 16 blanks; 10
+// is the one warning.  A number outside 1-13 prints all thirteen.
+TEST_F(LaunchDeckBench, Msgc09BannersAndCounts) {
+  MSGC09(2, 5, 1, 10);
+  const std::vector<std::string> want = {"           *****", "", " **** INPUT DATA ERROR C9.  2/ 5 ****", " ",
+                                         "                 NUMBER OF ROCKER CROSS SECTION CARDS EXCEEDED FOR ROCKER  1. "
+                                         "MAXIMUM =  10"};
+  EXPECT_TRUE(same_lines(printed(), want, "message 5"));
+  EXPECT_EQ(nerr(), 1);
+  MSGC09(1, 0);
+  EXPECT_EQ(count_printed(" **** INPUT DATA ERROR C9.  1/"), 12);
+  EXPECT_EQ(count_printed(" **** INPUT DATA WARNING C9.  1/10 ****"), 1);
+  EXPECT_EQ(nerr(), 13);
+  EXPECT_EQ(nwarn(), 1);
+}
+
 TEST_F(LaunchDeckBench, PitchGivesTheStructureAxes) {
   load_at({reals("POS1", {"1.0", "2.0", "3.0", "0.0", "5.0", "0.0"})}, kTrstDeck, false);
   RDLTRS();
