@@ -23,6 +23,11 @@ namespace dhstest {
 
 namespace fs = std::filesystem;
 
+/// The framework's walkback, which every error return of the library ends with.
+inline const std::vector<std::string> WALKBACK = {"        ", "        ", " %PROGRAM WALKBACK BY HALDLIB:WALK:",
+                                                  " _________________________________", "        ",
+                                                  " %NOT IMPLEMENTED"};
+
 class DhsTest : public ::testing::Test {
  protected:
   tw::test::RunDir dir{"dhs", {}, /*enter=*/true};

@@ -4,6 +4,7 @@
 
 #include "dhs/bufcom.h"
 #include "dhs_fixture.h"
+#include "framework/element_types.h"
 #include "framework/file_open.h"
 #include "shell/word_files.h"
 
@@ -25,9 +26,6 @@ using tw::dhs::E_SECCOD;
 using tw::dhs::E_UNIT;
 using tw::dhs::E_XSTAT;
 using Lines = std::vector<std::string>;
-
-const Lines WALKBACK = {"        ", "        ", " %PROGRAM WALKBACK BY HALDLIB:WALK:", " _________________________________",
-                        "        ", " %NOT IMPLEMENTED"};
 
 /// The temporary-name prefix of this run.
 std::string tmp_prefix() {
@@ -92,6 +90,18 @@ TEST_F(FileTable, DirectOpenReportAndScratchName) {
   EXPECT_EQ(got[2], " File is native");
   // Mode 5: the scratch file has no name in any folder.
   EXPECT_FALSE(std::filesystem::exists(tmp_prefix() + "SCR0013"));
+
+  // A forced re-initialisation of the toolkit adds the count of initialisations.
+  SETFRC(1);
+  INCINI();
+  INCINI();
+  istat = 5;
+  ASSERT_EQ(open_direct(39, "", istat, 1, 13), 0);
+  EXPECT_EQ(printed()[0], " Direct file opened: " + tmp_prefix() + "SCR00132");
+  // A scratch name with a folder is taken as given.
+  istat = 5;
+  ASSERT_EQ(open_direct(39, (dir / "named").string(), istat), 0);
+  EXPECT_EQ(printed()[0], " Direct file opened: " + (dir / "named").string());
 
   // Silent at IPSWMD -1; a blank name of another status is DHS and the unit.
   DHSCOM.IPSWMD = -1;

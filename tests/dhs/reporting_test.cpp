@@ -8,9 +8,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines WALKBACK = {"        ", "        ", " %PROGRAM WALKBACK BY HALDLIB:WALK:", " _________________________________",
-                        "        ", " %NOT IMPLEMENTED"};
-
 class Reporting : public DhsTest {};
 
 TEST_F(Reporting, PrintRoutineCutsAt131AndWarnsAbove132) {
