@@ -11,10 +11,12 @@
 
 #include "common/unitcom.h"
 #include "dhs/bufcom.h"
+#include "dhs/dhpcom.h"
 #include "dhs/dhs.h"
 #include "dhs/dhscom.h"
 #include "framework/element_types.h"
 #include "framework/file_open.h"
+#include "framework/startup.h"
 #include "framework/text.h"
 #include "framework/units.h"
 #include "shell/word_files.h"
@@ -44,14 +46,18 @@ std::string_view status_text(int istat) {
   }
 }
 
-/// True when UNIT is bound to a file, or is one of the run's own units: a
-/// sequential file of the system never takes a unit the run owns.
+/// True when UNIT is bound to a file, or is one of the units the run, the
+/// framework or the library's own print and log use: a sequential file of
+/// the system never takes a unit that another file owns.
 bool unit_taken(int unit) {
   if (tw::units::is_open(unit)) return true;
   const UnitCom& u = UNITCOM;
-  const int32_t own[] = {u.NCARD, u.NPRT, u.NTRC, u.NRST, u.NSD2, u.NSD3, u.NSD4, u.NSD8, u.NSD9,
-                         u.NSD10, u.NSP11, u.NSD12, u.NSD13, u.NKORLD, u.NSP23, u.NVTF1, u.NVTF2, u.NSP66,
-                         u.NLOG, u.NSRC};
+  int fw_input = 0;
+  int fw_log = 0;
+  FWUNIT(2, fw_input, fw_log);
+  const int32_t own[] = {u.NCARD, u.NPRT,  u.NTRC,  u.NRST,   u.NSD2,  u.NSD3,  u.NSD4,    u.NSD8,
+                         u.NSD9,  u.NSD10, u.NSP11, u.NSD12,  u.NSD13, u.NKORLD, u.NSP23,  u.NVTF1,
+                         u.NVTF2, u.NSP66, u.NLOG,  u.NSRC,   fw_input, fw_log,  DHSCOM.IW, DHPCOM.LOGUNI};
   for (int32_t v : own)
     if (v == unit) return true;
   for (int32_t v : u.NSP14)

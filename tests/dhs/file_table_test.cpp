@@ -320,7 +320,8 @@ TEST_F(FileTable, SaveFilesFollowTheMdFiles) {
 }
 
 TEST_F(FileTable, SequentialFileNeverTakesAUnitOfTheRun) {
-  for (int32_t unit : {UNITCOM.NSD12, UNITCOM.NPRT}) {
+  DHSCOM.IW = 69;  // closed, but the library's print unit
+  for (int32_t unit : {UNITCOM.NSD12, UNITCOM.NPRT, 69}) {
     SCOPED_TRACE(unit);
     int32_t istat = 5;
     int32_t mxphys = 0;
