@@ -394,6 +394,28 @@ TEST_F(FileTable, TransferStatusWordsAndCommit) {
   EXPECT_EQ(UCMT00(1), -1);
 }
 
+TEST_F(FileTable, NamedAndScratchOpensTakeTheNextIndex) {
+  DHSCOM.NEXT = 20;
+  DHSCOM.IPSWMD = -1;
+  int32_t iu = 15;
+  int32_t mxphys = 0;
+  EXPECT_EQ(OPNN00(iu, 2, mxphys, "named.dat"), 0);
+  EXPECT_EQ(iu, 20);
+  EXPECT_EQ(entry(20, E_LENGTH), 15);  // the unit in place of the length
+  EXPECT_EQ(entry(20, E_IORG), 2);
+  EXPECT_TRUE(dir.exists("named.dat"));
+  // NEXT is the caller's to advance.
+  EXPECT_EQ(DHSCOM.NEXT, 20);
+  DHSCOM.NEXT = 39;
+  iu = -71;
+  EXPECT_EQ(OPNS00(iu, 8, mxphys), 0);
+  EXPECT_EQ(iu, 39);
+  EXPECT_EQ(entry(39, E_IORG), 1);
+  EXPECT_EQ(entry(39, E_FD), 71);
+  EXPECT_EQ(mxphys, 1000000000);
+  EXPECT_TRUE(tw::units::is_open(71));
+}
+
 TEST_F(FileTable, BackupRenameOfANewFile) {
   dir.write("keep.dat", "one");
   EXPECT_EQ(DAOP00("keep.dat", 1), 0);
