@@ -37,12 +37,18 @@ constexpr int IOS_BAD_NAME = 43;
 /// The status texts of the open statuses 1-6 (4 is not accepted).
 std::string_view status_text(int istat) {
   switch (istat) {
-    case 1: return "NEW     ";
-    case 2: return "OLD     ";
-    case 3: return "UNKNOWN ";
-    case 5: return "SCRATCH ";
-    case 6: return "READ    ";
-    default: return "";
+    case 1:
+      return "NEW     ";
+    case 2:
+      return "OLD     ";
+    case 3:
+      return "UNKNOWN ";
+    case 5:
+      return "SCRATCH ";
+    case 6:
+      return "READ    ";
+    default:
+      return "";
   }
 }
 
@@ -55,9 +61,9 @@ bool unit_taken(int unit) {
   int fw_input = 0;
   int fw_log = 0;
   FWUNIT(2, fw_input, fw_log);
-  const int32_t own[] = {u.NCARD, u.NPRT,  u.NTRC,  u.NRST,   u.NSD2,  u.NSD3,  u.NSD4,    u.NSD8,
-                         u.NSD9,  u.NSD10, u.NSP11, u.NSD12,  u.NSD13, u.NKORLD, u.NSP23,  u.NVTF1,
-                         u.NVTF2, u.NSP66, u.NLOG,  u.NSRC,   fw_input, fw_log,  DHSCOM.IW, DHPCOM.LOGUNI};
+  const int32_t own[] = {u.NCARD, u.NPRT,  u.NTRC,  u.NRST,  u.NSD2,   u.NSD3,   u.NSD4,    u.NSD8,
+                         u.NSD9,  u.NSD10, u.NSP11, u.NSD12, u.NSD13,  u.NKORLD, u.NSP23,   u.NVTF1,
+                         u.NVTF2, u.NSP66, u.NLOG,  u.NSRC,  fw_input, fw_log,   DHSCOM.IW, DHPCOM.LOGUNI};
   for (int32_t v : own)
     if (v == unit) return true;
   for (int32_t v : u.NSP14)
@@ -235,9 +241,12 @@ int ICAT00(int32_t indu, int32_t nws, int32_t& mxphys, int32_t iu, std::string_v
       }
       // A forced flag (1) is reported; only a detected swap reverses the words.
       if (DHSCOM.IPSWMD >= 0) {
-        if (flag == 1) put_line(" File is swapped (forced)");
-        else if (flag == 2) put_line(" File is swapped (autodetect)");
-        else if (flag < 0) put_line(" File is native");
+        if (flag == 1)
+          put_line(" File is swapped (forced)");
+        else if (flag == 2)
+          put_line(" File is swapped (autodetect)");
+        else if (flag < 0)
+          put_line(" File is native");
       }
     }
   }

@@ -59,9 +59,8 @@ bool entry_fits(int64_t indu) { return indu >= 1 && indu + ENTRY - 1 <= tw::dhs:
 /// The MD-file failure of a buffer area with AVAIL words left for buffers of
 /// LNGTBF words.
 void buffer_area_too_small(int64_t avail, int64_t lngtbf) {
-  put("(5X,A,I8,A,A,I5,A)",
-      {"*** BUFFER AREA", static_cast<long long>(avail), " WORDS TOO SMALL FOR", " BUFFER SIZE",
-       static_cast<long long>(lngtbf), " WORDS ***"});
+  put("(5X,A,I8,A,A,I5,A)", {"*** BUFFER AREA", static_cast<long long>(avail), " WORDS TOO SMALL FOR", " BUFFER SIZE",
+                             static_cast<long long>(lngtbf), " WORDS ***"});
   fail("MDOP00", -2);
 }
 
@@ -105,8 +104,8 @@ void MDOP00(int32_t nmdf, int32_t nwr, std::span<const int32_t> mnws, std::span<
       return fail("MDOP00", -6);
     }
     // Code below 0: a direct sector of -code words; 1: the block size; above 1: that sector.
-    const int32_t sector = code < 0 ? static_cast<int32_t>(std::min<int64_t>(iabs(code), INT32_MAX))
-                                    : (code == 1 ? nwr : code);
+    const int32_t sector =
+        code < 0 ? static_cast<int32_t>(std::min<int64_t>(iabs(code), INT32_MAX)) : (code == 1 ? nwr : code);
     int32_t iu = unit;
     int32_t mxphys = 0;
     const int result = OPNS00(iu, sector, mxphys);
@@ -152,8 +151,8 @@ void SAOP00(int32_t nsf, std::span<const int32_t> mnwsr, std::span<const int32_t
   for (int32_t i = 1; i <= nsf; ++i) {
     const int64_t indu = c.NEXT;
     if (!entry_fits(indu)) {
-      put("(5X,A,I8,A,I4,A)", {"*** BUFFER AREA", static_cast<long long>(c.LENGT - indu + 1),
-                               " WORDS TOO SMALL FOR SAVE-FILE", i, " ***"});
+      put("(5X,A,I8,A,I4,A)",
+          {"*** BUFFER AREA", static_cast<long long>(c.LENGT - indu + 1), " WORDS TOO SMALL FOR SAVE-FILE", i, " ***"});
       return fail("SAOP00", -1);
     }
     const int32_t code = unit_code(i);
@@ -175,13 +174,13 @@ void SAOP00(int32_t nsf, std::span<const int32_t> mnwsr, std::span<const int32_t
     if (OPNS00(iu, nws, mxphys) < 0) return fail("SAOP00", -1);
     if (c.IPSWSA >= 0) {
       if (tape)
-        put("(5X,A,I3,A,I4,A,I4,A,A,I6,A)", {"SAVE-FILE", i, " OPENED ON UNIT", code, " WITH INDEX",
-                                              static_cast<long long>(indu), " ON MAGNETIC TAPE", " WITH BLOCKSIZE=",
-                                              nws, " WORDS"});
+        put("(5X,A,I3,A,I4,A,I4,A,A,I6,A)",
+            {"SAVE-FILE", i, " OPENED ON UNIT", code, " WITH INDEX", static_cast<long long>(indu), " ON MAGNETIC TAPE",
+             " WITH BLOCKSIZE=", nws, " WORDS"});
       else
         put("(5X,A,I3,A,I4,A,I4,A,I10,A,A,I6,A)",
-            {"SAVE-FILE", i, " OPENED ON UNIT", code, " WITH INDEX", static_cast<long long>(indu), " MAX LENGTH=",
-             mxphys, " WORDS", " AND BLOCKSIZE=", nws, " WORDS"});
+            {"SAVE-FILE", i, " OPENED ON UNIT", code, " WITH INDEX", static_cast<long long>(indu),
+             " MAX LENGTH=", mxphys, " WORDS", " AND BLOCKSIZE=", nws, " WORDS"});
     }
     c.NEXT += ENTRY;
     entry_word(indu, tw::dhs::E_MXPHYS) = mxphys;
@@ -277,15 +276,18 @@ int UCMT00(int32_t indu) {
 int UCLS00(int32_t indu) {
   int ierrno = 0;
   int st = 0;
-  if (entry_word(indu, tw::dhs::E_IORG) == 2) tw::CloseWordFile(entry_word(indu, tw::dhs::E_FD), ierrno, st);
-  else CLSFIL(entry_word(indu, tw::dhs::E_FD), st);
+  if (entry_word(indu, tw::dhs::E_IORG) == 2)
+    tw::CloseWordFile(entry_word(indu, tw::dhs::E_FD), ierrno, st);
+  else
+    CLSFIL(entry_word(indu, tw::dhs::E_FD), st);
   return 0;
 }
 
 int UDAR00(int iop, int iu, int irec, int32_t* buf, int n) {
   if (iop != 1 && iop != 2) return -999;
   const std::size_t bytes = n > 0 ? static_cast<std::size_t>(n) * 4 : 0;
-  const int ios = iop == 1 ? tw::units::write_direct(iu, irec, buf, bytes) : tw::units::read_direct(iu, irec, buf, bytes);
+  const int ios =
+      iop == 1 ? tw::units::write_direct(iu, irec, buf, bytes) : tw::units::read_direct(iu, irec, buf, bytes);
   // The end of the file, or a record that was never written, ends the data.
   return ios == tw::units::IOS_EOF ? -3 : ios;
 }

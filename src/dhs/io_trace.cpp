@@ -52,7 +52,7 @@ void print_chain(int64_t x) {
   int64_t m = peek(x - 2);
   for (int32_t steps = 0; m != x && m >= 3 && m + 2 <= tw::dhs::buffer_size() && steps <= DHSCOM.NBUF; ++steps) {
     put("(5X,A,I8,A,2I8,A,I10,A,I8,A,I10)", {"BUFFER", static_cast<long long>(m), " LINKS", peek(m - 2), peek(m - 1),
-                                              " LAD", peek(m), " OWNER", peek(m + 1), " COUNT", peek(m + 2)});
+                                             " LAD", peek(m), " OWNER", peek(m + 1), " COUNT", peek(m + 2)});
     m = peek(m - 2);
   }
 }

@@ -39,46 +39,46 @@ struct Param {
 /// addresses are those of the single area instances, which a reset assigns
 /// in place.
 constexpr Param PARAMS[] = {
-      {"IERR", &DHSCOM.IERR, nullptr, true, Confirm::Value, "Error Flag:        IERR =", "(5X,A,I3)"},
-      {"IW", &DHSCOM.IW, nullptr, true, Confirm::Value, "Print unit:        IW     =", "(5X,A,I6)"},
-      {"MAXSUB", &DHSCOM.MAXSUB, nullptr, true, Confirm::Value, "Submatrix size:    MAXSUB =", "(5X,A,I6)"},
-      {"NWORK", &DHSCOM.NWORK, nullptr, true, Confirm::Value, "Real work area:    NWORK  =", "(5X,A,I8)"},
-      {"NIWORK", &DHSCOM.NIWORK, nullptr, true, Confirm::Value, "Integer work area: NIWORK =", "(5X,A,I8)"},
-      {"IPSW01", &DHSCOM.IPSW01},
-      {"IPSW02", &DHSCOM.IPSW02},
-      {"IPSW03", &DHSCOM.IPSW03},
-      {"IPSW04", &DHSCOM.IPSW04},
-      {"IPSW05", &DHSCOM.IPSW05},
-      {"IPSW06", &DHSCOM.IPSW06},
-      {"IPSW07", &DHSCOM.IPSW07},
-      {"IPSW08", &DHSCOM.IPSW08},
-      {"IPSW09", &DHSCOM.IPSW09},
-      {"IPSWCD", &DHSCOM.IPSWCD},
-      {"IPSWMD", &DHSCOM.IPSWMD},
-      {"IPSWAL", &DHSCOM.IPSWAL},
-      {"IPSWSA", &DHSCOM.IPSWSA},
-      {"LENGT", &DHSCOM.LENGT, nullptr, true, Confirm::Value, "Buffer area:       LENGT  =", "(5X,A,I12)"},
-      {"NWR", &DHSCOM.NWR, nullptr, true, Confirm::Verbose, "Buffer size:       NWR    =", "(5X,A,I6)"},
-      {"NWS", &DHPCOM.NWS},
-      {"NIPRL", &DHPCOM.NIPRL},
-      {"NBYIN", &DHPCOM.NBYIN},
-      {"IZERO", &DHPCOM.IZERO},
-      {"FSAVE", &IDHSAV.FSAVE},
-      {"MEMA", &IDHSAV.MEMA},
-      {"MEMH", &IDHSAV.MEMH},
-      {"MEMR", &IDHSAV.MEMR},
-      {"MEMP", &IDHSAV.MEMP},
-      {"MEMV", &IDHSAV.MEMV},
-      {"LENEXT", &DHPCOM.LENEXT, nullptr, true, Confirm::Extended, "Extended buffer:   LENEXT =", "(5X,A,I12,A,F8.2,A)"},
-      {"LMASY", nullptr, &DHPCOM.LMASY},
-      {"LASY", nullptr, &DHPCOM.LASY},
-      {"LZERO", nullptr, &DHPCOM.LZERO, true, Confirm::Zeroing},
-      // The label keeps the name IDRTRA under which the threshold has always been shown.
-      {"DIRTRA", &DHPCOM.DIRTRA, nullptr, true, Confirm::Value, "Direct transfer:   IDRTRA =", "(5X,A,I6)"},
-      {"NMDF", &DHSCOM.NMDF, nullptr, false},
-      {"NSF", &DHSCOM.NSF, nullptr, false},
-      {"NCDF", &DHSCOM.NCDF, nullptr, false},
-      {"NCDA", &DHSCOM.NCDA, nullptr, false},
+    {"IERR", &DHSCOM.IERR, nullptr, true, Confirm::Value, "Error Flag:        IERR =", "(5X,A,I3)"},
+    {"IW", &DHSCOM.IW, nullptr, true, Confirm::Value, "Print unit:        IW     =", "(5X,A,I6)"},
+    {"MAXSUB", &DHSCOM.MAXSUB, nullptr, true, Confirm::Value, "Submatrix size:    MAXSUB =", "(5X,A,I6)"},
+    {"NWORK", &DHSCOM.NWORK, nullptr, true, Confirm::Value, "Real work area:    NWORK  =", "(5X,A,I8)"},
+    {"NIWORK", &DHSCOM.NIWORK, nullptr, true, Confirm::Value, "Integer work area: NIWORK =", "(5X,A,I8)"},
+    {"IPSW01", &DHSCOM.IPSW01},
+    {"IPSW02", &DHSCOM.IPSW02},
+    {"IPSW03", &DHSCOM.IPSW03},
+    {"IPSW04", &DHSCOM.IPSW04},
+    {"IPSW05", &DHSCOM.IPSW05},
+    {"IPSW06", &DHSCOM.IPSW06},
+    {"IPSW07", &DHSCOM.IPSW07},
+    {"IPSW08", &DHSCOM.IPSW08},
+    {"IPSW09", &DHSCOM.IPSW09},
+    {"IPSWCD", &DHSCOM.IPSWCD},
+    {"IPSWMD", &DHSCOM.IPSWMD},
+    {"IPSWAL", &DHSCOM.IPSWAL},
+    {"IPSWSA", &DHSCOM.IPSWSA},
+    {"LENGT", &DHSCOM.LENGT, nullptr, true, Confirm::Value, "Buffer area:       LENGT  =", "(5X,A,I12)"},
+    {"NWR", &DHSCOM.NWR, nullptr, true, Confirm::Verbose, "Buffer size:       NWR    =", "(5X,A,I6)"},
+    {"NWS", &DHPCOM.NWS},
+    {"NIPRL", &DHPCOM.NIPRL},
+    {"NBYIN", &DHPCOM.NBYIN},
+    {"IZERO", &DHPCOM.IZERO},
+    {"FSAVE", &IDHSAV.FSAVE},
+    {"MEMA", &IDHSAV.MEMA},
+    {"MEMH", &IDHSAV.MEMH},
+    {"MEMR", &IDHSAV.MEMR},
+    {"MEMP", &IDHSAV.MEMP},
+    {"MEMV", &IDHSAV.MEMV},
+    {"LENEXT", &DHPCOM.LENEXT, nullptr, true, Confirm::Extended, "Extended buffer:   LENEXT =", "(5X,A,I12,A,F8.2,A)"},
+    {"LMASY", nullptr, &DHPCOM.LMASY},
+    {"LASY", nullptr, &DHPCOM.LASY},
+    {"LZERO", nullptr, &DHPCOM.LZERO, true, Confirm::Zeroing},
+    // The label keeps the name IDRTRA under which the threshold has always been shown.
+    {"DIRTRA", &DHPCOM.DIRTRA, nullptr, true, Confirm::Value, "Direct transfer:   IDRTRA =", "(5X,A,I6)"},
+    {"NMDF", &DHSCOM.NMDF, nullptr, false},
+    {"NSF", &DHSCOM.NSF, nullptr, false},
+    {"NCDF", &DHSCOM.NCDF, nullptr, false},
+    {"NCDA", &DHSCOM.NCDA, nullptr, false},
 };
 
 /// The row named NAME, or nullptr; with SWITCHES_ONLY only the trace switches
@@ -106,8 +106,10 @@ void set(const Param& p, int32_t ipar) {
     if (ipar != 0 && ipar != 1) return;
     *p.flag = ipar == 1;
     if (p.confirm != Confirm::Zeroing) return;
-    if (ipar == 0) put("(5X,A,L8)", {"Files Not cleared: LZERO  =", false});
-    else put("(5X,A,I6)", {"Zeroing of files:  IZERO  =", DHPCOM.IZERO});
+    if (ipar == 0)
+      put("(5X,A,L8)", {"Files Not cleared: LZERO  =", false});
+    else
+      put("(5X,A,I6)", {"Zeroing of files:  IZERO  =", DHPCOM.IZERO});
     return;
   }
   *p.word = ipar;
@@ -140,11 +142,15 @@ void IDHS00(std::string_view cpar, int32_t& ipar, int iop) {
   if (iop == 1) {
     const bool is_switch = name.substr(0, 4) == "IPSW";
     const Param* p = find(name, is_switch);
-    if (p && p->settable) set(*p, ipar);
-    else if (!is_switch) refuse("Not allowed to change parameter: ", cpar);
+    if (p && p->settable)
+      set(*p, ipar);
+    else if (!is_switch)
+      refuse("Not allowed to change parameter: ", cpar);
   } else if (iop == 2) {
-    if (const Param* p = find(name, false)) ipar = p->flag ? (*p->flag ? 1 : 0) : *p->word;
-    else refuse("Parameter name not recognized :", cpar);
+    if (const Param* p = find(name, false))
+      ipar = p->flag ? (*p->flag ? 1 : 0) : *p->word;
+    else
+      refuse("Parameter name not recognized :", cpar);
   } else {
     put_line("");
     put("(5X,A,I10)", {"Option value not recognized :", iop});

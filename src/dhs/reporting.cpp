@@ -76,8 +76,8 @@ constexpr const char* LOG_NAME = "TAVREK.MLG";
 /// then the walkback.
 void log_warning(std::string_view what) {
   put("(/)");
-  put_line(std::string(" *** WARNING ***  \"CMSG00\" WAS NOT ABLE TO ") + std::string(what) +
-           " THE MESSAGE FILE \"" + LOG_NAME + "\".");
+  put_line(std::string(" *** WARNING ***  \"CMSG00\" WAS NOT ABLE TO ") + std::string(what) + " THE MESSAGE FILE \"" +
+           LOG_NAME + "\".");
   WALK00();
 }
 

@@ -46,7 +46,8 @@ void count_words(int32_t indc, int64_t words) {
 /// An argument failure of IOUT00/IINP00: the error line by direction, the
 /// message logged, marked with " *** " and printed.
 void argument_report(bool write, MessageBuffer& msg) {
-  put_line(write ? " ** ERROR ** : Error detected in IOUT00 " : " ** ERROR ** : Error detected in IOUT00( module IINP00) ");
+  put_line(write ? " ** ERROR ** : Error detected in IOUT00 "
+                 : " ** ERROR ** : Error detected in IOUT00( module IINP00) ");
   msg.log();
   msg.mark();
   msg.print();
@@ -56,10 +57,10 @@ void argument_report(bool write, MessageBuffer& msg) {
 /// when the disk is full.
 int transfer_report(bool write, int result, int ndone, int fd, int32_t ip, int64_t asked, int ierrno) {
   MessageBuffer msg;
-  msg.set(tw::fmt::line(write ? "(5X,A,I5,A,I10,A,I15,A,I10,A,I10)" : "(5X,A,I5,A,I5,A,I15,A,I10,A,I10)",
-                        {write ? "Error status from direct access CIO write:" : "Error status from direct access CIO read:",
-                         ndone, " File", fd, " Pointer", ip, " Length", static_cast<long long>(asked), " Errno:",
-                         ierrno}));
+  msg.set(tw::fmt::line(
+      write ? "(5X,A,I5,A,I10,A,I15,A,I10,A,I10)" : "(5X,A,I5,A,I5,A,I15,A,I10,A,I10)",
+      {write ? "Error status from direct access CIO write:" : "Error status from direct access CIO read:", ndone,
+       " File", fd, " Pointer", ip, " Length", static_cast<long long>(asked), " Errno:", ierrno}));
   put_line(write ? " *** ERROR ***  Error detected in IOUT00 "
                  : " *** ERROR ***  Error detected in IOUT00( module IINP00) ");
   msg.log();
@@ -77,8 +78,7 @@ int transfer_report(bool write, int result, int ndone, int fd, int32_t ip, int64
 /// Writes the NW words of BUF at IP rounded up to WANT words (whole
 /// sectors of NWS).  The short last sector is staged in a buffer of its own,
 /// padded with zeros, so that nothing is read beyond the caller's array.
-void write_sectors(int fd, int32_t* buf, int32_t nw, int64_t want, int32_t nws, int32_t ip, int& ierrno,
-                   int& ndone) {
+void write_sectors(int fd, int32_t* buf, int32_t nw, int64_t want, int32_t nws, int32_t ip, int& ierrno, int& ndone) {
   if (want == nw) return tw::TransferWords(fd, 1, ip, nw, buf, ierrno, ndone);
   const int64_t full = nw - nw % nws;
   int done = 0;
@@ -134,8 +134,10 @@ int direct_transfer(bool write, int32_t indu, int32_t nw, int32_t* buf, int32_t 
     if (ndone <= 0) return transfer_report(true, ndone == 0 ? -100 : ndone, ndone, fd, ip, want, ierrno);
     count_words(indc, ndone);
     const int64_t end = static_cast<int64_t>(ip) + ndone;
-    if (length >= 0 && end > length) length = word32(end);
-    else if (length < 0 && end > iabs(length)) length = word32(-end);
+    if (length >= 0 && end > length)
+      length = word32(end);
+    else if (length < 0 && end > iabs(length))
+      length = word32(-end);
     return ndone;
   }
 
@@ -183,7 +185,7 @@ int sequential_transfer(bool write, int32_t indu, int32_t* buf) {
   if (ios != 0) {
     MessageBuffer msg;
     msg.set(tw::fmt::line("(5X,A,I10,A,I10)", {write ? "Error writing on unit : " : "Error reading on unit:", unit,
-                                                write ? ". Status is :" : ". Status is:", ios}));
+                                               write ? ". Status is :" : ". Status is:", ios}));
     put_line(write ? " *** ERROR ***  Error detected in ITPO00" : " *** ERROR ***  Error detected in ITPI00");
     msg.log();
     msg.mark();
@@ -195,8 +197,10 @@ int sequential_transfer(bool write, int32_t indu, int32_t* buf) {
   int32_t& length = entry_word(file, E_LENGTH);
   int32_t& record = entry_word(file, E_RECPTR);
   const int64_t last = static_cast<int64_t>(record) + nws - 1;  // the last word of this record
-  if (write) length = word32(last);
-  else if (length < 0 && last > iabs(length)) length = word32(-last);
+  if (write)
+    length = word32(last);
+  else if (length < 0 && last > iabs(length))
+    length = word32(-last);
   record = word32(static_cast<int64_t>(record) + nws);
   return nws;
 }
@@ -231,7 +235,8 @@ int ITPR00(int32_t indu) {
   const int64_t file = iabs(indu);
   const int32_t unit = entry_word(file, E_UNIT);
   const int ios = tw::units::rewind(unit);
-  if (ios != 0) return positioning_report("Error rewinding unit:", "  ** ERROR **   Error detected in ITPR00", unit, ios);
+  if (ios != 0)
+    return positioning_report("Error rewinding unit:", "  ** ERROR **   Error detected in ITPR00", unit, ios);
   entry_word(file, E_RECPTR) = 1;
   return 0;
 }

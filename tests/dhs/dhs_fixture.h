@@ -24,9 +24,9 @@ namespace dhstest {
 namespace fs = std::filesystem;
 
 /// The framework's walkback, which every error return of the library ends with.
-inline const std::vector<std::string> WALKBACK = {"        ", "        ", " %PROGRAM WALKBACK BY HALDLIB:WALK:",
-                                                  " _________________________________", "        ",
-                                                  " %NOT IMPLEMENTED"};
+inline const std::vector<std::string> WALKBACK = {
+    "        ", "        ",         " %PROGRAM WALKBACK BY HALDLIB:WALK:", " _________________________________",
+    "        ", " %NOT IMPLEMENTED"};
 
 class DhsTest : public ::testing::Test {
  protected:

@@ -11,11 +11,11 @@
 namespace dhstest {
 namespace {
 
+using tw::dhs::E_BACK;
+using tw::dhs::E_BWD;
 using tw::dhs::E_CODE;
 using tw::dhs::E_FD;
 using tw::dhs::E_FWD;
-using tw::dhs::E_BWD;
-using tw::dhs::E_BACK;
 using tw::dhs::E_IORG;
 using tw::dhs::E_LENGTH;
 using tw::dhs::E_MDXFER;
@@ -85,8 +85,8 @@ TEST_F(FileTable, DirectOpenReportAndScratchName) {
   const Lines got = printed();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0], " Direct file opened: " + tmp_prefix() + "SCR0013");
-  EXPECT_EQ(got[1], tw::fmt::line("(A,1X,2I10,I6,I20,3X,A)", {" (IUINP,NWS,IUIDNT,MXPHYS,STATUS) : ", 13, 1024,
-                                                            entry(1, E_FD), 0, "SCRATCH "}));
+  EXPECT_EQ(got[1], tw::fmt::line("(A,1X,2I10,I6,I20,3X,A)",
+                                  {" (IUINP,NWS,IUIDNT,MXPHYS,STATUS) : ", 13, 1024, entry(1, E_FD), 0, "SCRATCH "}));
   EXPECT_EQ(got[2], " File is native");
   // Mode 5: the scratch file has no name in any folder.
   EXPECT_FALSE(std::filesystem::exists(tmp_prefix() + "SCR0013"));
@@ -131,7 +131,8 @@ TEST_F(FileTable, ArgumentChecksWriteNoEntry) {
     int32_t mxphys = 0;
     EXPECT_EQ(ICAT00(c.indu, c.nws, mxphys, c.iu, "x.dat", istat, c.iorg), c.result);
     std::string msg = std::string(c.message) + std::string(131 - std::string(c.message).size(), ' ');
-    EXPECT_EQ(printed(), (Lines{"  ** ERROR **, ICAT00 has detected an error ", " ROUTINE CMSG00 CALLED:", " " + msg, msg}));
+    EXPECT_EQ(printed(),
+              (Lines{"  ** ERROR **, ICAT00 has detected an error ", " ROUTINE CMSG00 CALLED:", " " + msg, msg}));
     for (int w = 1; w <= 19; ++w) EXPECT_EQ(tw::dhs::buffer_word(w), 0);
   }
   EXPECT_FALSE(dir.exists("x.dat"));
@@ -147,7 +148,8 @@ TEST_F(FileTable, FileNumbersFollowTheEntryIndex) {
       int32_t istat = 3;
       ASSERT_EQ(open_direct(indu, "f" + std::to_string(indu), istat), 0);
       const Lines got = printed();
-      EXPECT_EQ(got.back(), indu == 1 + 19 * (n - 1) ? " File is swapped (forced)" : " File is native") << n << " " << indu;
+      EXPECT_EQ(got.back(), indu == 1 + 19 * (n - 1) ? " File is swapped (forced)" : " File is native")
+          << n << " " << indu;
     }
   }
   EXPECT_EQ(SWFL00(0, 101), -2);
@@ -209,12 +211,16 @@ TEST_F(FileTable, MdFilesOpenBehindEachOther) {
   EXPECT_EQ(mxlen[1], 2147483640);
   const Lines got = printed();
   EXPECT_EQ(tw::test::count_lines_with(got, " Direct file opened: "), 2);
-  EXPECT_EQ(tw::test::count_lines_with(
-                got, "     MD-FILE    1 OPENED ON UNIT  13 WITH INDEX   1 MAX LENGTH=  2147483640 WORDS AND BLOCKSIZE=  1024"),
-            1);
-  EXPECT_EQ(tw::test::count_lines_with(
-                got, "     MD-FILE    2 OPENED ON UNIT  14 WITH INDEX  20 MAX LENGTH=  2147483640 WORDS AND BLOCKSIZE=  1024"),
-            1);
+  EXPECT_EQ(
+      tw::test::count_lines_with(
+          got,
+          "     MD-FILE    1 OPENED ON UNIT  13 WITH INDEX   1 MAX LENGTH=  2147483640 WORDS AND BLOCKSIZE=  1024"),
+      1);
+  EXPECT_EQ(
+      tw::test::count_lines_with(
+          got,
+          "     MD-FILE    2 OPENED ON UNIT  14 WITH INDEX  20 MAX LENGTH=  2147483640 WORDS AND BLOCKSIZE=  1024"),
+      1);
   for (int32_t indu : {1, 20}) {
     EXPECT_EQ(entry(indu, E_NWS), 1024);
     EXPECT_EQ(entry(indu, E_MDXFER), 0);
@@ -274,7 +280,8 @@ TEST_F(FileTable, MdFileFailures) {
     const std::size_t at = tw::test::find_line(got, c.line);
     ASSERT_NE(at, std::string::npos);
     Lines tail(got.begin() + static_cast<std::ptrdiff_t>(at) + 1, got.end());
-    Lines want = {"", "", "", " *** ERROR RETURN FROM MDOP00 ***", "", tw::fmt::line("(5X,A,I3)", {"ERROR FLAG =", c.code})};
+    Lines want = {
+        "", "", "", " *** ERROR RETURN FROM MDOP00 ***", "", tw::fmt::line("(5X,A,I3)", {"ERROR FLAG =", c.code})};
     want.insert(want.end(), WALKBACK.begin(), WALKBACK.end());
     EXPECT_EQ(tail, want);
     // Nothing is done while the error flag is negative.
@@ -297,13 +304,16 @@ TEST_F(FileTable, SaveFilesFollowTheMdFiles) {
   EXPECT_EQ(DHSCOM.NSF, 3);
   EXPECT_EQ(DHSCOM.NEXT, 77);
   const Lines got = printed();
-  EXPECT_EQ(tw::test::count_lines_with(
-                got, "     SAVE-FILE  1 OPENED ON UNIT -15 WITH INDEX  20 MAX LENGTH=2147483640 WORDS AND BLOCKSIZE=   256 WORDS"),
-            1);
+  EXPECT_EQ(
+      tw::test::count_lines_with(
+          got,
+          "     SAVE-FILE  1 OPENED ON UNIT -15 WITH INDEX  20 MAX LENGTH=2147483640 WORDS AND BLOCKSIZE=   256 WORDS"),
+      1);
   EXPECT_EQ(tw::test::count_lines_with(got, "     SAVE-FILE  2 RESERVED IO PACKET WITH INDEX  39"), 1);
-  EXPECT_EQ(tw::test::count_lines_with(
-                got, "     SAVE-FILE  3 OPENED ON UNIT  72 WITH INDEX  58 ON MAGNETIC TAPE WITH BLOCKSIZE=    64 WORDS"),
-            1);
+  EXPECT_EQ(
+      tw::test::count_lines_with(
+          got, "     SAVE-FILE  3 OPENED ON UNIT  72 WITH INDEX  58 ON MAGNETIC TAPE WITH BLOCKSIZE=    64 WORDS"),
+      1);
   EXPECT_EQ(entry(20, tw::dhs::E_SAVTAP), 0);
   EXPECT_EQ(entry(20, E_XSTAT), 0);
   EXPECT_EQ(entry(20, E_SECCOD), 256);
@@ -345,10 +355,10 @@ TEST_F(FileTable, SequentialOpensThroughOpnfil) {
     const char* text;
   };
   const Case cases[] = {
-      {"old.seq", 6, -1, "OLD     "},     // READ reads as OLD from here on
+      {"old.seq", 6, -1, "OLD     "},  // READ reads as OLD from here on
       {"old.seq", 2, -1, "OLD     "},
       {"new.seq", 3, 0, "UNKNOWN "},
-      {"old.seq", 1, 0, "NEW     "},     // the earlier file is kept as ".bak"
+      {"old.seq", 1, 0, "NEW     "},  // the earlier file is kept as ".bak"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.istat));
@@ -359,8 +369,9 @@ TEST_F(FileTable, SequentialOpensThroughOpnfil) {
     EXPECT_EQ(mxphys, 1000000000);
     EXPECT_EQ(entry(1, E_LENGTH), c.length);
     EXPECT_EQ(entry(1, E_FD), 70);
-    EXPECT_EQ(printed(), Lines{tw::fmt::line("(A,A,1X,I6,I10,3X,A)", {" Sequential file opened (CNAME,IU,NWS,STATUS) : ",
-                                                                      c.name, 70, 4, c.text})});
+    EXPECT_EQ(printed(),
+              Lines{tw::fmt::line("(A,A,1X,I6,I10,3X,A)",
+                                  {" Sequential file opened (CNAME,IU,NWS,STATUS) : ", c.name, 70, 4, c.text})});
     EXPECT_EQ(UCLS00(1), 0);
     EXPECT_FALSE(tw::units::is_open(70));
   }

@@ -36,7 +36,10 @@ const ParamCase PARAM_CASES[] = {
     {"IPSWCD", -1, {}, {}},
     {"IPSWMD", -1, {}, {}},
     {"IPSWSA", -1, {}, {}},
-    {"LENGT", 500000, {"     Buffer area:       LENGT  =      500000"}, {"     Buffer area:       LENGT  =      500000"}},
+    {"LENGT",
+     500000,
+     {"     Buffer area:       LENGT  =      500000"},
+     {"     Buffer area:       LENGT  =      500000"}},
     {"NWR", 2048, {}, {"     Buffer size:       NWR    =  2048"}},
     {"NWS", 4, {}, {}},
     {"NIPRL", 2, {}, {}},
@@ -73,7 +76,8 @@ TEST_F(Parameters, EveryNameSetsAndReadsBackWithItsConfirmation) {
       printed();
       int32_t v = c.value;
       IDHS00(c.name, v, 1);
-      const std::string args = "CPAR=" + std::string(c.name) + tw::fmt::line("(A,I10,A,I4)", {" IPAR=", c.value, " IOP=", 1});
+      const std::string args =
+          "CPAR=" + std::string(c.name) + tw::fmt::line("(A,I10,A,I4)", {" IPAR=", c.value, " IOP=", 1});
       Lines want = ipswal > 2 ? c.verbose : c.quiet;
       if (ipswal > 2) {
         want.insert(want.begin(), {"", "     Entering IDHS00: " + args});
@@ -137,8 +141,8 @@ TEST_F(Parameters, OpenedCountsAreReadOnly) {
   EXPECT_EQ(DHSCOM.IERR, 0);
   // An unknown name cannot be changed either.
   IDHS00("XYZ", v, 1);
-  EXPECT_EQ(printed(), (Lines{"", "     Not allowed to change parameter: XYZ", "", "",
-                              " *** ERROR return from IDHS00 ***"}));
+  EXPECT_EQ(printed(),
+            (Lines{"", "     Not allowed to change parameter: XYZ", "", "", " *** ERROR return from IDHS00 ***"}));
 }
 
 TEST_F(Parameters, SwitchNamesOutsideTheThirteenAreIgnoredOnSetRefusedOnGet) {
@@ -149,8 +153,8 @@ TEST_F(Parameters, SwitchNamesOutsideTheThirteenAreIgnoredOnSetRefusedOnGet) {
   IDHS00("IPSWAL", v, 1);
   EXPECT_EQ(get("IPSWAL"), -1);
   EXPECT_EQ(get("IPSW10"), -999);
-  EXPECT_EQ(printed(), (Lines{"", "     Parameter name not recognized :IPSW10", "", "",
-                              " *** ERROR return from IDHS00 ***"}));
+  EXPECT_EQ(printed(),
+            (Lines{"", "     Parameter name not recognized :IPSW10", "", "", " *** ERROR return from IDHS00 ***"}));
   EXPECT_EQ(DHSCOM.IERR, 0);
 }
 

@@ -24,7 +24,9 @@ TEST_F(Reporting, PrintRoutineCutsAt131AndWarnsAbove132) {
       {20, {}, 20},
       {131, {}, 131},
       {132, {}, 131},
-      {140, {"", "", "", " ** WARNING ** From print routine. ", " Next line has  140 characters - truncated to 132"}, 131},
+      {140,
+       {"", "", "", " ** WARNING ** From print routine. ", " Next line has  140 characters - truncated to 132"},
+       131},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("L = " + std::to_string(c.l));
@@ -90,7 +92,8 @@ TEST_F(Reporting, MessageLogOnAUnitInUseIsRefusedWithAWarning) {
 TEST_F(Reporting, PlainMessageRoutines) {
   EXPECT_EQ(MSGW00(), 0);
   MSGA00("LINE");
-  EXPECT_EQ(printed(), (Lines{" DUMMY ROUTINE MSGW00 CALLED:", " LINE" + std::string(116, ' '), " ROUTINE MSGA00 CALLED:"}));
+  EXPECT_EQ(printed(),
+            (Lines{" DUMMY ROUTINE MSGW00 CALLED:", " LINE" + std::string(116, ' '), " ROUTINE MSGA00 CALLED:"}));
   DHPCOM.LOGUNI = 71;
   MSGA00("LOGGED");
   EXPECT_EQ(dir.lines("TAVREK.MLG"), Lines{" LOGGED" + std::string(114, ' ')});
@@ -101,9 +104,9 @@ TEST_F(Reporting, ErrorReturnAndTraceShapes) {
   tw::dhs::error_return("HCHK02", -255, 5);
   tw::dhs::trace_line("ENTERING", "FLSH02");
   tw::dhs::trace_line("LEAVING", "HCHK02", tw::fmt::line("(A,I8)", {"NW=", 12}));
-  EXPECT_EQ(printed(), (Lines{"", "", "", " *** ERROR RETURN FROM IBRD02 ***", "", "     ERROR FLAG =-20",
-                              "", "", "", " *** ERROR RETURN FROM HCHK02 ***", "", "     ERROR FLAG = -255",
-                              "", "     ENTERING FLSH02", "", "     LEAVING HCHK02 : NW=      12"}));
+  EXPECT_EQ(printed(), (Lines{"", "", "", " *** ERROR RETURN FROM IBRD02 ***", "", "     ERROR FLAG =-20", "", "", "",
+                              " *** ERROR RETURN FROM HCHK02 ***", "", "     ERROR FLAG = -255", "",
+                              "     ENTERING FLSH02", "", "     LEAVING HCHK02 : NW=      12"}));
 }
 
 TEST_F(Reporting, IoTraceCountsAndPrintsAHeaderEvery25Lines) {

@@ -31,7 +31,7 @@ TEST_F(Transfers, DirectWritesAndReads) {
     const char* what;
     int32_t file_words;  ///< words of the file before the open
     int32_t nws;
-    int32_t length;      ///< length word set before the call (-2: as opened)
+    int32_t length;  ///< length word set before the call (-2: as opened)
     bool write;
     int32_t nw, ip;
     int result;
@@ -66,8 +66,7 @@ TEST_F(Transfers, DirectWritesAndReads) {
     const std::vector<int32_t> words = read_words("d.dat");
     if (c.write) {
       // The tail of the last sector is padded with zeros, never read past the caller's array.
-      for (int32_t k = 0; k < got; ++k)
-        EXPECT_EQ(words[static_cast<std::size_t>(c.ip + k)], k < c.nw ? k + 1 : 0) << k;
+      for (int32_t k = 0; k < got; ++k) EXPECT_EQ(words[static_cast<std::size_t>(c.ip + k)], k < c.nw ? k + 1 : 0) << k;
     } else {
       for (int32_t k = 0; k < got; ++k) EXPECT_EQ(buf[static_cast<std::size_t>(k)], 1001 + c.ip + k) << k;
     }
@@ -117,10 +116,10 @@ TEST_F(Transfers, DiskFullSetsTheErrorFlag) {
   const Lines got = printed();
   ASSERT_GE(got.size(), 7u);
   EXPECT_EQ(got[0], " *** ERROR ***  Error detected in IOUT00 ");
-  const std::string report = tw::fmt::line("(A,I5,A,I10,A,I15,A,I10,A,I10)",
-                                           {"Error status from direct access CIO write:", -1, " File",
-                                            tw::dhs::entry_word(1, tw::dhs::E_FD), " Pointer", 0, " Length", 4,
-                                            " Errno:", 28});
+  const std::string report =
+      tw::fmt::line("(A,I5,A,I10,A,I15,A,I10,A,I10)",
+                    {"Error status from direct access CIO write:", -1, " File", tw::dhs::entry_word(1, tw::dhs::E_FD),
+                     " Pointer", 0, " Length", 4, " Errno:", 28});
   EXPECT_EQ(std::string(tw::trimmed(got[2])), "      " + report);
   EXPECT_EQ(std::string(tw::trimmed(got[3])), " *** " + report);
   std::string text(60, ' ');
