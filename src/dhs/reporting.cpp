@@ -66,14 +66,13 @@ void set_errno_text(MessageBuffer& buf, int ierrno) {
 
 namespace {
 
-using tw::dhs::print_unit;
 using tw::dhs::put;
 using tw::dhs::put_line;
 
 constexpr const char* LOG_NAME = "TAVREK.MLG";
 
-/// The two warning lines of a message log that could not be opened or closed,
-/// then the walkback.
+/// Two empty lines and the warning of a message log that could not be opened
+/// or closed, then the walkback.
 void log_warning(std::string_view what) {
   put("(/)");
   put_line(std::string(" *** WARNING ***  \"CMSG00\" WAS NOT ABLE TO ") + std::string(what) + " THE MESSAGE FILE \"" +
