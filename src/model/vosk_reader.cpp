@@ -60,15 +60,8 @@ constexpr Field kNonDia{28, 33, 0}, kNonThk{34, 39, 0};
 constexpr Field kNonSeg[3] = {{45, 49, 0}, {50, 54, 0}, {55, 59, 0}};
 constexpr Field kNonTarget1{72, 75, 0}, kNonTarget2{76, 79, 0};
 
-/// Columns C1..C2 of LINE (blank-padded).
-std::string cols(const std::string& line, int c1, int c2) {
-  std::string s = line.size() >= static_cast<std::size_t>(c1) ? line.substr(static_cast<std::size_t>(c1 - 1),
-                                                                            static_cast<std::size_t>(c2 - c1 + 1))
-                                                              : std::string();
-  s.resize(static_cast<std::size_t>(c2 - c1 + 1), ' ');
-  return s;
-}
-char col(const std::string& line, int c) { return cols(line, c, c)[0]; }
+/// Column C of card C.
+char col(const tw::card::Card& c, int n) { return c.columns(n, n)[0]; }
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 /// Reads every card of the VOSK scratch unit from its start, handing each to ON_CARD.
@@ -149,7 +142,7 @@ void Reader::pass1() {
 void Reader::joint(tw::card::Card& c, const std::string& line) {
   // A card repeating the joint field of the previous JOINT card (a joint's
   // continuation, or a heading without a number) adds nothing.
-  const std::string field = cols(line, 7, 10);
+  const std::string field = c.columns(7, 10);
   if (field == prev_joint_) return;
   prev_joint_ = field;
   const int num = c.integer(kJointNum);
@@ -178,7 +171,7 @@ void Reader::joint(tw::card::Card& c, const std::string& line) {
 }
 
 void Reader::grup(tw::card::Card& c, const std::string& line) {
-  const std::string label = cols(line, 6, 8);
+  const std::string label = c.columns(6, 8);
   if (blank(label)) return;  // a heading: no group without a label
   if (label == prev_grup_) {
     VSKMSG(6, 0, 0, 0, label, "");
@@ -199,10 +192,10 @@ void Reader::grup(tw::card::Card& c, const std::string& line) {
   const int g = ++VSKCOM.NGRUP;
   VSKCOM.NGRPU = g;
   VSKCOM.GRPLBL(g) = label;
-  VSKCOM.GRPSEC(g) = cols(line, 10, 16);
+  VSKCOM.GRPSEC(g) = c.columns(10, 16);
   VSKCOM.GRPDIA(g) = d;
   VSKCOM.GRPTHK(g) = t;
-  VSKCOM.GRPFLD(g) = flood_code(col(line, 70));
+  VSKCOM.GRPFLD(g) = flood_code(col(c, 70));
   VSKCOM.GRPEFD(g) = de;
   VSKCOM.GRPSAF(g) = 0.0;
   VSKCOM.GRPDRV(g) = 0;
@@ -210,7 +203,7 @@ void Reader::grup(tw::card::Card& c, const std::string& line) {
 }
 
 void Reader::sect(tw::card::Card& c, const std::string& line) {
-  const std::string label = cols(line, 6, 12);
+  const std::string label = c.columns(6, 12);
   if (blank(label)) return;
   const double area = c.real(kSectArea);
   double dim[4];
@@ -225,7 +218,7 @@ void Reader::sect(tw::card::Card& c, const std::string& line) {
   }
   const int s = ++VSKCOM.NSECT;
   VSKCOM.SECLBL(s) = label;
-  VSKCOM.SECTYP(s) = cols(line, 16, 18);
+  VSKCOM.SECTYP(s) = c.columns(16, 18);
   VSKCOM.SECARE(s) = area;
   for (int k = 1; k <= 4; ++k) VSKCOM.SECDIM(k, s) = dim[k - 1];
 }
@@ -233,7 +226,7 @@ void Reader::sect(tw::card::Card& c, const std::string& line) {
 void Reader::smem(tw::card::Card& c, const std::string& line) {
   // A heading without values would be an entry of key 0 that every group
   // without an effective diameter matches.
-  if (blank(cols(line, 11, 30))) return;
+  if (blank(c.columns(11, 30))) return;
   double v[4];
   for (int k = 0; k < 4; ++k) v[k] = c.real(kSmem[k]);
   if (c.bad_field() != 0) {
@@ -330,18 +323,18 @@ void Reader::pass2() {
 }
 
 void Reader::member(tw::card::Card& c, const std::string& line) {
-  if (blank(cols(line, 8, 15))) return;
+  if (blank(c.columns(8, 15))) return;
   const int a = c.integer(kMembA), b = c.integer(kMembB);
   double de = c.real(kMembEfd);
   if (c.bad_field() != 0) {
     tw::deck::report_bad_card(line, c.bad_field());
     return;
   }
-  char flood = flood_code(col(line, 80));
+  char flood = flood_code(col(c, 80));
   const int ia = node_of(a, a, b), ib = node_of(b, a, b);
   if (ia == 0 || ib == 0) return;
   int g = 0;
-  FNDGRP(1, a, b, cols(line, 17, 19), de, flood, 0.0, 0.0, VskCom::MAXGRP, g);
+  FNDGRP(1, a, b, c.columns(17, 19), de, flood, 0.0, 0.0, VskCom::MAXGRP, g);
   if (g == 0) return;
   // A negative effective diameter (note 1, "*") and flood code 3 (note 3,
   // "#") are noted; a member with both (note 2) is skipped.
@@ -361,7 +354,7 @@ void Reader::pass3() {
 }
 
 void Reader::nonstr(tw::card::Card& c, const std::string& line) {
-  if (blank(cols(line, 8, 15))) return;
+  if (blank(c.columns(8, 15))) return;
   const int a = c.integer(kNonA), b = c.integer(kNonB), inc = c.integer(kNonInc);
   int repeats = c.integer(kNonRep);
   int count = c.integer(kNonCnt);
@@ -376,9 +369,9 @@ void Reader::nonstr(tw::card::Card& c, const std::string& line) {
   }
   if (repeats < 1) repeats = 1;
   if (count < 1) count = 1;
-  const std::string label = cols(line, 22, 24);
-  const char load = col(line, 27), proj = col(line, 71);
-  const char flood_in = flood_code(col(line, 80));
+  const std::string label = c.columns(22, 24);
+  const char load = col(c, 27), proj = col(c, 71);
+  const char flood_in = flood_code(col(c, 80));
   // Without a group the card's own tube needs both its diameter and thickness.
   if (blank(label) && !(d > 0.0 && t > 0.0)) {
     VSKMSG(7, 0, a, b, "", "");
