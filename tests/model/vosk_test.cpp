@@ -26,6 +26,7 @@
 #include "model/mass.h"
 #include "model/model_decks.h"
 #include "model/model_fixture.h"
+#include "model/model_rules.h"
 #include "model/vosk.h"
 
 namespace {
@@ -465,13 +466,44 @@ TEST_F(Vosk, LimitsAreReportedOnceAndTheExcessDropped) {
     std::string lbl = {char('A' + g / 1296 % 26), kAlnum[g / 36 % 36], kAlnum[g % 36]};
     v.push_back(grup(lbl, "10.00", "0.500", "1"));
   }
+  // A member override needs one more group: error 11, and the member is dropped.
+  v.push_back(member(1, 2, "A01", "30."));
+  v.push_back(member(3, 4, "A01", "31."));
   stage(v);
   read_model();
   EXPECT_EQ(VSKCOM.NGRUP, 2000);
   EXPECT_EQ(count_printed(" **** VOSK ERROR NO.  2  MORE THAN  2000 GRUP CARDS"), 1);
-  EXPECT_EQ(nerr(), 1);
+  EXPECT_EQ(count_printed(" **** VOSK ERROR NO. 11  MORE THAN  2000 GRUPS WITH THOSE OF MEMBER OVERRIDES - MEMBER "
+                          "OR NONSTR     1-     2 IS IGNORED."), 1);
+  EXPECT_EQ(SIZCOM.NELEM, 0);
+  EXPECT_EQ(nerr(), 2);
   EXPECT_EQ(count_printed("G R U P   T O   G E O M"), 0);
   EXPECT_EQ(count_printed("D E F A U L T S"), 1);
+}
+
+TEST_F(Vosk, NodeAndElementRoomIsReportedOnce) {
+  // The model tables nearly full: one more joint and one more element fit, the
+  // rows after them stay free for the launch analysis's scratch rows.
+  stage({joint(1, "0.", "0.", "0."), joint(2, "1.", "0.", "0."), joint(3, "2.", "0.", "0."),
+         grup("G01", "10.00", "0.500", "1"), member(1, 1, "G01"), member(1, 1, "G01"), member(1, 1, "G01")});
+  SIZCOM.NNODE = tw::model::kNodeRoom - 1;
+  for (int n = 1; n <= SIZCOM.NNODE; ++n) NODCOM.NODNUM(n) = 100000 + n;
+  SIZCOM.NELEM = tw::model::kElementRoom - 1;
+  RDVOSK();
+  EXPECT_EQ(SIZCOM.NNODE, tw::model::kNodeRoom);
+  EXPECT_EQ(NODCOM.NODNUM(SIZCOM.NNODE), 1);
+  EXPECT_EQ(SIZCOM.NELEM, tw::model::kElementRoom);
+  EXPECT_EQ(count_printed(" **** VOSK ERROR NO.  8  MORE THAN 40000 JOINTS/NODES"), 1);
+  EXPECT_EQ(count_printed(" **** VOSK ERROR NO. 10  MORE THAN 60000 ELEMENTS"), 1);
+  // One message each, although joint 3 and the third member overflow too.
+  EXPECT_EQ(nerr(), 2);
+}
+
+TEST_F(Vosk, MessagesOutsideTheTablePrintNothing) {
+  stage({});
+  for (int num : {0, 18, 25, 30, 34}) VSKMSG(num, 1, 2, 3, "A", "B");
+  EXPECT_EQ(count_printed("VOSK"), 0);
+  EXPECT_EQ(nerr() + nwarn() + nfatal(), 0);
 }
 
 }  // namespace
