@@ -145,6 +145,7 @@ void Reader::joint(tw::card::Card& c, const std::string& line) {
   const std::string field = c.columns(7, 10);
   if (field == prev_joint_) return;
   prev_joint_ = field;
+  if (blank(field)) return;  // a heading
   const int num = c.integer(kJointNum);
   double x[3], dx[3];
   for (int k = 0; k < 3; ++k) x[k] = c.real(kJointXyz[k]);

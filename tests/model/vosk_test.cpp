@@ -134,7 +134,8 @@ TEST_F(Vosk, JointsInFeetAndInchesRepeatsAndDuplicates) {
     SetUp();
     stage({vosk("JOINT", {}),  // a heading: its blank number is the "previous" field
            joint(101, "10.", "-5.", "20.", "6.", "-12.", ""), joint(101, "99.", "99.", "99."),
-           joint(102, "1.5", "0.", "0."), joint(101, "0.", "0.", "1."), joint(7, "0.", "0.", "0.")},
+           joint(102, "1.5", "0.", "0."), vosk("JOINT", {}), joint(101, "0.", "0.", "1."),
+           joint(7, "0.", "0.", "0.")},
           units, {node(7, "0.", "0.", "0.")});
     read_model();
     const double f = units == 1 ? 1.0 : kFoot;
