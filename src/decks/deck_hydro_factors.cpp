@@ -108,16 +108,16 @@ void RDHYPC() {
   if (h == tw::deck::Header::Own) {
     tw::deck::read_marked_cards([&](const std::string& line) {
       const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
+      if (c.bad != 0) {
+        tw::deck::report_bad_card(line, c.bad);
+        return true;
+      }
       const std::vector<double>& v = c.real;
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.5)",
                      {c.words.end, c.words.spare, c.words.keyword, v[0], v[1], v[2], v[3], v[4], v[5]});
       const int slot = tw::deck::lookup_keyword(c.words.keyword, kKeys);
       if (slot == 0) {
         report_unknown(c);
-        return true;
-      }
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
         return true;
       }
       if (slot <= 12) {

@@ -193,6 +193,10 @@ void RC12() {
         return true;
       }
       const tw::deck::DeckCard c = tw::deck::decode_card(line, slot == LTOL ? kReals : kInts);
+      if (c.bad != 0) {
+        tw::deck::report_bad_card(line, c.bad);
+        return true;
+      }
       std::vector<tw::fmt::Arg> args{c.words.end, c.words.spare, c.words.keyword};
       if (slot == LTOL) {
         for (double r : c.real) args.emplace_back(r);
@@ -200,10 +204,6 @@ void RC12() {
       } else {
         for (int i : c.whole) args.emplace_back(i);
         tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,14I5)", args);
-      }
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
-        return true;
       }
       const std::vector<int>& v = c.whole;
       if (slot < PRN1) {
