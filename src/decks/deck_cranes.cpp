@@ -18,7 +18,7 @@
 #include "common/stscom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/options.h"

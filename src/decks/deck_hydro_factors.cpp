@@ -13,6 +13,7 @@
 #include "common/typcom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/options.h"
 #include "framework/fortran_format.h"
@@ -98,10 +99,7 @@ void RDHYPC() {
   STSCOM.CPRDIR = 0.0;
   set_defaults();
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 11", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "HYPC");
+  const tw::deck::Header h = tw::deck::read_deck_header("HYPC", "DECK 11");
   if (h == tw::deck::Header::Wrong) return;
 
   bool profile = false;  // a CPRF card of this deck started the profile anew

@@ -14,7 +14,7 @@
 #include "common/timcom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/options.h"
@@ -177,10 +177,7 @@ void RC12() {
   set_defaults();
   configure();
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 12", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "PROP");
+  const tw::deck::Header h = tw::deck::read_deck_header("PROP", "DECK 12");
   if (h == tw::deck::Header::Wrong) return;
 
   if (h == tw::deck::Header::Own) {

@@ -17,7 +17,7 @@
 #include "common/unitcom.h"
 #include "common/wavcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/deck_waves.h"
@@ -221,10 +221,7 @@ void RDWAVE() {
   CardCounts count{};
   double previous = 0.0;  // the last accepted period
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 15", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "WAVE");
+  const tw::deck::Header h = tw::deck::read_deck_header("WAVE", "DECK 15");
   if (h == tw::deck::Header::Wrong) return;
 
   if (h == tw::deck::Header::Own) {
