@@ -25,6 +25,14 @@ struct StpCom {
   /// below 1e-5 in magnitude at deck 10, else 0 (set only while it starts on the barge).
   int32_t ISTILL = 0;
   // ---- end of deck 10 block ----
+
+  // ---- Deck 12: the print-node list of the step print ----
+  static constexpr int MAXPRN = 70;  ///< print nodes of all structures
+  /// PRNSTR(k): structure of the k-th print node in input order (0 after the last).
+  tw::Arr1<int32_t> PRNSTR = tw::Arr1<int32_t>(MAXPRN);
+  /// PRNIDX(k): its internal node index (0 after the last).
+  tw::Arr1<int32_t> PRNIDX = tw::Arr1<int32_t>(MAXPRN);
+  // ---- end of deck 12 block ----
 };
 
 TW_DATA_AREA(StpCom, STPCOM);

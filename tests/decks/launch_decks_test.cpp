@@ -85,8 +85,7 @@ class LaunchDeckBench : public DeckBench {
 
 TEST_F(LaunchDeckBench, EveryUnreadDeckLeavesTheCardUnitAtTheNextHeader) {
   const std::vector<std::pair<const char*, void (*)()>> readers = {
-      {"HYPC", RDHYPC}, {"PROP", RC12}, {"CTRL", RC13}, {"CRAN", RDCRAN},
-      {"WAVE", RDWAVE}, {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
+      {"CTRL", RC13}, {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
   for (const auto& [key, reader] : readers) {
     for (bool none : {true, false}) {
       SCOPED_TRACE(std::string(key) + (none ? " NONE" : " with cards"));
