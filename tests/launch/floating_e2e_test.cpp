@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "heave_cycles.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -92,22 +93,6 @@ std::vector<double> heave_of(const Lines& trace, double z_start) {
   return z;
 }
 
-// Upward crossings of Z0 and the interpolated peaks above it.
-struct Cycles {
-  std::vector<double> up, peak;
-};
-Cycles cycles(const std::vector<double>& z, double z0, double h) {
-  Cycles c;
-  for (std::size_t i = 1; i < z.size(); ++i) {
-    if (z[i - 1] < z0 && z[i] >= z0) c.up.push_back(h * ((i - 1) + (z0 - z[i - 1]) / (z[i] - z[i - 1])));
-    if (i + 1 < z.size() && z[i] > z[i - 1] && z[i] >= z[i + 1] && z[i] > z0) {
-      const double a = z[i - 1] - z0, b = z[i] - z0, d = z[i + 1] - z0;
-      const double s = 0.5 * (a - d) / (a - 2 * b + d);
-      c.peak.push_back(b - 0.25 * (a - d) * s);
-    }
-  }
-  return c;
-}
 
 class FloatingRun : public ::testing::Test {
  protected:
@@ -138,12 +123,7 @@ TEST_F(FloatingRun, DISABLED_BoxBargeHeavesWithTheWaterplaneStiffness) {
   const JobRun r = run_job(dir, box_job(z0 + 0.5, {}, 400, h));
   const auto z = heave_of(r.trace, z0 + 0.5);
   ASSERT_EQ(z.size(), 401u);
-  const Cycles c = cycles(z, z0, h);
-  ASSERT_GE(c.up.size(), 3u);
-  ASSERT_GE(c.peak.size(), 3u);
-  const double period = 2.0 * M_PI * std::sqrt(kT0 / kGrav);
-  EXPECT_NEAR(c.up[2] - c.up[1], period, 5e-4 * period);
-  for (std::size_t i = 1; i < c.peak.size(); ++i) EXPECT_NEAR(c.peak[i] / c.peak[i - 1], 1.0, 1e-4) << i;
+  tw::test::expect_cycles(z, z0, h, 2.0 * M_PI * std::sqrt(kT0 / kGrav), 5e-4, 0.0, 1e-4);
 }
 
 TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
@@ -185,14 +165,7 @@ TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
   const JobRun r = run_job(dir, job);
   const auto z = heave_of(r.trace, zcge + 0.8);
   ASSERT_EQ(z.size(), 2001u);
-  const Cycles cy = cycles(z, zcge, h);
-  ASSERT_GE(cy.up.size(), 3u);
-  ASSERT_GE(cy.peak.size(), 3u);
-  const double wn = std::sqrt(k / (m + a));
-  const double period = 2.0 * M_PI / (wn * std::sqrt(1 - zeta * zeta));
-  const double decrement = 2.0 * M_PI * zeta / std::sqrt(1 - zeta * zeta);
-  EXPECT_NEAR(cy.up[2] - cy.up[1], period, 1e-3 * period);
-  EXPECT_NEAR(std::log(cy.peak[0] / cy.peak[1]), decrement, 1e-3 * decrement);
+  tw::test::expect_damped_heave(z, zcge, h, k, m + a, c);
 }
 
 // The box with a third, fully submerged prism below its keel (a ballast
