@@ -102,8 +102,8 @@ TEST_F(FloatingBody, HeaveDecayFromTheCoefficientTables) {
   D15COM.EQZCOG(1) = zcge;
   STSCOM.STSPOS(3, 1) = zcge + z0;
 
-  const double h = 0.01;
-  const auto z = heave(2000, h, {}, true);
+  const double h = 0.02;
+  const auto z = heave(1000, h, {}, true);
   tw::test::expect_damped_heave(z, zcge, h, k, m + a, c);
 }
 

@@ -131,7 +131,7 @@ TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
   // BFEQ m g, started 0.8 above ZCGE -2: a damped heave at
   // wn sqrt(1 - zeta^2), wn = sqrt(K / (m + A)), zeta = c / (2 sqrt(K (m + A))),
   // log decrement 2 pi zeta / sqrt(1 - zeta^2).
-  const double m = 1.0e6, a = 0.5e6, k = 1.5e6, zeta = 0.05, zcge = -2.0, h = 0.01;
+  const double m = 1.0e6, a = 0.5e6, k = 1.5e6, zeta = 0.05, zcge = -2.0, h = 0.02;
   const double c = 2.0 * zeta * std::sqrt(k * (m + a));
   // Card n of LSTF fills column n, of ADDM and DAMP row n: three cards put
   // V at (3, 3).
@@ -156,7 +156,7 @@ TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
       "      NSE1 PMAS  101    1              1    1",
       card("      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", zcge + 0.8),
       "      VEL1       0.0       0.0       0.0       0.0       0.0       0.0",
-      "      TIME      2000         0      0.01",
+      "      TIME      1000         0      0.02",
       card("      BFEQ    1     %10.2f", m * kGrav),
       card("      ZCGE    1     %10.4f", zcge),
   };
@@ -164,7 +164,7 @@ TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
     for (const std::string& s : deck15(key, v)) job.push_back(s);
   const JobRun r = run_job(dir, job);
   const auto z = heave_of(r.trace, zcge + 0.8);
-  ASSERT_EQ(z.size(), 2001u);
+  ASSERT_EQ(z.size(), 1001u);
   tw::test::expect_damped_heave(z, zcge, h, k, m + a, c);
 }
 
