@@ -471,4 +471,47 @@ int read_record(int unit, RecordReader& rec) {
   return 0;
 }
 
+// ---------------------------------------------------------------------------
+// Direct-access records: fixed-length and unframed, addressed by number.
+
+namespace {
+
+constexpr int IOS_RECORD_NUMBER = 25;  // RECORD NUMBER OUTSIDE RANGE
+
+// Positions U at record IREC of NBYTES bytes.  The stream is flushed first,
+// so that a switch between reading and writing needs nothing more.
+int seek_record(Unit& u, int64_t irec, std::size_t nbytes, int fallback) {
+  if (irec < 1) return IOS_RECORD_NUMBER;
+  if (nbytes != 0 && static_cast<uint64_t>(irec - 1) > static_cast<uint64_t>(INT64_MAX) / nbytes)
+    return IOS_RECORD_NUMBER;
+  const off_t pos = static_cast<off_t>(static_cast<uint64_t>(irec - 1) * nbytes);
+  if (std::fflush(u.fp) != 0 || fseeko(u.fp, pos, SEEK_SET) != 0) return status_of_errno(errno, fallback);
+  std::clearerr(u.fp);
+  u.at_end = false;
+  u.last_op = LastOp::None;
+  return 0;
+}
+
+}  // namespace
+
+int write_direct(int unit, int64_t irec, const void* p, std::size_t nbytes) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (u->mode.formatted) return IOS_MIXED_ACCESS;
+  if (u->read_only) return IOS_READONLY;
+  if (int st = seek_record(*u, irec, nbytes, IOS_WRITE_ERROR); st != 0) return st;
+  u->last_op = LastOp::Write;
+  return put_bytes(*u, p, nbytes);
+}
+
+int read_direct(int unit, int64_t irec, void* p, std::size_t nbytes) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (u->mode.formatted) return IOS_MIXED_ACCESS;
+  if (int st = seek_record(*u, irec, nbytes, IOS_READ_ERROR); st != 0) return st;
+  u->last_op = LastOp::Read;
+  if (nbytes != 0 && std::fread(p, 1, nbytes, u->fp) != nbytes) return std::ferror(u->fp) ? IOS_READ_ERROR : IOS_EOF;
+  return 0;
+}
+
 }  // namespace tw::units

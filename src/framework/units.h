@@ -133,4 +133,12 @@ int write_record(int unit, const RecordWriter& rec);
 /// Reads the next unformatted record.  Returns 0, IOS_EOF or an error.
 int read_record(int unit, RecordReader& rec);
 
+/// Direct-access records of an unformatted unit: record IREC (from 1) of
+/// NBYTES bytes lies at byte (IREC - 1) x NBYTES, unframed.  A write replaces
+/// or adds the record (a gap before it reads back as zeros); a read of a record
+/// that is not wholly in the file returns IOS_EOF.  A record number below 1
+/// is "RECORD NUMBER OUTSIDE RANGE" (25).
+int write_direct(int unit, int64_t irec, const void* p, std::size_t nbytes);
+int read_direct(int unit, int64_t irec, void* p, std::size_t nbytes);
+
 }  // namespace tw::units

@@ -1,10 +1,11 @@
 // The structure model: decks 1-5, barge element generation, the model prints
 // and the element reference check.
 //
-// The main program calls, in this order, RDCOOR, RDELEM, RDMATE, RDGEOM (or
-// RDVOSK), RC5, PRMODL, PRTOPO and CHELRF.  They read the sorted-card file on
-// the card unit and fill the model tables SIZCOM, NODCOM, ELMCOM, MATCOM,
-// GEOCOM, RC5COM and the per-structure words of STSCOM.
+// The main program calls, in this order, RDCOOR, RDELEM, RDMATE, RDGEOM,
+// RDVOSK, RC5, PRMODL, PRTOPO and CHELRF.  They read the sorted-card file on
+// the card unit (RDVOSK its VOSK cards on the scratch unit NSD9, model/vosk.h)
+// and fill the model tables SIZCOM, NODCOM, ELMCOM, MATCOM, GEOCOM, RC5COM
+// and the per-structure words of STSCOM.
 #pragma once
 
 /// Deck 1, nodes.  Rewinds the sorted-card file first.
@@ -15,7 +16,8 @@ void RDELEM();
 void RDMATE();
 /// Deck 4, geometries; then the geometry numbers of all elements become indices.
 void RDGEOM();
-/// The VOSK-format model reader.
+/// The VOSK-format model reader: when the VOSK switch (OPTIONS flag 18) is
+/// on, appends structure 1 from the VOSK cards on NSD9 (see model/vosk.h).
 void RDVOSK();
 /// Deck 5: the elements of every structure, barge data, symmetry keys, load projections.
 void RC5();
