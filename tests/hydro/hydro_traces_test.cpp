@@ -18,33 +18,25 @@
 #include "hydro/prism.h"
 #include "hydro/waves.h"
 #include "support/run_dir.h"
+#include "model/model_fixture.h"
 
 namespace {
 
-class HydroTraces : public ::testing::Test {
+class HydroTraces : public tw::test::DeckBench {
  protected:
-  tw::test::RunDir dir{"hydro_traces"};
-  void SetUp() override {
-    tw::units::close_all();
-    tw::reset_all_areas();
-    tw::units::OpenMode m;
-    m.disposition = tw::units::OpenMode::Disposition::New;
-    ASSERT_EQ(tw::units::open(UNITCOM.NTRC, (dir / "trace.txt").string(), m), 0);
-    optflg(OPT_TRCE) = 1;
+  std::vector<std::string> traced() {
+    tw::units::flush_all();
+    return dir.lines("trace.txt");
   }
-  void TearDown() override {
-    tw::units::close_all();
-    tw::reset_all_areas();
+  void SetUp() override {
+    DeckBench::SetUp();
+    optflg(OPT_TRCE) = 1;
   }
   static void entry(const std::string& name, int level, int second = 0) {
     const int k = ++TRCCOM.NTRACE;
     TRCCOM.TRNAME(k) = name;
     TRCCOM.ITRACE(1, k) = level;
     TRCCOM.ITRACE(2, k) = second;
-  }
-  std::vector<std::string> trace() {
-    tw::units::close_all();
-    return tw::test::read_lines(dir / "trace.txt");
   }
 };
 
@@ -57,7 +49,7 @@ TEST_F(HydroTraces, CpwaveTracesOnlyTheWaveItsEntryNames) {
   }
   CPWAVE(1);
   CPWAVE(2);
-  const auto t = trace();
+  const auto t = traced();
   ASSERT_EQ(t.size(), 9u);
   EXPECT_EQ(t[0], " *CPWAVE  * IWAVE    2");
   const char* labels[8] = {" WHT", " WPRD", " WDIRN", " NWAVTH", " WAVEL", " WNUMB", " WFREQ", " WVPHAS"};
@@ -81,7 +73,7 @@ TEST_F(HydroTraces, HlprisTraceLabelsAtLevelTwo) {
   int istat = 0;
   double zmax = 0, zmin = 0;
   HLPRIS(1, 1, istat, zmax, zmin);
-  const auto t = trace();
+  const auto t = traced();
   // One interval (a level axis), three Gauss points with six lines each.
   for (const char* label : {" NCS   ", " DINTER", " VOL   ", " VOLXYZ", " HSTL  ", " HSTG  ", " HSTF  "})
     EXPECT_EQ(tw::test::count_lines_with(t, label), 1) << label;
