@@ -367,6 +367,26 @@ INSTANTIATE_TEST_SUITE_P(Elevations, CutContinuity,
                                            Sweep{std::acos(-1.0) / 2, 1.0, 5.0},  // vertical: CUTVRT
                                            Sweep{1.5707, 1.0, 5.0}));        // nearly vertical
 
+// Turned about its lower end from level to vertical, the same holds.
+TEST(CutMember, TiltingThroughEveryCase) {
+  for (double zl : {-0.3, -2.0}) {
+    for (double fld : {0.0, 1.0}) {
+      int seen = 0;
+      for (int i = 0; i <= 90; ++i) {
+        const double th = std::acos(-1.0) / 2 * i / 90;
+        const Member m = member_at({0.5, 1.5, zl}, 6.0, th, 2.0, 1.2, 0.1, fld);
+        const auto im = tw::hydro::tube_immersion(m.v);
+        seen |= 1 << im.istat;
+        const double exact = oracle_of(m, false, 1000).vol;
+        EXPECT_NEAR(tw::hydro::tube_cut_block(m.v, im, kConst).VOL, exact, allowance(m, exact))
+            << m.text() << " case " << im.istat;
+      }
+      EXPECT_TRUE(seen & (1 << 4)) << zl;  // vertical at the end
+      EXPECT_TRUE(seen & (1 << 5)) << zl;
+    }
+  }
+}
+
 // Two halves of a member displace what the whole does.
 TEST(CutMember, HalvesAddUpToTheWhole) {
   std::mt19937 rng(5);
