@@ -36,11 +36,13 @@ std::string card(const std::string& key, std::initializer_list<double> v) {
   return c;
 }
 
-/// The job: one PMAS element per point mass, the centre of gravity placed at
-/// POS and moving at VEL (rotations in degrees per second), NSTEP steps of H.
+/// The job (STR1: one structure, separated, integrated at its centre of
+/// gravity by deck 12's rule): one PMAS element per point mass, the centre of
+/// gravity placed at POS1 and moving at VEL (rotations in degrees per
+/// second), NSTEP steps of H.
 std::vector<std::string> job(const std::vector<PointMass>& body, const std::array<double, 6>& vel, int nstep,
                              double h) {
-  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 CGAS END",
+  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 END",
                                 "TRACE INTEG   1"};
   char b[96];
   for (std::size_t k = 0; k < body.size(); ++k) {
