@@ -36,11 +36,13 @@ std::string card(const std::string& key, std::initializer_list<double> v) {
   return c;
 }
 
-/// The job: one PMAS element per point mass, the centre of gravity placed at
-/// POS and moving at VEL (rotations in degrees per second), NSTEP steps of H.
+/// The job (STR1: one structure, separated, integrated at its centre of
+/// gravity by deck 12's rule): one PMAS element per point mass, the centre of
+/// gravity placed at POS1 and moving at VEL (rotations in degrees per
+/// second), NSTEP steps of H.
 std::vector<std::string> job(const std::vector<PointMass>& body, const std::array<double, 6>& vel, int nstep,
                              double h) {
-  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 CGAS END",
+  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 END",
                                 "TRACE INTEG   1"};
   char b[96];
   for (std::size_t k = 0; k < body.size(); ++k) {
@@ -175,20 +177,23 @@ Drift drift_of(const std::vector<Stage>& st, const std::array<double, 6>& vel) {
   return d;
 }
 
+// Over 100 s at h 0.05 both stay within 1e-3; that halving the step takes
+// about a quarter of the drift is checked on the step loop itself
+// (free_flight_test.cpp), where the second run costs no trace file.
 TEST_F(FreeFlightJob, SpinningBodyKeepsItsAngularMomentumAndEnergy) {
-  // 4, 2 and 2 degrees per second: w h about 0.004 at h 0.05.
+  // 4, 2 and 2 degrees per second: w h about 0.004.
   const std::array<double, 6> vel = {5.0, 0.0, 10.0, 4.0, 2.0, 2.0};
-  run(job(kBody, vel, 2000, 0.05));
-  const auto coarse_stages = stages(dir.lines("tidewright.dbg"));
-  ASSERT_EQ(coarse_stages.size(), 4000u);
-  const Drift coarse = drift_of(coarse_stages, vel);
-  const auto log = run(job(kBody, vel, 4000, 0.025));
+  const auto log = run(job(kBody, vel, 2000, 0.05));
   EXPECT_EQ(log.back(), " *** TIDEWRIGHT ENDED - OK ***");
-  const Drift fine = drift_of(stages(dir.lines("tidewright.dbg")), vel);
-  EXPECT_LT(coarse.momentum, 1e-3);
-  EXPECT_LT(coarse.energy, 1e-3);
-  EXPECT_NEAR(coarse.momentum / fine.momentum, 4.0, 0.5) << coarse.momentum << " " << fine.momentum;
-  EXPECT_NEAR(coarse.energy / fine.energy, 4.0, 0.5) << coarse.energy << " " << fine.energy;
+  const auto st = stages(dir.lines("tidewright.dbg"));
+  ASSERT_EQ(st.size(), 4000u);
+  const Drift d = drift_of(st, vel);
+  EXPECT_LT(d.momentum, 1e-3);
+  EXPECT_LT(d.energy, 1e-3);
+  double turned = 0.0;
+  for (const Stage& s : st)
+    for (int k = 3; k < 6; ++k) turned = std::fmax(turned, std::fabs(s.posn[k]));
+  EXPECT_GT(turned, 1.0) << "the body turns through large angles";
 }
 
 // Masses on one line oblique to the axes pass the mass summary's checks
