@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "launch/launch_fixture.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -131,9 +132,7 @@ std::array<double, 9> axes(const double a[3]) {
 
 // The invariants of a torque-free body, L = T I T^T w and E = w.L/2, from
 // the inertia of the point masses about their centre (structure axes).
-struct Drift {
-  double momentum = 0.0, energy = 0.0;
-};
+using Drift = tw::test::InvariantDrift;
 
 Drift drift_of(const std::vector<Stage>& st, const std::array<double, 6>& vel) {
   double mass = 0.0, c[3] = {0, 0, 0};
@@ -163,16 +162,12 @@ Drift drift_of(const std::vector<Stage>& st, const std::array<double, 6>& vel) {
   Stage start{0, 0.0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, vel[3] / kDeg, vel[4] / kDeg, vel[5] / kDeg}};
   double l0[3], e0;
   invariants(start, l0, e0);
-  const double lmag = std::sqrt(l0[0] * l0[0] + l0[1] * l0[1] + l0[2] * l0[2]);
   Drift d;
   for (const Stage& s : st) {
     if (s.nback != 0) continue;
     double l[3], e;
     invariants(s, l, e);
-    const double dl = std::sqrt((l[0] - l0[0]) * (l[0] - l0[0]) + (l[1] - l0[1]) * (l[1] - l0[1]) +
-                                (l[2] - l0[2]) * (l[2] - l0[2]));
-    d.momentum = std::fmax(d.momentum, dl / lmag);
-    d.energy = std::fmax(d.energy, std::fabs(e - e0) / e0);
+    d.add(l0, e0, l, e);
   }
   return d;
 }
