@@ -21,7 +21,7 @@
 #include "framework/units.h"
 #include "hydro/element_dump.h"
 #include "support/run_dir.h"
-#include "model/model_fixture.h"
+#include "trace_bench.h"
 
 namespace {
 
@@ -36,19 +36,12 @@ std::vector<double> numbers_of(const std::string& line) {
   return v;
 }
 
-class Dump : public tw::test::DeckBench {
+class Dump : public tw::test::TraceBench {
  protected:
-  std::vector<std::string> traced() {
-    tw::units::flush_all();
-    return dir.lines("trace.txt");
-  }
   void SetUp() override {
-    DeckBench::SetUp();
+    TraceBench::SetUp();
     TIMCOM.IPGFST = 1;  // pages after the first: NEWPAG writes its page break
-    optflg(OPT_TRCE) = 1;
-    TRCCOM.NTRACE = 1;
-    TRCCOM.TRNAME(1) = "DUMP    ";
-    TRCCOM.ITRACE(1, 1) = 1;
+    entry("DUMP    ", 1);
     for (int is = 1; is <= 3; ++is) STSCOM.STSPOS(1, is) = 10.0 * is;
   }
 

@@ -18,27 +18,11 @@
 #include "hydro/prism.h"
 #include "hydro/waves.h"
 #include "support/run_dir.h"
-#include "model/model_fixture.h"
+#include "trace_bench.h"
 
 namespace {
 
-class HydroTraces : public tw::test::DeckBench {
- protected:
-  std::vector<std::string> traced() {
-    tw::units::flush_all();
-    return dir.lines("trace.txt");
-  }
-  void SetUp() override {
-    DeckBench::SetUp();
-    optflg(OPT_TRCE) = 1;
-  }
-  static void entry(const std::string& name, int level, int second = 0) {
-    const int k = ++TRCCOM.NTRACE;
-    TRCCOM.TRNAME(k) = name;
-    TRCCOM.ITRACE(1, k) = level;
-    TRCCOM.ITRACE(2, k) = second;
-  }
-};
+using HydroTraces = tw::test::TraceBench;
 
 TEST_F(HydroTraces, CpwaveTracesOnlyTheWaveItsEntryNames) {
   entry("CPWAVE  ", 2, 2);
