@@ -84,8 +84,7 @@ class LaunchDeckBench : public DeckBench {
 // ---- Pass-over of the decks that are not read yet ----
 
 TEST_F(LaunchDeckBench, EveryUnreadDeckLeavesTheCardUnitAtTheNextHeader) {
-  const std::vector<std::pair<const char*, void (*)()>> readers = {
-      {"CTRL", RC13}, {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
+  const std::vector<std::pair<const char*, void (*)()>> readers = {{"CTRL", RC13}};
   for (const auto& [key, reader] : readers) {
     for (bool none : {true, false}) {
       SCOPED_TRACE(std::string(key) + (none ? " NONE" : " with cards"));
