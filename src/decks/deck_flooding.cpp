@@ -701,7 +701,9 @@ void check_vent_velocity() {
     const double dv = FLOCOM.CFPROP(12, m);
     const double area = PHYCOM.PI / 4.0 * dv * dv;
     const double v = area != 0.0 ? FLOCOM.RCFPAR(8, m) / area : 0.0;
-    const double vlim = std::sqrt(2.0 * FLOCOM.PATM / FLOCOM.CFPROP(9, m) / FLOCOM.CFPROP(13, m));
+    // Without gas density or loss coefficient the flow has no limit of its own.
+    const double rho = FLOCOM.CFPROP(9, m), k = FLOCOM.CFPROP(13, m);
+    const double vlim = rho > 0.0 && k > 0.0 ? std::sqrt(2.0 * FLOCOM.PATM / rho / k) : HUGE_VAL;
     if (v > vlim || v >= 0.5 * FLOCOM.CSOUND) {
       MSGC13(0, 27);
       return;
