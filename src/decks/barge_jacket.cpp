@@ -95,7 +95,10 @@ void add_parallel_axis(double m, const double d[3], double t[9]) {
 void COMBBJ() {
   const int level = tw::trace_level("COMBBJ  ");
   const int row = tw::trace_row("COMBBJ  ");
-  if (level >= 1) tw::trace_name("COMBBJ  ");
+  if (level >= 1) {
+    tw::trace::line("");
+    tw::trace::line(" *COMBBJ  *");
+  }
   // The entry's second and third integers name a jacket and a barge node
   // (user numbers) whose global positions are traced before and after.
   const int jnode = row > 0 && level >= 1 ? trace_node(TRCCOM.ITRACE(2, row)) : 0;
@@ -117,11 +120,11 @@ void COMBBJ() {
   VECADD(w, below, LSTCOM.RPBORG, 3);
   turn(ab, w, r);
   if (level >= 3) {
-    tw::trace_reals(" B DIRC", LGECOM.BTDC.data(), 9);
-    tw::trace_reals(" POBT  ", LSTCOM.RPBORG.data(), 3);
-    tw::trace_reals(" DEBT  ", below, 3);
+    tw::trace::reals(" B DIRC", LGECOM.BTDC.data(), 9);
+    tw::trace::reals(" POBT  ", LSTCOM.RPBORG.data(), 3);
+    tw::trace::reals(" DEBT  ", below, 3);
     const double wr[6] = {w[0], w[1], w[2], r[0], r[1], r[2]};
-    tw::trace_reals(" R PIN REL TO B COG", wr, 6);
+    tw::trace::reals(" R PIN REL TO B COG", wr, 6);
   }
 
   // 2. The barge's positions are those of pin 1: move them, and the jacket
@@ -134,11 +137,11 @@ void COMBBJ() {
     axes_of(b.from(4), rk);
     turn(rk, w, rkw);
     VECDEC(b, rkw, 3);
-    if (level >= 4) tw::trace_reals(" BPN ST", b.data(), 6);
+    if (level >= 4) tw::trace::reals(" BPN ST", b.data(), 6);
   }
   if (level >= 3) {
-    tw::trace_reals(" J POSN", pj.data(), 6);
-    tw::trace_reals(" B POSN", pb.data(), 6);
+    tw::trace::reals(" J POSN", pj.data(), 6);
+    tw::trace::reals(" B POSN", pb.data(), 6);
   }
 
   // 3. The jacket's centre in barge model coordinates.
@@ -146,7 +149,7 @@ void COMBBJ() {
   VECSUB(dp, pj, pb, 3);
   turn(abt, dp, t3);
   VECADD(e, t3, cog_b, 3);
-  if (level >= 3) tw::trace_reals(" J POSN WRT B COG", e, 3);
+  if (level >= 3) tw::trace::reals(" J POSN WRT B COG", e, 3);
   trace_node_position(" JACKET NODE BEFORE", jnode, kJacket);
   trace_node_position(" BARGE NODE BEFORE", bnode, kBarge);
 
@@ -166,7 +169,7 @@ void COMBBJ() {
       if (level >= 4) {
         const double old_new[6] = {NODCOM.NODX(n), NODCOM.NODY(n), NODCOM.NODZ(n),
                                    loc[0] + cog_b(1), loc[1] + cog_b(2), loc[2] + cog_b(3)};
-        tw::trace_reals(" OLD NODE PSN", old_new, 6);
+        tw::trace::reals(" OLD NODE PSN", old_new, 6);
       }
       NODCOM.NODX(n) = loc[0] + cog_b(1);
       NODCOM.NODY(n) = loc[1] + cog_b(2);
@@ -187,7 +190,7 @@ void COMBBJ() {
   for (int i = 0; i < 3; ++i) c[i] = m != 0.0 ? (mj * e[i] + mb * cog_b(i + 1)) / m : 0.5 * (e[i] + cog_b(i + 1));
   if (level >= 3) {
     const double masses[2] = {mj, mb};
-    tw::trace_reals("O MASS", masses, 2);
+    tw::trace::reals("O MASS", masses, 2);
   }
 
   // 7. Inertia about c in barge axes: the jacket's tensor turned from its axes
@@ -204,7 +207,7 @@ void COMBBJ() {
   add_parallel_axis(mb, d2, inr);
   unpack(STSCOM.STRINR.column(kBarge), ib);
   VECINC(inr, ib, 9);
-  if (level >= 3) tw::trace_reals(" R J TO B", rot, 9);
+  if (level >= 3) tw::trace::reals(" R J TO B", rot, 9);
 
   // 8. Structure 1 becomes the combined body; the barge's own mass words stay.
   STSCOM.NELSTR(kJacket) = nj + nb;
@@ -237,12 +240,12 @@ void COMBBJ() {
   }
 
   if (level >= 2) {
-    tw::trace_reals("N MASS", &STSCOM.STRMAS(kJacket), 1);
-    tw::trace_reals("N BUOY", &STSCOM.STRDIS(kJacket), 1);
-    tw::trace_int("N EL N", STSCOM.NELSTR(kJacket));
-    tw::trace_reals("N CGST", c, 3);
-    tw::trace_reals("B/J PN", pj.data(), 6);
-    tw::trace_reals(" N INRT", packed, 6);
+    tw::trace::reals("N MASS", &STSCOM.STRMAS(kJacket), 1);
+    tw::trace::reals("N BUOY", &STSCOM.STRDIS(kJacket), 1);
+    tw::trace::integer("N EL N", STSCOM.NELSTR(kJacket));
+    tw::trace::reals("N CGST", c, 3);
+    tw::trace::reals("B/J PN", pj.data(), 6);
+    tw::trace::reals(" N INRT", packed, 6);
   }
   trace_node_position(" JACKET NODE AFTER", jnode, kJacket);
   trace_node_position(" BARGE NODE AFTER", bnode, kJacket);

@@ -142,7 +142,7 @@ void stiffness_check_set() {
 }  // namespace
 
 void RC10E() {
-  if (tw::trace_level("RC10E   ") > 0) tw::trace_line(" *RC10E   *");
+  if (tw::trace_level("RC10E   ") > 0) tw::trace::line(" *RC10E   *");
   ANLCOM.NANAL = 0;
   ANLCOM.NADEFS.fill(0);
   ANLCOM.ANLINC.fill(0.0);

@@ -76,9 +76,10 @@ void RDFTRS() {
   std::array<int, kMaxStr> count{};
 
   // 2-3. The POSn cards, angles in degrees.
-  if (tw::deck::read_float_deck_header("TRST", "DECK  9") == tw::deck::Header::Wrong) return;
+  const tw::deck::Header header = tw::deck::read_float_deck_header("TRST", "DECK  9");
+  if (header == tw::deck::Header::Wrong) return;
   static const std::vector<tw::deck::ValueSpec> specs = tw::deck::real_fields(6);
-  tw::deck::read_marked_cards([&](const std::string& line) {
+  if (header == tw::deck::Header::Own) tw::deck::read_marked_cards([&](const std::string& line) {
     const tw::deck::DeckCard c = tw::deck::decode_card(line, specs);
     if (c.bad != 0) {
       tw::deck::report_bad_card(line, c.bad);

@@ -8,48 +8,32 @@
 #include "framework/fortran_format.h"
 #include "framework/units.h"
 
-namespace tw {
-
+namespace tw::trace {
 namespace {
 
-/// LABEL and the values of ARGS in FORMAT (six to a format line): on the label's
-/// line when they fit on one, else on the lines below it.
-void trace_values(std::string_view label, std::vector<fmt::Arg> args, std::string_view one_line,
-                  std::string_view per_line) {
-  const int n = static_cast<int>(args.size());
+template <class T>
+void values(std::string_view label, const T* v, int n, std::string_view six_edit) {
+  const std::string six(six_edit);
   if (n <= 6) {
-    args.insert(args.begin(), fmt::Arg(label));
-    fmt::print(UNITCOM.NTRC, n > 0 ? one_line : std::string_view("(A)"), args);
+    std::vector<tw::fmt::Arg> args{label};
+    for (int k = 0; k < n; ++k) args.emplace_back(v[k]);
+    tw::fmt::print(UNITCOM.NTRC, n > 0 ? "(A," + six + ")" : std::string("(A)"), args);
     return;
   }
-  trace_line(label);
+  line(label);
   for (int k = 0; k < n; k += 6) {
-    const std::vector<fmt::Arg> row(args.begin() + k, args.begin() + std::min(n, k + 6));
-    fmt::print(UNITCOM.NTRC, per_line, row);
+    std::vector<tw::fmt::Arg> args;
+    for (int j = k; j < std::min(n, k + 6); ++j) args.emplace_back(v[j]);
+    tw::fmt::print(UNITCOM.NTRC, "(" + six + ")", args);
   }
 }
 
 }  // namespace
 
-void trace_line(std::string_view text) { units::write_line(UNITCOM.NTRC, text); }
+void line(std::string_view text) { tw::units::write_line(UNITCOM.NTRC, text); }
 
-void trace_name(std::string_view name8) {
-  trace_line("");
-  trace_line(" *" + std::string(name8) + "*");
-}
+void reals(std::string_view label, const double* v, int n) { values(label, v, n, "1P6E15.7"); }
 
-void trace_reals(std::string_view label, const double* v, int n) {
-  std::vector<fmt::Arg> args;
-  for (int k = 0; k < n; ++k) args.emplace_back(v[k]);
-  trace_values(label, std::move(args), "(A,1P6E15.7)", "(1P6E15.7)");
-}
+void ints(std::string_view label, const int* v, int n) { values(label, v, n, "6I8"); }
 
-void trace_int(std::string_view label, int v) { trace_ints(label, {v}); }
-
-void trace_ints(std::string_view label, std::initializer_list<int> v) {
-  std::vector<fmt::Arg> args;
-  for (int x : v) args.emplace_back(x);
-  trace_values(label, std::move(args), "(A,6I8)", "(6I8)");
-}
-
-}  // namespace tw
+}  // namespace tw::trace

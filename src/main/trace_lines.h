@@ -1,24 +1,20 @@
-// Labelled trace lines of the routines whose trace prints only labels: the
-// label, then its values on the same line when there are at most six, else
-// six to a line below it; reals 1PE15.7, integers I8.  A 6 x 6 (or 3 x 3)
-// matrix is given in storage order, so it prints column by column.  Every
-// line goes to the trace unit.
+// The lines of the trace file that the routines whose traces give labels only
+// write: a label with its values on that line when there are at most six,
+// else the label alone and the values six to a line below it; reals in
+// 1PE15.7, integers in I8.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
-namespace tw {
+namespace tw::trace {
 
-/// A line of text on the trace unit.
-void trace_line(std::string_view text);
-/// A blank line and the routine's name NAME8 (8 characters) between " *" and "*".
-void trace_name(std::string_view name8);
-/// LABEL and the N reals V(0..N-1).
-void trace_reals(std::string_view label, const double* v, int n);
+/// LINE as it stands.
+void line(std::string_view text);
+/// LABEL and the N reals from V.
+void reals(std::string_view label, const double* v, int n);
+/// LABEL and the N integers from V.
+void ints(std::string_view label, const int* v, int n);
 /// LABEL and one integer.
-void trace_int(std::string_view label, int v);
-/// LABEL and the integers given (at most six on the line, as the reals).
-void trace_ints(std::string_view label, std::initializer_list<int> v);
+inline void integer(std::string_view label, int v) { ints(label, &v, 1); }
 
-}  // namespace tw
+}  // namespace tw::trace

@@ -251,6 +251,8 @@ TEST_F(FloatDecks, DefaultStartPositionsAndAxes) {
   LSTCOM.RPOSN(1) = 9.0;
   load_sorted(deck(" 9", "NONE", {}));
   RDFTRS();
+  EXPECT_EQ(next_header(), "NEXT");
+  EXPECT_EQ(nerr() + nfatal(), 0);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(STSCOM.STSPOS(i, 1), 0.0);
   EXPECT_EQ(STSCOM.STSPOS(3, 2), -2.0);
   EXPECT_EQ(POSCOM.POSTAB(3, 2, 100), -2.0);

@@ -1,7 +1,0 @@
-#include "decks/analysis_decks.h"
-
-#include "decks/deck_kit.h"
-
-// Decks not read yet: each reader passes over its deck, so that the next
-// reader finds its own header, and leaves its data as it is.
-void RC13() { tw::deck::pass_over_deck(); }
