@@ -50,7 +50,7 @@ Mat3 tr(const Mat3& a) {
   MATTRP(b, a, 3);
   return b;
 }
-Vec3 apply(const Mat3& a, const Vec3& v) {
+Vec3 mat_vec(const Mat3& a, const Vec3& v) {
   Vec3 w{};
   MATVEC(a, v, w, 3);
   return w;
@@ -190,7 +190,7 @@ TEST_F(BargeJacket, JacketTensorTurnsIntoBargeAxes) {
     add_element(2, ELT_PMAS, add_node(201, cb));
     body(1, 2.0, cj, ij);
     body(2, 8.0, cb, ib);
-    const Vec3 d = apply(turn, offset);
+    const Vec3 d = mat_vec(turn, offset);
     place(1, {pb[0] + d[0], pb[1] + d[1], pb[2] + d[2]}, mul(turn, aj));
     place(2, pb, mul(turn, ab));
     COMBBJ();
@@ -244,8 +244,8 @@ TEST_F(BargeJacket, EveryNodeStaysWhereItWas) {
   std::vector<Vec3> before;
   for (int n : jacket) before.push_back(global(n, 1));
   for (int n : barge) before.push_back(global(n, 2));
-  const Vec3 w = apply(tr(btdc), {0.0, 0.0, -h});
-  const Vec3 r = apply(ab, {w[0] + o[0], w[1] + o[1], w[2] + o[2]});
+  const Vec3 w = mat_vec(tr(btdc), {0.0, 0.0, -h});
+  const Vec3 r = mat_vec(ab, {w[0] + o[0], w[1] + o[1], w[2] + o[2]});
 
   COMBBJ();
   std::size_t k = 0;
@@ -294,7 +294,7 @@ TEST_F(BargeJacket, StartPositionsMoveFromThePinToTheCombinedCentre) {
   for (int k : {1, 2, 3, 100}) {
     SCOPED_TRACE(k);
     const Mat3 rk = axes(0.0, pitch[k % 3], 0.0);
-    const Vec3 rw = apply(rk, w), rd = apply(rk, d2);
+    const Vec3 rw = mat_vec(rk, w), rd = mat_vec(rk, d2);
     EXPECT_NEAR(POSCOM.POSTAB(1, 2, k), k - rw[0], kTol);
     EXPECT_NEAR(POSCOM.POSTAB(3, 2, k), -rw[2], kTol);
     EXPECT_NEAR(POSCOM.POSTAB(1, 1, k), k - rw[0] + rd[0], kTol);
