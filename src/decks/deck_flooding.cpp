@@ -390,7 +390,7 @@ bool valved_tube(Deck13& d) {
   for (int j = 0; j < 4; j += 2)
     if (!((c.nv[j] > 0 && c.nv[j + 1] > 0) || (c.nv[j] == 0 && c.nv[j + 1] == 0)))
       MSGC13(0, j == 0 ? 14 : 15, e, c.nv[j], c.nv[j + 1]);
-  if (c.name == "     ") c.name = tw::deck::default_member_name("VM", d.nmem);
+  const std::string name = c.name == "     " ? tw::deck::default_member_name("VM", d.nmem) : c.name;
   check_element_number(c.elem);
   const int s = card_structure(c.structure);
   if (s == 0) return true;
@@ -404,7 +404,7 @@ bool valved_tube(Deck13& d) {
   for (int j = 0; j < 4; ++j) FLOCOM.ICFPAR(2 + j, m) = c.nv[j] > 0 ? node_index(c.nv[j], c.n1, c.n2) : 0;
   FLOCOM.ICFPAR(7, m) = 1;
   FLOCOM.ICFPAR(8, m) = m;
-  D13COM.VLVNAM(m) = c.name;
+  D13COM.VLVNAM(m) = name;
   check_geometry(e, ELT_VTUB);
   return true;
 }
@@ -419,7 +419,8 @@ bool supermember_element(Deck13& d) {
   c.mat = d.vtub_mat;
   const int e = d.last_elem + 1;
   if (!element_room(e) || !member_room(d.nmem, kLaunchMembers)) return false;
-  if (c.name == "     ") c.name = tw::deck::default_member_name("SM", d.nmem);
+  // The card's layout has no name: the member is named after its place.
+  const std::string name = tw::deck::default_member_name("SM", d.nmem);
   check_element_number(c.elem);
   // A card that creates nothing adds no member and no element to the supermember.
   const int s = card_structure(c.structure);
@@ -431,7 +432,7 @@ bool supermember_element(Deck13& d) {
   FLOCOM.ICFPAR(8, m) = d.master;
   FLOCOM.RCFPAR(7, m) = geometry_extra(e, 1);
   FLOCOM.RCFPAR(8, m) = geometry_extra(e, 2);
-  D13COM.VLVNAM(m) = c.name;
+  D13COM.VLVNAM(m) = name;
   check_geometry(e, ELT_TUBE);
   return true;
 }
