@@ -212,23 +212,23 @@ TEST_F(AcceptRun, MirroredPlateHullsDisplaceTheWholeHull) {
   EXPECT_NEAR(20.0 * 8.0 * 2.0, quarter[2], 1e-6 * 320.0);
 }
 
-// The files a run leaves, and the copies a second run keeps: the print file,
-// the message log and the restart file are made new (the old one moved to
-// ".bak"); the sorted-card file and the trace file are reused in place.
+// The files a run leaves, and the copies a second run keeps: every file a
+// run creates anew (print file, message log, restart file, sorted-card file,
+// trace file) is made new with the old one moved to ".bak".
 TEST_F(AcceptRun, SecondRunKeepsBackupsOfTheNewFiles) {
   run("jacket_fixed");
-  for (const char *f : {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
-                        "tidewright.res", "tidewright.dbg"})
+  const char *made[] = {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
+                        "tidewright.res", "tidewright.dbg"};
+  for (const char *f : made)
     EXPECT_TRUE(fs::exists(dir / f)) << f;
   const auto first = trimmed_lines(dir / "job.LOG");
+  const auto sorted = trimmed_lines(dir / "inp_echo.txt");
   run("jacket_fixed");
-  for (const char *f :
-       {"job.LOG.bak", "TIDEWRIGHT.MLG.bak", "tidewright.res.bak"})
-    EXPECT_TRUE(fs::exists(dir / f)) << f;
-  for (const char *f : {"inp_echo.txt.bak", "tidewright.dbg.bak"})
-    EXPECT_FALSE(fs::exists(dir / f)) << f;
+  for (const char *f : made)
+    EXPECT_TRUE(fs::exists(dir / (std::string(f) + ".bak"))) << f;
   EXPECT_EQ(first, trimmed_lines(dir / "job.LOG.bak"));
   EXPECT_EQ(first, trimmed_lines(dir / "job.LOG"));
+  EXPECT_EQ(sorted, trimmed_lines(dir / "inp_echo.txt.bak"));
 }
 
 } // namespace

@@ -476,7 +476,10 @@ TEST_F(VtfWriterTest, SecondOpenIsRefusedAndTheFirstFileGoesOn) {
 TEST_F(VtfWriterTest, FullDiskMakesEveryBlockFailWithoutCrashing) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   auto [err, out] = streams_of([] { VtfOpenFile("/dev/full", kVersion); });
-  EXPECT_EQ(err, "Error creating VTF file:\n/dev/full\n");
+  // The first failed write is reported once, as for every file of a run.
+  EXPECT_EQ(err,
+            "**** ERROR: Write failed on file /dev/full (608:NO SPACE LEFT ON DEVICE)\n"
+            "Error creating VTF file:\n/dev/full\n");
   EXPECT_TRUE(tw::vtf::file_is_open());
   std::tie(err, out) = streams_of(call_every_wrapper);
   EXPECT_EQ(err, kEveryWrapperMessage);
