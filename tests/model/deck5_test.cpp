@@ -206,6 +206,15 @@ TEST_F(Deck5, PlateNodeListIsFullAtTwoThousand) {
   EXPECT_GT(nerr(), 0);
 }
 
+TEST_F(Deck5, PlateNodeListIsAscendingWithoutRepeatsWhateverTheOrder) {
+  load_cards({nse("NSE2", "TPPL", 1, {9, 3, 7}), nse("NSE2", "QPPL", 2, {3, 12, 1, 9}),
+              nse("NSE3", "TPPL", 3, {12, 7, 5})});
+  read_model();
+  const std::vector<int32_t> want = {1, 3, 5, 7, 9, 12};
+  ASSERT_EQ(RC5COM.NRC5, 6);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(RC5COM.IRC5(k), want[static_cast<std::size_t>(k - 1)]) << k;
+}
+
 // ---- Barge data ----
 
 struct BargeCase {
