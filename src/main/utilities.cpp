@@ -54,11 +54,7 @@ struct LookupState {
   PairElements pairs;
 };
 
-}  // namespace
-
 TW_DATA_AREA(LookupState, LOOKUP);
-
-namespace {
 
 /// The user-number column and count of KIND, as EXTIDX searches them.
 struct UserColumn {

@@ -43,11 +43,7 @@ struct VtfState {
   int create_status = 0;                           ///< status of the last failed creation
 };
 
-}  // namespace
-
 TW_DATA_AREA(VtfState, VTFSTA);
-
-namespace {
 
 // Block type codes and the fixed words of the format.
 constexpr int kNodes = 1001;
