@@ -14,6 +14,7 @@
 #include "common/lcscom.h"
 #include "common/lgecom.h"
 #include "common/runcom.h"
+#include "common/version.h"
 #include "common/unitcom.h"
 #include "common/wrncom.h"
 #include "decks/analysis_decks.h"
@@ -284,7 +285,7 @@ void run_steps(Names& nm) {
   UNITCOM.NSRC = 59;
   UNITCOM.NLOG = kLogUnit;
   RUNCOM.ECCENT = 0;
-  RUNCOM.VERSTP = "8.2     ";
+  RUNCOM.VERSTP = tw::version::stored(tw::version::VERSION_STAMP, 8);
   {
     int in = kFwInputUnit, log = kLogUnit;
     FWUNIT(1, in, log);

@@ -331,6 +331,11 @@ TEST(Tmpnam, PrefixFromTmpdirUserAndProcessId) {
   std::string again(80, '#');
   TMPNAM(again);
   EXPECT_EQ(again, name);
+  // A new run (the areas reset) builds it again.
+  tw::reset_all_areas();
+  TMPNAM(again);
+  EXPECT_EQ(again.substr(0, 11), "/elsewhere/");
+  tw::reset_all_areas();
   if (tmpdir) setenv("TMPDIR", tmpdir, 1);
   else unsetenv("TMPDIR");
 }

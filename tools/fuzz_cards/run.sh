@@ -8,6 +8,6 @@ out="$top/build-fuzz"
 mkdir -p "$out/corpus"
 for d in "$top"/tests/data/cards/*/; do cp "$d/job.inp" "$out/corpus/$(basename "$d").inp"; done
 srcs=$(find "$top/src" -name '*.cpp' ! -name main_entry.cpp | sort)
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$top/src" -DTW_RELEASE_DATE='"01-JAN-2000"' \
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$top/src" \
   $srcs "$here/fuzz_cards.cpp" -o "$out/fuzz_cards"
 cd "$out" && ./fuzz_cards corpus -max_len=4096 "$@"

@@ -15,6 +15,6 @@ for f in "$here"/seeds/*.inp; do [ -e "$f" ] && cp "$f" "$out/job_corpus/seed_$(
 if [ ! -x "$out/fuzz_job" ] || [ -n "$(find "$top/src" "$here" -newer "$out/fuzz_job" -name '*.[ch]*' -print -quit)" ]; then
   srcs=$(find "$top/src" -name '*.cpp' ! -name main_entry.cpp | sort)
   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$top/src" -DTW_CHECKED=1 -DTW_RELEASE_DATE='"01-JAN-2000"' $srcs "$here/fuzz_job.cpp" -o "$out/fuzz_job"
+    -I"$top/src" -DTW_CHECKED=1 $srcs "$here/fuzz_job.cpp" -o "$out/fuzz_job"
 fi
 cd "$out" && ./fuzz_job job_corpus -dict="$here/job.dict" -max_len=16384 -timeout=20 -rss_limit_mb=4096 "$@"
