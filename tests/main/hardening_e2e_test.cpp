@@ -218,6 +218,13 @@ TEST_F(Hardening, FilesAndInputOfARunThatGoesWrong) {
          for (const auto& e : fs::directory_iterator(d.path()))
            EXPECT_NE(e.path().extension(), ".LOG") << e.path();
        }},
+      // The other stops before the print file is open say why on the terminal too.
+      {"no INPUT", [](const tw::test::RunDir&) {}, {}, 1, 0,
+       {"**** ERROR: An input file must be specified. ****"}, "TIDEWRIGHT.MLG",
+       {"**** ERROR: An input file must be specified. ****"}, nullptr},
+      {"a missing input", [](const tw::test::RunDir&) {}, {"/INPUT=nosuch"}, 1, 0,
+       {"**** ERROR: Cannot open/find input file nosuch.inp"}, "TIDEWRIGHT.MLG",
+       {"**** ERROR: Cannot open/find input file nosuch.inp"}, nullptr},
       // Killed in its mass summary (its print file a FIFO nobody reads), the
       // run leaves in its log every message it wrote.
       {"a run killed after its model decks",

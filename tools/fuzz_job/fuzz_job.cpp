@@ -3,7 +3,8 @@
 // main program, as `tidewright /INPUT=job /RUN-MODE=BATCH` would run it:
 // arguments, JOB card, control cards, deck sorting, decks 1-6, the mass
 // summary and the end summary.  A crash, hang or sanitizer report it finds
-// becomes a table case of tests/model/robustness_test.cpp.
+// becomes a table case of tests/model/robustness_test.cpp.  Only the
+// RunStop of a stopped run is caught: any other exception is a finding.
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,10 +21,18 @@
 
 namespace {
 
+/// The run folder of this fuzzer process, in TMPDIR (else /tmp), removed
+/// with what is in it when the fuzzer ends.
 std::filesystem::path scratch() {
   static const std::filesystem::path dir = [] {
     auto d = std::filesystem::temp_directory_path() / ("tw_fuzz_job_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
+    static std::filesystem::path removed_at_exit;
+    removed_at_exit = d;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removed_at_exit, ec);
+    });
     ::setenv("TIDEWRIGHT_CLOCK", "20141216091011", 1);
     return d;
   }();
