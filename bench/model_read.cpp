@@ -24,10 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "common/area.h"
-#include "common/stop.h"
-#include "framework/units.h"
-#include "main/mainpg.h"
 #include "shell/shell_start.h"
 
 namespace fs = std::filesystem;
@@ -46,16 +42,7 @@ std::string model_job(int nodes) {
 }
 
 /// One whole run of job.inp in the current folder, in this process.
-void run_job() {
-  tw::reset_all_areas();
-  tw::shell::reset_shell();
-  try {
-    const std::string argline = tw::shell::form_argument_line(tw::shell::PROGRAM_NAME, "/INPUT=job /RUN-MODE=BATCH");
-    if (StartShell(0, tw::shell::PROGRAM_NAME, argline) == 0) MAINPG();
-  } catch (const tw::RunStop&) {
-  }
-  tw::units::close_all();
-}
+void run_job() { tw::shell::run_in_process("/INPUT=job /RUN-MODE=BATCH"); }
 
 }  // namespace
 

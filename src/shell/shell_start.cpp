@@ -9,6 +9,7 @@
 #include "common/stop.h"
 #include "common/unitcom.h"
 #include "framework/units.h"
+#include "main/mainpg.h"
 #include "shell/args.h"
 #include "shell/host.h"
 
@@ -144,6 +145,20 @@ int internal_error(const std::string& what) {
 }
 
 }  // namespace
+
+namespace {
+std::string g_in_process_cmdline;  ///< the command line of run_in_process
+}  // namespace
+
+int run_in_process(std::string_view cmdline) {
+  tw::reset_all_areas();
+  reset_shell();
+  g_in_process_cmdline = std::string(cmdline);
+  return run_guarded([] {
+    const std::string argline = form_argument_line(PROGRAM_NAME, g_in_process_cmdline);
+    if (StartShell(0, PROGRAM_NAME, argline) == 0) MAINPG();
+  });
+}
 
 int run_guarded(void (*body)()) {
   try {

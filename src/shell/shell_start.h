@@ -49,6 +49,12 @@ inline constexpr int INTERNAL_ERROR_STATUS = 2;
 /// each case, so no buffered print or log text is lost.
 int run_guarded(void (*body)());
 
+/// Runs the whole program once in this process as the command line CMDLINE
+/// would run it (data areas and shell reset first; under run_guarded, so
+/// every unit is closed after): for the fuzz drivers and the benchmarks.
+/// Returns the exit status.
+int run_in_process(std::string_view cmdline);
+
 }  // namespace tw::shell
 
 /// Reads the arguments of ARGLINE and the argument file, decides batch or

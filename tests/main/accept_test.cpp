@@ -2,7 +2,8 @@
 // writes them, run through the whole program.  Each case directory under
 // tests/data/accept holds job.inp and the lines expected, in order, in the
 // print file (expected_log.txt), the message log (expected_mlg.txt) and the
-// trace file (expected_dbg.txt).  The expected numbers are hand computations:
+// trace file (expected_dbg.txt), and may list exceptions to the comparison
+// (exceptions.txt, see exceptions_of).  The expected numbers are hand computations:
 //   tube  m = rho pi t (D - t) L,  closed d = RHOW pi D^2/4 L,  flooded d =
 //   RHOW m/rho,
 //         Ia = m (D^2 + Di^2)/8,  It = m (L^2 + 0.75 (D^2 + Di^2))/12;
