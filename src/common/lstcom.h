@@ -21,6 +21,13 @@ struct LstCom {
   tw::Mat1<double> DELU = tw::Mat1<double>(6, MAXSTR);
   double DTMIN = 0.0;   ///< minimum time step of deck 10 (s); printed only
   double DTMAX = 0.0;   ///< maximum time step of deck 10 (s); printed only
+  // ---- Deck 10: stationary limits (STAV, STAA cards); printed only ----
+  /// STAVEL(1..6): velocities below which a body counts as stationary: three
+  /// translations (length/s), three rotations (rad/s).
+  tw::Arr1<double> STAVEL = tw::Arr1<double>(6);
+  /// STAACC(1..6): the same for the accelerations (length/s2, rad/s2).
+  tw::Arr1<double> STAACC = tw::Arr1<double>(6);
+  // ---- end of deck 10 block ----
   int32_t NBACK = 0;    ///< stage flag: 0 predictor pass, 1 corrector pass
   /// Integration scheme: 1 two-stage predictor/corrector, 2 single stage with
   /// energy extraction (OPTIONS EQON), 3 and 4 no integration.
@@ -53,6 +60,12 @@ struct LstCom {
   tw::Mat1<double> ACCHIS = tw::Mat1<double>(2, 6 * MAXSTR);  ///< see POSHIS
   /// ERRPOS(i, IS): position-error indicator of freedom i at the last predictor stage.
   tw::Mat1<double> ERRPOS = tw::Mat1<double>(6, MAXSTR);
+
+  // ---- Deck 7: copies of the rocker-pin data and the barge measures ----
+  /// Pin 1's four values, pin 2's four and pin 3's first (LGECOM.RPNPOS as read).
+  tw::Arr1<double> RPNCPY = tw::Arr1<double>(9);
+  double BRGDEP = 0.0;  ///< barge depth: highest less lowest z of its prism nodes (length unit)
+  // (RPBORG above receives the barge track origin.)
 };
 
 TW_DATA_AREA(LstCom, LSTCOM);

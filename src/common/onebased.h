@@ -117,4 +117,34 @@ class Mat1 {
   std::vector<T> v_;
 };
 
+/// Owning one-based table of three indices, t(i, j, k), stored with the first
+/// index running fastest (element (i, j, k) at i + (j - 1) N1 + (k - 1) N1 N2).
+template <class T>
+class Arr3 {
+ public:
+  Arr3() = default;
+  Arr3(std::ptrdiff_t n1, std::ptrdiff_t n2, std::ptrdiff_t n3, const T& init = T{})
+      : n1_(n1), n2_(n2), n3_(n3), v_(static_cast<std::size_t>(n1 * n2 * n3), init) {}
+  T& operator()(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t k) { return v_[offset(i, j, k)]; }
+  const T& operator()(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t k) const { return v_[offset(i, j, k)]; }
+  /// The N1 x N2 slice at third index k, column-major, as one one-based array.
+  Vec1<T> slice(std::ptrdiff_t k) { return Vec1<T>(v_.data() + offset(1, 1, k), n1_ * n2_); }
+  void fill(const T& value) { v_.assign(v_.size(), value); }
+  T* data() { return v_.data(); }
+  const T* data() const { return v_.data(); }
+  bool operator==(const Arr3&) const = default;
+
+ private:
+  std::size_t offset(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t k) const {
+#ifdef TW_CHECKED
+    if (i < 1 || i > n1_) index_fault("Arr3 first index", i, 1, n1_);
+    if (j < 1 || j > n2_) index_fault("Arr3 second index", j, 1, n2_);
+    if (k < 1 || k > n3_) index_fault("Arr3 third index", k, 1, n3_);
+#endif
+    return static_cast<std::size_t>((i - 1) + n1_ * ((j - 1) + n2_ * (k - 1)));
+  }
+  std::ptrdiff_t n1_ = 0, n2_ = 0, n3_ = 0;
+  std::vector<T> v_;
+};
+
 }  // namespace tw

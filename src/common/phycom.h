@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/area.h"
+#include "common/onebased.h"
 
 struct PhyCom {
   double RHOW = double(1025.64f);  ///< water density: kg/m3 (METRIC) or slugs/ft3 (ENGLISH, 1.988)
@@ -16,6 +17,11 @@ struct PhyCom {
   // ---- Mass summary (MASVOL): totals of the structure last processed ----
   double TOTMAS = 0.0;  ///< total mass, mass unit of the job
   double TOTDIS = 0.0;  ///< total displaced-water mass (volume x RHOW)
+
+  // ---- Deck 8 (ERRL card): when slam and drag on cylinders are neglected ----
+  /// ERRL(1) significant Froude number squared; ERRL(2) velocity profile ratio;
+  /// ERRL(3) velocity alignment angle (rad).
+  tw::Arr1<double> ERRL = tw::Arr1<double>{double(0.04f), double(0.1f), double(0.1f)};
 };
 
 TW_DATA_AREA(PhyCom, PHYCOM);

@@ -59,6 +59,12 @@ struct StsCom {
   tw::Arr1<double> AMSFAC = tw::Arr1<double>(MAXSTR);  ///< added-mass factor (AMS1-AMS3)
   tw::Arr1<double> SLMFAC = tw::Arr1<double>(MAXSTR);  ///< slam factor
 
+  // ---- Deck 11: model scale and kinematic viscosity (Reynolds-number parameters) ----
+  double SCALEF = 1.0;  ///< model scale factor (the analyses' LAMBDA); only values above 1 are taken
+  /// Kinematic viscosity (the analyses' NU), length unit squared per second:
+  /// 1.57e-6 m2/s carried into the job's length unit by (GRAV / 9.81)^2.
+  double KINVIS = double(1.57e-6f);
+
   // ---- Deck 6: uniform current; current profile cleared by deck 6, filled by deck 11 ----
   double UCURX = 0.0;   ///< uniform current velocity, x (velocity unit of the job)
   double UCURY = 0.0;   ///< uniform current velocity, y

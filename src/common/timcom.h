@@ -34,6 +34,14 @@ struct TimCom {
   // Time table of the TIME cards (deck 10).
   tw::Arr1<int32_t> TSTCNT = tw::Arr1<int32_t>(10);  ///< step count per interval
   tw::Arr1<double> TSTSIZ = tw::Arr1<double>(10);    ///< step size per interval, s
+
+  // ---- Launch phase and support reactions (deck 7 sets the phase, clears the reactions) ----
+  /// Launch phase word: 1 while the jacket is supported by the barge (deck 7.1
+  /// or 7.2 has cards), 0 once it is separated.
+  int32_t NCNPT = 0;
+  /// REACTF(1..6, k): support reactions (force, moment): column 1 the jacket's,
+  /// column 2 the barge track's, column 3 the first hinge's.
+  tw::Mat1<double> REACTF = tw::Mat1<double>(6, 3);
 };
 
 TW_DATA_AREA(TimCom, TIMCOM);

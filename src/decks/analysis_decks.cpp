@@ -1,15 +1,10 @@
 #include "decks/analysis_decks.h"
 
-// The analysis decks are not read yet: each reader leaves its data as it is.
-void RDTRAC() {}
-void RDELMT() {}
-void RDLTRS() {}
-void RDTINT() {}
-void RDHYPC() {}
-void RC12() {}
-void RC13() {}
-void RDCRAN() {}
-void RDWAVE() {}
-void RDITLM() {}
-void RDFTRS() {}
-void RC10E() {}
+#include "decks/deck_kit.h"
+
+// Decks not read yet: each reader passes over its deck, so that the next
+// reader finds its own header, and leaves its data as it is.
+void RC13() { tw::deck::pass_over_deck(); }
+void RDITLM() { tw::deck::pass_over_deck(); }
+void RDFTRS() { tw::deck::pass_over_deck(); }
+void RC10E() { tw::deck::pass_over_deck(); }

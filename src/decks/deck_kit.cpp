@@ -1,5 +1,7 @@
 #include "decks/deck_kit.h"
 
+#include <algorithm>
+
 #include "common/crdcom.h"
 #include "common/unitcom.h"
 #include "decks/options.h"
@@ -107,6 +109,58 @@ void read_marked_cards(const std::function<bool(const std::string&)>& on_card) {
     if (!on_card(line)) return;
     if (card_words(line).is_end()) return;
   }
+}
+
+DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs) {
+  DeckCard d;
+  d.words = card_words(line);
+  d.real.assign(specs.size(), 0.0);
+  d.whole.assign(specs.size(), 0);
+  const bool comma = tw::card::Card::run_is_comma_form();
+  if (comma) {
+    tw::Arr1<std::string> split;
+    int ierr = 0;
+    SPLCRD(line.substr(0, std::min<std::size_t>(line.size(), 132)), split, ierr);  // the card is read as 132 columns
+    for (std::size_t k = 0; k < specs.size(); ++k) {
+      const int f = specs[k].field.split;
+      const std::string text = (f >= 1 && f <= split.size()) ? split(f) : std::string();
+      if (specs[k].integer) {
+        d.whole[k] = tw::TXTINT(text, ierr);
+        d.real[k] = d.whole[k];
+      } else {
+        d.real[k] = tw::TXTDBL(text, ierr);
+      }
+    }
+    return d;
+  }
+  tw::card::Card card(line, false);
+  for (std::size_t k = 0; k < specs.size(); ++k) {
+    if (specs[k].integer) {
+      d.whole[k] = card.integer(specs[k].field);
+      d.real[k] = d.whole[k];
+    } else {
+      d.real[k] = card.real(specs[k].field);
+    }
+  }
+  d.bad = card.bad_field();
+  return d;
+}
+
+std::vector<ValueSpec> real_fields(int n) {
+  std::vector<ValueSpec> specs;
+  for (int k = 0; k < n; ++k) specs.push_back({{11 + 10 * k, 20 + 10 * k, k + 2}, false});
+  return specs;
+}
+
+void pass_over_cards() {
+  read_marked_cards([](const std::string&) { return true; });
+}
+
+void pass_over_deck() {
+  std::string header;
+  if (!read_card(header)) return;
+  if (header_keyword(header) == "NONE") return;
+  pass_over_cards();
 }
 
 void page_eject() { tw::units::write_line(UNITCOM.NPRT, "1"); }

@@ -9,9 +9,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/card_fields.h"
 
 namespace tw::deck {
 
@@ -83,6 +86,39 @@ bool begin_marked_deck(std::string_view own, std::string_view title, int ndash, 
 /// mark, handing each line to ON_CARD; ON_CARD returns false to leave the deck
 /// at once.  Reading also stops at the end of the file.
 void read_marked_cards(const std::function<bool(const std::string&)>& on_card);
+
+/// One value of an analysis-deck card: where it stands and whether it is a
+/// whole number (TXTINT in comma form) or a real (TXTDBL).
+struct ValueSpec {
+  tw::card::Field field;
+  bool integer = false;
+};
+
+/// A decoded analysis-deck card: its three text words and value k (0-based,
+/// in the order of the specs) as a real and, for an integer value, as an
+/// integer.  BAD names the first fixed-column value that could not be read
+/// (0 when none): the reader reports it (report_bad_card) and skips the card.
+/// The comma form stores what TXTDBL or TXTINT returns, as deck 6 does.
+struct DeckCard {
+  CardWords words;
+  std::vector<double> real;
+  std::vector<int> whole;
+  int bad = 0;
+};
+DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs);
+
+/// Specs of N reals in 10-column fields from column 11 (comma fields 2..N+1).
+std::vector<ValueSpec> real_fields(int n);
+
+/// Passes over the rest of a deck whose header has been read: every card up to
+/// and including the end-marked one, silently.  A reader that leaves its deck
+/// early calls it, so that the next reader starts at its own header.
+void pass_over_cards();
+
+/// Passes over a whole deck silently: its header line and, unless the header
+/// says "NONE", its cards to the end-marked one.  The readers of decks that
+/// are not read yet call it in their place.
+void pass_over_deck();
 
 /// The page-eject line ("1" in column 1) that starts decks 7 and 8.
 void page_eject();

@@ -1,5 +1,4 @@
 #include "launch/launch.h"
 
-// The launch analysis is not run yet: no steps, no events, no counts.
-void MDYNAM() {}
+// The launch start-up on the rocker is not built yet: it sets nothing.
 void INIROK() {}

@@ -13,6 +13,7 @@
 #include "common/runcom.h"
 #include "common/sizcom.h"
 #include "common/unitcom.h"
+#include "common/wavcom.h"
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
@@ -296,6 +297,8 @@ void DEFUNT() {
   ZERINT(NODCOM.NODNUM.view(), SizCom::MAXNOD);
   ZERINT(MATCOM.MATNUM.view(), SizCom::MAXMAT);
   ZERINT(GEOCOM.GEONUM.view(), SizCom::MAXGEO);
+  // No waves until deck 15 defines them: still water.
+  WAVCOM.NWAVE = 0;
   // Water density and gravity of the unit system, single precision widened.
   if (RUNCOM.NUNITS == 2) {
     PHYCOM.RHOW = double(1025.64f);

@@ -289,6 +289,12 @@ const std::vector<Row>& ind_table() {
        {{"(' **** WARNING - EXISTANT ELEMENT NUMBER ',I6,"
          "' - ALREADY DEFINED FROM FEM FILE OR EARLIER IN THIS INPUT')",
          {V::I1}}}},
+      // 40 and 41: the launch decks' fixed tables and step counts.
+      {40, Count::Err, Cls::None,
+       {{"(' **** ERROR - MAXIMUM NUMBER OF ',A4,' CARDS EXCEEDED - MAXIMUM = ',I3,' - CARD IGNORED')",
+         {V::W1, V::I2}}}},
+      {41, Count::Err, Cls::None,
+       {{"(' **** ERROR - NEGATIVE NUMBER OF TIME STEPS ON TIME CARD - CARD IGNORED')", {}}}},
   };
   return t;
 }
@@ -614,7 +620,7 @@ Output render_msgidf(int num, int i1, int i2, int i3) {
 }
 
 Output render_msgind(int num, int i1, int i2) {
-  if (num < 1 || num > 39) num = 1;
+  if (num < 1 || num > 41) num = 1;
   Output o;
   Vals x{i1, i2, 0, 0.0, 0, num, 0};
   const Row* r = find_row(ind_table(), num);

@@ -245,4 +245,9 @@ void MASVOL() {
     summarise_structure(is, first);
     first += STSCOM.NELSTR(is);
   }
+  // The motion rows place each structure's centre of gravity: it is the
+  // reference point of its node transforms, tracks and animation.  A restart
+  // restores the centres, so the copy is made at every restart level.
+  for (int is = 1; is <= StsCom::MAXSTR; ++is)
+    for (int i = 1; i <= 3; ++i) STSCOM.STSREF(i, is) = STSCOM.STRCOG(i, is);
 }

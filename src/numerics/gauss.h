@@ -21,5 +21,6 @@ void INTTAB(double X, tw::CRef XT, tw::CRef YT, int NT, double& Y, int IEND, int
 /// Moves the 6 x 6 mass matrix AM and the load six-vector F (surge .. yaw)
 /// of a rigid body from reference point P1 in axes R1 to point P2 in axes R2
 /// (points global, R1 and R2 global-to-local), in place.  The load gains the
-/// centripetal term of the angular velocity W (global) at the new point.
+/// centripetal term of the angular velocity W at the new point; W is given in
+/// the axes R1 (global components when R1 is the identity).
 void TRMASS(tw::DRef AM, tw::DRef F, tw::CRef W, tw::CRef P1, tw::CRef P2, tw::CRef R1, tw::CRef R2);

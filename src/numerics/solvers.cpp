@@ -65,6 +65,53 @@ void SOLVEM(DRef A, DRef B, DRef WORK, IRef IPERM, int LDA, int NRHS, int N, int
 
 namespace {
 
+// Gauss elimination of A X = B in natural order without interchanges; each
+// pivot row is normalised, terms with a zero factor are passed over.  The
+// number of the row whose pivot is exactly zero, or 0 when B holds the
+// solution.
+int eliminate_in_order(MatRef<double> a, DRef B, int N) {
+  for (int i = 1; i <= N; ++i) {
+    const double pivot = a(i, i);
+    if (pivot == 0.0) return i;
+    B(i) = B(i) / pivot;
+    for (int j = i + 1; j <= N; ++j) a(i, j) = a(i, j) / pivot;
+    for (int j = i + 1; j <= N; ++j) {
+      if (a(i, j) == 0.0) continue;
+      for (int r = i + 1; r <= N; ++r) {
+        if (a(r, i) != 0.0) a(r, j) = a(r, j) - a(i, j) * a(r, i);
+      }
+    }
+    for (int r = i + 1; r <= N; ++r) B(r) = B(r) - B(i) * a(r, i);
+  }
+  for (int i = N - 1; i >= 1; --i) {
+    double sum = 0.0;
+    for (int j = i + 1; j <= N; ++j) sum = sum + a(i, j) * B(j);
+    B(i) = B(i) - sum;
+  }
+  return 0;
+}
+
+constexpr int kLaunchLeadingDimension = 30;  ///< rows of the launch equation matrix
+
+}  // namespace
+
+void SOLVED(DRef A, DRef B, int LD, int N, int IOUT, int32_t& IERR) {
+  const int row = eliminate_in_order(MatRef<double>(A, LD), B, N);
+  if (row == 0) return;
+  NUMERR(5, IOUT, row, 0);
+  // A half-reduced system is no solution: the caller's count must show it,
+  // or a float iteration could take the partial movement as converged.
+  IERR = IERR + 1;
+}
+
+void SOLVEG(DRef A, DRef B, int N, int IOUT, int32_t& NFAT) {
+  if (eliminate_in_order(MatRef<double>(A, kLaunchLeadingDimension), B, N) == 0) return;
+  NUMERR(6, IOUT, 0, 0);
+  NFAT = NFAT + 1;
+}
+
+namespace {
+
 // The suppression flag of freedom i: 1 when its load is small, else 2.
 int32_t suppression_flag(double b, double tol, double small) {
   return (std::fabs(b) <= tol * small) ? 1 : 2;

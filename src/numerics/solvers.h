@@ -32,6 +32,18 @@ void SOLVEM(tw::DRef A, tw::DRef B, tw::DRef WORK, tw::IRef IPERM, int LDA, int 
 void SOLVES(tw::DRef A, tw::DRef B, tw::DRef X, tw::DRef WORK, tw::IRef IPERM, int LDA, int N, tw::IRef IFLAG,
             tw::CIRef IACT, tw::CRef TOL, tw::CRef SMALL);
 
+/// Solves the N equations A X = B (leading dimension LD) by Gauss
+/// elimination in natural order, without pivoting; B holds the solution and A
+/// is overwritten.  An exactly zero pivot at row i prints NUMERR message 5
+/// with i on IOUT, adds 1 to IERR (the caller passes its error count) and
+/// returns at once with A and B part-reduced.
+void SOLVED(tw::DRef A, tw::DRef B, int LD, int N, int IOUT, int32_t& IERR);
+
+/// The same elimination on the launch equations (leading dimension 30): an
+/// exactly zero pivot prints NUMERR message 6 on IOUT, adds 1 to NFAT and
+/// abandons the solution.
+void SOLVEG(tw::DRef A, tw::DRef B, int N, int IOUT, int32_t& NFAT);
+
 /// Prints message ICODE of the numeric routines on unit IOUT: a blank line,
 /// then the message line with IVAL1 / IVAL2 where the message shows them.
 /// Nothing when IOUT is below 1; a code outside 1..13 prints the text of

@@ -22,7 +22,7 @@ std::string good_job(const std::string& job_card, bool float_job, bool comma) {
   std::string j = job_card + "\nTITLE GOOD JOB\n";
   if (comma) {
     j += "NODE,1,0.0,0.0,0.0\nNODE,2,0.0,0.0,-10.0\nSTRE,TUBE,1,1,2,,1,1\nMATE,1,7.85\nGEOM,TUBE,1,1.0,0.05\n";
-    j += float_job ? "EQON,1\nMMVE,1,1.0\nPOS1,1,0.0,0.0,0.0\n" : "TIME,0.10,100\n";
+    j += float_job ? "EQON,1\nMMVE,1,1.0\nPOS1,1,0.0,0.0,0.0\n" : "TIME,100,0,0.10\n";
   } else {
     j += "      NODE     1       0.0       0.0       0.0\n"
          "      NODE     2       0.0       0.0     -10.0\n"
@@ -30,7 +30,7 @@ std::string good_job(const std::string& job_card, bool float_job, bool comma) {
          "      MATE     1    7.85\n"
          "      GEOM TUBE    1       1.0      0.05\n";
     j += float_job ? "      EQON     1\n      MMVE     1       1.0\n      POS1     1       0.0       0.0       0.0\n"
-                   : "      TIME      0.10   100\n";
+                   : "      TIME       100         0      0.10\n";
   }
   return j;
 }
@@ -227,18 +227,18 @@ TEST_F(Run, InputPathWithDirectory) {
 namespace {
 
 TEST_F(Run, RestartCopyIsNeverWrittenOverItsInput) {
-  write("restart1.inp", "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,0.10,100\n");
+  write("restart1.inp", "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,100,0,0.10\n");
   write("tidewright.res", "");
   EXPECT_EQ(run("/INPUT=restart1"), 0);
   ASSERT_TRUE(fs::exists(dir / "_restart1.inp"));
   EXPECT_EQ(lines("_restart1.inp")[2], "RESTART,1");
-  EXPECT_EQ(text("restart1.inp"), "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,0.10,100\n");
+  EXPECT_EQ(text("restart1.inp"), "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,100,0,0.10\n");
   EXPECT_EQ(tail("restart1.LOG", 4), kEndOk);
 }
 
 TEST_F(Run, FixedColumnRestartCardIsPreScanned) {
   // A fixed-column restart run reads the restart file (it must exist) and works on its copy.
-  write("job.inp", "JOB LAUNCH METRIC\nTITLE R\nRESTART   2\n      TIME      0.10   100\n");
+  write("job.inp", "JOB LAUNCH METRIC\nTITLE R\nRESTART   2\n      TIME       100         0      0.10\n");
   EXPECT_EQ(run("/INPUT=job"), 0);
   EXPECT_NE(text("TIDEWRIGHT.MLG").find("COULD NOT OPEN FILE tidewright.res"), std::string::npos)
       << text("TIDEWRIGHT.MLG");

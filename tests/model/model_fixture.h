@@ -66,9 +66,11 @@ class DeckBench : public ::testing::Test {
     m.disposition = tw::units::OpenMode::Disposition::Old;
     ASSERT_EQ(tw::units::open(UNITCOM.NSD8, (dir / "inp_echo.txt").string(), m), 0);
     UNITCOM.NCARD = UNITCOM.NSD8;
-    // Skip the decks before FIRST_DECK: every deck has its header line at least.
+    // Skip the decks before FIRST_DECK: every deck of the module has its header line at least.
     std::string line;
     for (int d = 1; d < first_deck; ++d) {
+      const int m = job.module >= 1 && job.module <= 4 ? job.module : 1;
+      if (!tw::cards::deck_in_module(d, m) && CRDCOM.NDPOSN[d - 1][2] == 0) continue;
       tw::units::read_line(UNITCOM.NCARD, line, 0);
       for (int k = 0; k < CRDCOM.NDPOSN[d - 1][2]; ++k) tw::units::read_line(UNITCOM.NCARD, line, 0);
     }

@@ -1,6 +1,7 @@
 // Equation solvers and the numeric messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -160,3 +161,95 @@ TEST(Numerr, MessageLinesByCode) {
 }
 
 }  // namespace
+
+// ---- Natural-order elimination (SOLVED, SOLVEG) ----------------------------
+
+// A diagonally dominant N x N system in a matrix of leading dimension LD,
+// filled from a fixed pseudo-random sequence, and its right-hand side.
+struct DominantSystem {
+  int n, ld;
+  std::vector<double> a, b;
+  DominantSystem(int n_, int ld_) : n(n_), ld(ld_), a(static_cast<std::size_t>(ld_ * n_), 0.0), b(n_) {
+    unsigned s = 12345u + static_cast<unsigned>(n_);
+    auto next = [&s] {
+      s = s * 1103515245u + 12345u;
+      return double((s >> 8) % 2001u) / 1000.0 - 1.0;  // -1 .. 1
+    };
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) at(i, j) = next();
+    for (int i = 0; i < n; ++i) {
+      at(i, i) = n + 1.0 + std::fabs(next());  // row sum of |off-diagonal| is below n
+      b[i] = 10.0 * next();
+    }
+  }
+  double& at(int i, int j) { return a[static_cast<std::size_t>(i + j * ld)]; }
+};
+
+TEST(NaturalOrderSolvers, MatchAPivotingSolveOnDiagonallyDominantSystems) {
+  for (int n : {1, 2, 6, 12, 18, 30}) {
+    const DominantSystem sys(n, 30);
+    // Reference: the pivoting solver on a copy.
+    std::vector<double> ra = sys.a, rb = sys.b, work(n);
+    std::vector<int32_t> iperm(n);
+    int32_t nfatal = 0;
+    SOLVEM(ra.data(), rb.data(), work.data(), iperm.data(), 30, 1, n, 0, nfatal);
+    ASSERT_EQ(nfatal, 0);
+
+    std::vector<double> ga = sys.a, gb = sys.b;
+    int32_t nfat = 0;
+    SOLVEG(ga.data(), gb.data(), n, 0, nfat);
+    EXPECT_EQ(nfat, 0);
+
+    std::vector<double> da = sys.a, db = sys.b;
+    int32_t ierr = 0;
+    SOLVED(da.data(), db.data(), 30, n, 0, ierr);
+    EXPECT_EQ(ierr, 0);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(gb[i], rb[i], 1e-12 * std::fmax(1.0, std::fabs(rb[i]))) << "SOLVEG N " << n << " row " << i + 1;
+      EXPECT_NEAR(db[i], rb[i], 1e-12 * std::fmax(1.0, std::fabs(rb[i]))) << "SOLVED N " << n << " row " << i + 1;
+    }
+  }
+  // SOLVED honours a leading dimension other than 30 (the float equations' 18).
+  DominantSystem sys(12, 18);
+  std::vector<double> a = sys.a, b = sys.b;
+  int32_t ierr = 0;
+  SOLVED(a.data(), b.data(), 18, 12, 0, ierr);
+  for (int i = 0; i < 12; ++i) {
+    double r = -sys.b[i];
+    for (int j = 0; j < 12; ++j) r += sys.at(i, j) * b[j];
+    EXPECT_NEAR(r, 0.0, 1e-12) << "residual of row " << i + 1;
+  }
+}
+
+TEST(NaturalOrderSolvers, ZeroPivotPrintsOnceRaisesTheCountAndStops) {
+  // Row 3 repeats row 1, so its pivot is exactly 0 once rows 1 and 2 are
+  // eliminated: 1 - (1/2) 2 = 0.
+  const double av[4][4] = {{2, 0, 1, 0}, {0, 4, 0, 1}, {2, 0, 1, 0}, {0, 1, 0, 3}};
+  const double bv[4] = {1, 2, 3, 4};
+  auto load = [&](int ld, std::vector<double>& a, std::vector<double>& b) {
+    a.assign(static_cast<std::size_t>(ld * 4), 0.0);
+    b.assign(bv, bv + 4);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) a[static_cast<std::size_t>(i + j * ld)] = av[i][j];
+  };
+  std::vector<double> a, b;
+
+  load(30, a, b);
+  int32_t nfat = 2;
+  auto lines = tw::test::lines_printed_on(kUnit, [&] { SOLVEG(a.data(), b.data(), 4, kUnit, nfat); });
+  EXPECT_EQ(nfat, 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "", " **** SYSTEM ERROR - PRINCIPLE MINORS ARE NOT NON-ZERO IN SOLVEG, TRIANGULISATION ABANDONED"}));
+  // Rows 1 and 2 were normalised, row 4 only reduced: no back substitution ran.
+  EXPECT_DOUBLE_EQ(b[0], 0.5);
+  EXPECT_DOUBLE_EQ(b[1], 0.5);
+  EXPECT_DOUBLE_EQ(b[3], 4.0 - 0.5);
+
+  load(18, a, b);
+  int32_t ierr = 0;
+  lines = tw::test::lines_printed_on(kUnit, [&] { SOLVED(a.data(), b.data(), 18, 4, kUnit, ierr); });
+  EXPECT_EQ(ierr, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 11), "LINE      3");
+  EXPECT_DOUBLE_EQ(b[3], 4.0 - 0.5);
+}

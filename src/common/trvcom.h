@@ -1,0 +1,20 @@
+// TRVCOM: rocker travel limits.
+#pragma once
+
+#include <cstdint>
+
+#include "common/area.h"
+
+struct TrvCom {
+  // ---- Deck 7: the rocker pins given ----
+  /// Largest rocker-pin number given (RPN1-RPN3); only grows over the launch
+  /// stages of a run (the launch routines' ITRVPN).
+  int32_t NRKPIN = 0;
+  /// Sum of the limit angles of pins 1..NRKPIN (rad): the upper limit of the
+  /// rocker rotation (the launch routines' TRVMAX).
+  double RKANGS = 0.0;
+  int32_t ITRVON = 0;  ///< 1 once any rocker pin was given: the travel limits apply
+  // ---- end of deck 7 block ----
+};
+
+TW_DATA_AREA(TrvCom, TRVCOM);

@@ -1,0 +1,13 @@
+#include "decks/deck_fields.h"
+
+namespace tw::deck {
+
+std::vector<ValueSpec> int_real_fields(int nint, int int_width, int nreal, int real_width) {
+  std::vector<ValueSpec> specs;
+  int col = 11, split = 2;
+  for (int k = 0; k < nint; ++k, col += int_width) specs.push_back({{col, col + int_width - 1, split++}, true});
+  for (int k = 0; k < nreal; ++k, col += real_width) specs.push_back({{col, col + real_width - 1, split++}, false});
+  return specs;
+}
+
+}  // namespace tw::deck

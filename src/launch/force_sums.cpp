@@ -1,0 +1,214 @@
+// Structure force summation: the force families of a structure become its
+// total load and total mass matrix for the equations of motion.
+//
+// Every family is a six-vector Fx, Fy, Fz, Mx, My, Mz in global axes about
+// the structure's centre of gravity.  While the jacket rests on the barge the
+// jacket's and the first barge's sums are handed on in rocker-pin axes at the
+// active pin; otherwise every structure stays in global axes at its centre.
+#include <array>
+#include <string_view>
+
+#include "common/crncom.h"
+#include "common/elmwrk.h"
+#include "common/eqmcom.h"
+#include "common/eqmwrk.h"
+#include "common/fldcom.h"
+#include "common/frccom.h"
+#include "common/hydcom.h"
+#include "common/lstcom.h"
+#include "common/phycom.h"
+#include "common/rokcom.h"
+#include "common/solcom.h"
+#include "common/stfwrk.h"
+#include "common/stncom.h"
+#include "common/stscom.h"
+#include "common/timcom.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "framework/fortran_format.h"
+#include "launch/launch.h"
+#include "launch/launch_trace.h"
+#include "launch/structure_axes.h"
+#include "main/utilities.h"
+#include "numerics/gauss.h"
+#include "numerics/vecmat.h"
+
+using tw::launch::trace_rows;
+using tw::launch::trace_text;
+using tw::launch::trace_values;
+
+void ZERFRC() {
+  // The element words and waterplane sums, and the buoyancy-moment sums; the
+  // two words of the centre-of-flotation routine between them stay.
+  for (int k = 1; k <= HydCom::kFirstSum + 5; ++k) HYDCOM.HYDBLK(k) = 0.0;
+  for (int k = HydCom::kFirstMomentSum; k <= HYDCOM.HYDBLK.size(); ++k) HYDCOM.HYDBLK(k) = 0.0;
+  FLDCOM.BALTOT.fill(0.0);
+}
+
+void ZERACC() {
+  FRCCOM.HSTF.fill(0.0);
+  FRCCOM.DRGF.fill(0.0);
+  FRCCOM.SLMF.fill(0.0);
+  FRCCOM.CFGF.fill(0.0);
+  FRCCOM.AMIF.fill(0.0);
+  STFWRK.DIFF.fill(0.0);
+  STFWRK.DMPF.fill(0.0);
+  STFWRK.FRKF.fill(0.0);
+  STFWRK.WVIF.fill(0.0);
+  ZERDBL(ELMWRK.AMIG(), 6);
+  ZERDBL(ELMWRK.AMIL(), 6);
+  HYDCOM.ADDM.fill(0.0);
+}
+
+namespace tw::launch {
+
+void rotate_inertia(const double t[9], tw::CRef inr6, double ig[9]) {
+  // The symmetric tensor in structure axes; its product terms are stored
+  // with their negative sign already, so they enter as they stand.
+  const double inr[9] = {inr6(1), inr6(2), inr6(3), inr6(2), inr6(4), inr6(5), inr6(3), inr6(5), inr6(6)};
+  double ti[9], tt[9];
+  MATMUL(t, inr, ti, 3);
+  MATTRP(tt, t, 3);
+  MATMUL(ti, tt, ig, 3);
+}
+
+void gyroscopic_moment(const double ig[9], tw::CRef w, double m[3]) {
+  // Euler's equations in global axes: the rate of the angular momentum Ig w
+  // of a turning body carries -w x (Ig w) as an apparent moment.
+  double iw[3], wiw[3];
+  MATVEC(ig, w, iw, 3);
+  VECCRS(w, iw, wiw);
+  VECSCT(-1.0, wiw, m, 3);
+}
+
+}  // namespace tw::launch
+
+namespace {
+
+// The eleven force families in the order they are summed and printed.
+struct Family {
+  std::string_view label;
+  const double* v;
+};
+
+std::array<Family, 11> families(const double* gravity) {
+  return {{{" HSTF  ", FRCCOM.HSTF.data()},
+           {" DRGF  ", FRCCOM.DRGF.data()},
+           {" CFGF  ", FRCCOM.CFGF.data()},
+           {" SLMF  ", FRCCOM.SLMF.data()},
+           {" AMIF  ", FRCCOM.AMIF.data()},
+           {" HAWF  ", CRNCOM.HAWF.data()},
+           {" GRVF  ", gravity},
+           {" DIFF  ", STFWRK.DIFF.data()},
+           {" DMPF  ", STFWRK.DMPF.data()},
+           {" FRKF  ", STFWRK.FRKF.data()},
+           {" WVIF  ", STFWRK.WVIF.data()}}};
+}
+
+// The energy and momentum lines of the trace: kinetic energy of the total
+// mass at the centre of gravity, the elastic energy of the lines and the
+// potential energy of the weight; the momentum about the global origin and
+// its running impulse sum.
+void energy_trace(int is, const double mt[36], int detail) {
+  const tw::CRef v = STSCOM.STSVEL.column(is);
+  const tw::CRef pos = STSCOM.STSPOS.column(is);
+  double p[6];
+  MATVEC(mt, v, p, 6);
+  double ke = 0.0;
+  VECDOT(v, p, ke, 3);
+  const double e = 0.5 * ke + CRNCOM.CABENG + PHYCOM.GRAV * STSCOM.STRMAS(is) * pos(3);
+  double r_p[3];
+  VECCRS(pos, p, r_p);
+  VECINC(p + 3, r_p, 3);
+
+  const tw::DRef impulse = EQMWRK.IMPSUM.column(is);
+  if (LSTCOM.NBACK == 0 && STNCOM.ISTEP == 1) CPYDBL(impulse, p, 6);
+  double di[6], r_di[3];
+  VECSUB(di, SOLCOM.TOTF.view().from(6 * is - 5), FRCCOM.DRGF, 6);
+  VECSCL(LSTCOM.DT(4) / 2.0, di, 6);
+  VECCRS(pos, di, r_di);
+  VECINC(di + 3, r_di, 3);
+  VECINC(impulse, di, 6);
+
+  if (LSTCOM.NBACK != 1 && detail <= 1) return;
+  const int u = UNITCOM.NTRC;
+  tw::fmt::print(u, "(A,I1,D12.4)", {" ENERGY / STRUCTURE", is, e});
+  tw::fmt::print(u, "(A,6D12.4)", {" MMNTUM", p[0], p[1], p[2], p[3], p[4], p[5]});
+  tw::fmt::print(u, "(A,6D12.4)",
+                 {" S F*DT", impulse(1), impulse(2), impulse(3), impulse(4), impulse(5), impulse(6)});
+}
+
+}  // namespace
+
+void SUMFAM(int IS, int ITIME) {
+  // The rocker system (structure 4) is summed with the rocker model.
+  if (IS < 1 || IS > StsCom::MAXSTR) return;
+  STFWRK.RKMASS.fill(0.0);
+  STFWRK.RKLOAD.fill(0.0);
+  STFWRK.RKBMAS.fill(0.0);
+  STFWRK.RKBLOD.fill(0.0);
+
+  const int row = tw::trace_row("SUMFAM  ");
+  const int level = tw::trace_level("SUMFAM  ");
+  const bool print = level >= 2 && (row == 0 || TRCCOM.ITRACE(2, row) <= 0 || TRCCOM.ITRACE(2, row) == IS);
+
+  // Rigid mass matrix: M on the translational diagonal, T I T^T the rotational block.
+  const double m = STSCOM.STRMAS(IS);
+  double t[9], ig[9];
+  tw::launch::get_tmat(IS, t);
+  tw::launch::rotate_inertia(t, STSCOM.STRINR.column(IS), ig);
+  double rigid[36] = {};
+  rigid[0] = rigid[7] = rigid[14] = m;
+  PTBLK3(rigid, ig, 2, 2);
+  double mt[36];
+  VECADD(mt, rigid, HYDCOM.ADDM, 36);
+
+  // The gyroscopic moment joins the centrifugal family.
+  const tw::CRef w = STSCOM.STSVEL.column(IS).from(4);
+  double gyro[3];
+  tw::launch::gyroscopic_moment(ig, w, gyro);
+  VECINC(FRCCOM.CFGF.view().from(4), gyro, 3);
+
+  // Total load: the eleven families in their order.
+  const double gravity[6] = {0.0, 0.0, -PHYCOM.GRAV * m, 0.0, 0.0, 0.0};
+  const auto fam = families(gravity);
+  double f[6] = {};
+  for (const Family& x : fam) VECINC(f, x.v, 6);
+
+  // Debugging: the trace entry may scale the structure's mass and load from a given step on.
+  if (row > 0 && TRCCOM.ITRACE(5, row) == IS && ITIME >= TRCCOM.ITRACE(4, row)) {
+    VECSCL(TRCCOM.RTRACE(1, row), mt, 36);
+    VECSCL(TRCCOM.RTRACE(1, row), f, 6);
+  }
+
+  if (print) {
+    trace_text(" IN FRA BEFORE TRANS/ROT");
+    tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" NROKIN", ROKCOM.NROKIN});
+    trace_rows(" STRMAS", rigid);
+    trace_rows(" ADDMAS", HYDCOM.ADDM);
+    trace_rows(" TOTMAS", mt);
+    for (const Family& x : fam) trace_values(x.label, x.v);
+    trace_values(" TOTFOR", f);
+  }
+  double mt_cog[36];
+  CPYDBL(mt_cog, mt, 36);
+
+  // Jacket and first barge in contact: to the active pin in rocker-pin axes.
+  if (TIMCOM.NCNPT != 0 && IS != 3) {
+    double global[9];
+    MATUNI(global, 3);
+    TRMASS(mt, f, w, STSCOM.STSPOS.column(IS), LSTCOM.RPAORG, global, LSTCOM.RPADC);
+  }
+  if (print) {
+    trace_text(TIMCOM.NCNPT == 0 ? " IN FRA AFTER TRANS/ROT" : " IN RPA AFTER TRANS/ROT");
+    trace_rows(" GLMMLA", mt);
+    trace_values(" TOTFLA", f);
+  }
+
+  CPYDBL(SOLCOM.TOTF.view().from(6 * IS - 5), f, 6);
+  CPYDBL(SOLCOM.TOTF.view().from(18 + 6 * IS - 5), f, 6);
+  PTBLK6(EQMCOM.STRLHS, mt, 18, IS, IS);
+  PTBLK6(HYDCOM.STRMCP, mt, 18, IS, 1);
+
+  if (row > 0 && TRCCOM.ITRACE(3, row) != 0) energy_trace(IS, mt_cog, TRCCOM.ITRACE(3, row));
+}

@@ -1,0 +1,38 @@
+// Trace lines of the launch routines.
+#include "launch/launch_trace.h"
+
+#include <string>
+#include <vector>
+
+#include "common/unitcom.h"
+#include "framework/fortran_format.h"
+
+namespace tw::launch {
+
+void trace_name(std::string_view name8) { tw::fmt::print(UNITCOM.NTRC, "(A,A8,A)", {" *", name8, "*"}); }
+
+void trace_text(std::string_view text) { tw::fmt::print(UNITCOM.NTRC, "(A)", {text}); }
+
+void trace_values(std::string_view label, tw::CRef v, int n) {
+  std::vector<tw::fmt::Arg> args{label};
+  for (int i = 1; i <= n; ++i) args.emplace_back(v(i));
+  tw::fmt::print(UNITCOM.NTRC, "(A,1P,6D12.4)", args);
+}
+
+void trace_rows(std::string_view label, tw::CRef a, int ld) {
+  const tw::MatRef<const double> m(a, ld);
+  const std::string under(label.size(), ' ');
+  for (int i = 1; i <= 6; ++i) {
+    std::vector<tw::fmt::Arg> args{i == 1 ? label : std::string_view(under)};
+    for (int j = 1; j <= 6; ++j) args.emplace_back(m(i, j));
+    tw::fmt::print(UNITCOM.NTRC, "(A,1P,6D12.4)", args);
+  }
+}
+
+void trace_ints(std::string_view label, std::initializer_list<int> values) {
+  std::vector<tw::fmt::Arg> args{label};
+  for (int v : values) args.emplace_back(v);
+  tw::fmt::print(UNITCOM.NTRC, "(A,6I6)", args);
+}
+
+}  // namespace tw::launch

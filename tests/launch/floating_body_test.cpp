@@ -1,0 +1,207 @@
+// Bodies that float: the element buoyancy of prisms and the coefficient-table
+// forces driven through the rigid-body machine of a launch pass (summation,
+// equations, integration), one structure, no contact.  The pass is run here
+// in the order of the launch step for the calls that exist, so that the
+// closed forms of a floating body can be checked without a whole job.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/d15com.h"
+#include "common/elmcom.h"
+#include "common/eqmcom.h"
+#include "common/geocom.h"
+#include "common/lstcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+#include "common/solcom.h"
+#include "common/stscom.h"
+#include "common/timcom.h"
+#include "common/unitcom.h"
+#include "hydro/prism.h"
+#include "launch/coefficient_forces.h"
+#include "launch/launch.h"
+#include "launch_fixture.h"
+#include "main/utilities.h"
+#include "numerics/solvers.h"
+#include "numerics/vecmat.h"
+
+namespace {
+
+class FloatingBody : public tw::test::LaunchTest {
+ protected:
+  void SetUp() override {
+    LaunchTest::SetUp();
+    // One free structure, as STR1 leaves it: no contact, the jacket moved by
+    // its own increments (CGAS).
+    LSTCOM.INTSCH = 1;
+    TIMCOM.NCNPT = 0;
+    optflg(OPT_STR1) = 1;
+    optflg(OPT_CGAS) = 1;
+  }
+
+  // One step of structure 1: a predictor and a corrector pass, each with the
+  // element loads of ELEMENTS (prism indices), then the table forces.
+  void step(const std::vector<int>& elements, bool tables) {
+    do {
+      EQMCOM.STRLHS.fill(0.0);
+      ZERDBL(SOLCOM.TOTF.view(), 18);
+      ZERFRC();
+      ZERACC();
+      double zmax = STSCOM.STSPOS(3, 1), zmin = zmax;
+      for (int iel : elements) {
+        int istat = 0;
+        HLPRIS(1, iel, istat, zmax, zmin);
+      }
+      if (tables) {
+        DDDFRC(1, 1);
+        LNSFRC(1, 1);
+        RDMFRC(1, 1);
+        SUMRAM(1, 1);
+      }
+      SUMFAM(1, 1);
+      int neq = 6;
+      APPCON(neq);
+      SOLVEG(EQMCOM.EQMLHS, EQMCOM.EQMRHS, neq, UNITCOM.NPRT, UNITCOM.NFATAL);
+      CPYDBL(tw::DRef(SOLCOM.TOTF), tw::CRef(EQMCOM.EQMRHS), 6);
+      ASSERT_EQ(UNITCOM.NFATAL, 0);
+      CLOCSY();
+      CPYSTA();
+      INTEG();
+      UPDORI();
+    } while (LSTCOM.NBACK == 1);
+  }
+
+  // The heave history of N steps of size H.
+  std::vector<double> heave(int n, double h, const std::vector<int>& elements, bool tables) {
+    LSTCOM.DT.fill(h);
+    std::vector<double> z{STSCOM.STSPOS(3, 1)};
+    for (int i = 0; i < n; ++i) {
+      step(elements, tables);
+      z.push_back(STSCOM.STSPOS(3, 1));
+    }
+    return z;
+  }
+};
+
+// Times of the upward crossings of the level Z0 and the interpolated peaks
+// (parabola through the three samples around each maximum above Z0).
+struct Cycles {
+  std::vector<double> up, peak;
+};
+Cycles cycles(const std::vector<double>& z, double z0, double h) {
+  Cycles c;
+  for (std::size_t i = 1; i < z.size(); ++i) {
+    if (z[i - 1] < z0 && z[i] >= z0) c.up.push_back(h * ((i - 1) + (z0 - z[i - 1]) / (z[i] - z[i - 1])));
+    if (i + 1 < z.size() && z[i] > z[i - 1] && z[i] >= z[i + 1] && z[i] > z0) {
+      const double a = z[i - 1] - z0, b = z[i] - z0, d = z[i + 1] - z0;
+      const double s = 0.5 * (a - d) / (a - 2 * b + d);
+      c.peak.push_back(b - 0.25 * (a - d) * s);
+    }
+  }
+  return c;
+}
+
+TEST_F(FloatingBody, HeaveDecayFromTheCoefficientTables) {
+  // m z'' + A z'' + c z' + K (z - ZCGE) = BFEQ - m g = 0:
+  // wn = sqrt(K / (m + A)), zeta = c / (2 sqrt(K (m + A))), the period
+  // 2 pi / (wn sqrt(1 - zeta^2)) and the log decrement 2 pi zeta / sqrt(1 - zeta^2).
+  const double m = 1.0e6, a = 0.5e6, k = 1.5e6, zeta = 0.05, zcge = -2.0, z0 = 0.8;
+  const double c = 2.0 * zeta * std::sqrt(k * (m + a));
+  const double inr[6] = {4e7, 0, 0, 5e7, 0, 6e7};
+  place(1, m, inr);
+  D15COM.LINSTF(3, 3, 1) = k;
+  D15COM.ADDMAS(3, 3, 1) = a;
+  D15COM.LINDMP(3, 3, 1) = c;
+  D15COM.EQBUOY(1) = m * PHYCOM.GRAV;
+  D15COM.EQZCOG(1) = zcge;
+  STSCOM.STSPOS(3, 1) = zcge + z0;
+
+  const double h = 0.01;
+  const auto z = heave(2000, h, {}, true);
+  const Cycles cy = cycles(z, zcge, h);
+  ASSERT_GE(cy.up.size(), 3u);
+  ASSERT_GE(cy.peak.size(), 3u);
+  const double wn = std::sqrt(k / (m + a));
+  const double period = 2.0 * M_PI / (wn * std::sqrt(1 - zeta * zeta));
+  const double decrement = 2.0 * M_PI * zeta / std::sqrt(1 - zeta * zeta);
+  EXPECT_NEAR(cy.up[2] - cy.up[1], period, 1e-3 * period);
+  EXPECT_NEAR(std::log(cy.peak[0] / cy.peak[1]), decrement, 1e-3 * decrement);
+  EXPECT_NEAR(std::log(cy.peak[1] / cy.peak[2]), decrement, 1e-3 * decrement);
+}
+
+// A box barge L x B x D of two right-angled prisms along x with a point mass
+// M = RHOW L B T0 at its centre of gravity, floating at the draft T0.
+class BoxBarge : public FloatingBody {
+ protected:
+  static constexpr double kLen = 40.0, kBeam = 12.0, kDepth = 8.0, kDraft = 5.0, kKG = 2.0;
+
+  void build() {
+    const double mass = PHYCOM.RHOW * kLen * kBeam * kDraft;
+    const double inr[6] = {mass * (kBeam * kBeam + kDepth * kDepth) / 12, 0, 0,
+                           mass * (kLen * kLen + kDepth * kDepth) / 12, 0, mass * (kLen * kLen + kBeam * kBeam) / 12};
+    place(1, mass, inr);
+    // Model coordinates as floating at T0: keel at z -T0, centre of gravity KG above it.
+    const double zk = -kDraft, cog[3] = {0.5 * kLen, 0.0, zk + kKG};
+    for (int i = 1; i <= 3; ++i) STSCOM.STSREF(i, 1) = STSCOM.STSPOS(i, 1) = cog[i - 1];
+    STSCOM.HYDFAC(1) = 1.0;
+    const double b2 = 0.5 * kBeam;
+    const double q[2][3][3] = {{{0, -b2, zk}, {0, -b2, zk + kDepth}, {0, b2, zk}},
+                               {{0, b2, zk + kDepth}, {0, b2, zk}, {0, -b2, zk + kDepth}}};
+    for (int e = 1; e <= 2; ++e) {
+      for (int k = 1; k <= 3; ++k) {
+        const int n = 3 * (e - 1) + k;
+        NODCOM.NODX(n) = q[e - 1][k - 1][0];
+        NODCOM.NODY(n) = q[e - 1][k - 1][1];
+        NODCOM.NODZ(n) = q[e - 1][k - 1][2];
+        ELMCOM.ELMTOP(k, e) = n;
+      }
+      ELMCOM.ELMTOP(5, e) = 1;
+      ELMCOM.ELMTOP(6, e) = 1;
+    }
+    GEOCOM.GEOPAR(1, 1) = kLen;
+  }
+};
+
+TEST_F(BoxBarge, StaysAtItsDraft) {
+  // Buoyancy RHOW GRAV L B T0 balances the weight.  The 3-point Gauss
+  // weights (7-digit values) sum to 2 (1 - 3.0e-8), so the prisms displace
+  // L B T0 (1 - 3.0e-8) and the box settles 3.0e-8 T0 deeper: started at T0
+  // it moves by at most twice that.
+  build();
+  const double z0 = STSCOM.STSPOS(3, 1);
+  const auto z = heave(100, 0.05, {1, 2}, false);
+  const double weight_defect = 1.0 - 0.5 * (2 * double(0.5555556f) + double(0.8888888f));
+  const double bound = 2.02 * weight_defect * kDraft + 1e-9;
+  for (double zi : z) EXPECT_NEAR(zi, z0, bound);
+  // The section centroids carry the single-precision third 0.333333, which
+  // pulls the centre of buoyancy 1.0e-6 of its distance x_B = L/2 toward the
+  // global origin: a pitch moment whose equilibrium angle is about
+  // 12 (1.0e-6 x_B) T0 / L^2 (7.5e-7 rad here); the box swings about it.
+  const double pitch_bound = 2.0 * 12.0 * 1.0e-6 * (0.5 * kLen) * kDraft / (kLen * kLen);
+  EXPECT_NEAR(STSCOM.STSPOS(4, 1), 0.0, 1e-12);
+  EXPECT_NEAR(STSCOM.STSPOS(5, 1), 0.0, pitch_bound);
+  EXPECT_NEAR(STSCOM.STSPOS(6, 1), 0.0, 1e-12);
+}
+
+TEST_F(BoxBarge, HeavesWithTheWaterplaneStiffness) {
+  // Raised by 0.5 m it heaves about T0 with the stiffness RHOW GRAV L B and
+  // the mass RHOW L B T0: period 2 pi sqrt(T0 / GRAV); the two-stage
+  // integrator lengthens it by (wh)^2 / 24 and loses (pi / 12)(wh)^3 of the
+  // amplitude per cycle, wh = 0.07 at h 0.05.
+  build();
+  const double z0 = STSCOM.STSPOS(3, 1);
+  STSCOM.STSPOS(3, 1) = z0 + 0.5;
+  const double h = 0.05;
+  const auto z = heave(400, h, {1, 2}, false);
+  const Cycles cy = cycles(z, z0, h);
+  ASSERT_GE(cy.up.size(), 3u);
+  ASSERT_GE(cy.peak.size(), 3u);
+  const double period = 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV);
+  EXPECT_NEAR(cy.up[2] - cy.up[1], period, 5e-4 * period);
+  for (std::size_t i = 1; i < cy.peak.size(); ++i) EXPECT_NEAR(cy.peak[i] / cy.peak[i - 1], 1.0, 1e-4) << i;
+  EXPECT_NEAR(cy.peak[0], 0.5, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Shared set-up of the launch tests: a clean run with structures placed by
+// hand, as the deck readers and the mass summary would leave them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/area.h"
+#include "common/lstcom.h"
+#include "common/phycom.h"
+#include "common/runcom.h"
+#include "common/stscom.h"
+#include "common/trccom.h"
+#include "decks/options.h"
+#include "launch/structure_axes.h"
+#include "numerics/rotations.h"
+#include "numerics/vecmat.h"
+
+namespace tw::test {
+
+class LaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { tw::reset_all_areas(); }
+  void TearDown() override { tw::reset_all_areas(); }
+
+  /// Structure IS of mass M and inertia INR (XX, XY, XZ, YY, YZ, ZZ as the
+  /// mass summary stores them, products negative), at rest at the origin
+  /// with its axes turned by the angles ANG (ROTMAT's order).
+  static void place(int is, double m, const double inr[6], const double ang[3] = nullptr) {
+    if (STSCOM.NSTRUC < is) STSCOM.NSTRUC = is;
+    STSCOM.STRMAS(is) = m;
+    for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, is) = inr[k - 1];
+    double a[3] = {0.0, 0.0, 0.0};
+    if (ang != nullptr)
+      for (int k = 0; k < 3; ++k) a[k] = ang[k];
+    double t[9];
+    ROTMAT(a, t);
+    MATTRN(t, 3);  // local to global
+    tw::launch::set_tmat(is, t);
+    for (int k = 1; k <= 3; ++k) STSCOM.STSPOS(k + 3, is) = a[k - 1];
+  }
+
+  /// A TRACE entry for ROUTINE (8 characters) with its six integers and first real.
+  static void trace(const std::string& routine, std::initializer_list<int> ints, double real1 = 0.0) {
+    optflg(OPT_TRCE) = 1;
+    const int k = ++TRCCOM.NTRACE;
+    TRCCOM.TRNAME(k) = routine;
+    int j = 1;
+    for (int v : ints) TRCCOM.ITRACE(j++, k) = v;
+    TRCCOM.RTRACE(1, k) = real1;
+  }
+};
+
+/// T (column-major) of structure IS.
+inline void tmat(int is, double t[9]) { tw::launch::get_tmat(is, t); }
+
+}  // namespace tw::test
