@@ -3,9 +3,10 @@
 // (predictor, then corrector), the motion integrated after each pass.
 //
 // Built so far: the rigid-body machine of a pass (force summation, the
-// equations of motion, their solution, integration and orientation update).
-// The element loads, contact checks, line forces, flooding sub-steps and the
-// result prints join at their places in the pass as they are built.
+// equations of motion, their solution, integration and orientation update)
+// for structures that are free of the barge.  The element loads, contact
+// checks, support conditions, line forces, flooding sub-steps and the result
+// prints join at their places in the pass as they are built.
 #include <cmath>
 
 #include "common/area.h"
@@ -141,6 +142,10 @@ void MDYNAM() {
   }
   STNCOM.ISTEP = 0;
   if (STPCOM.NSTEP < 1) return;
+  // A jacket resting on the barge needs the contact state, the support
+  // conditions and the rocker kinematics in every pass; until they are built
+  // such a launch takes no step.
+  if (TIMCOM.NCNPT != 0) return;
 
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
