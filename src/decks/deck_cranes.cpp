@@ -18,7 +18,7 @@
 #include "common/stscom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/options.h"
@@ -262,6 +262,10 @@ void RDCRAN() {
   if (key == "CRAN") {
     tw::deck::read_marked_cards([&](const std::string& line) {
       const tw::deck::DeckCard dc = tw::deck::decode_card(line, kFields);
+      if (dc.bad != 0) {
+        tw::deck::report_bad_card(line, dc.bad);
+        return true;
+      }
       const std::vector<double>& v = dc.real;
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,4I5,5(1PE10.3))",
                      {dc.words.end, dc.words.spare, dc.words.keyword, dc.whole[0], dc.whole[1], dc.whole[2],
@@ -269,10 +273,6 @@ void RDCRAN() {
       const int slot = tw::deck::lookup_keyword(dc.words.keyword, kKeys);
       if (slot == 0) {
         MSGHDR(1, 2, dc.words.keyword, "CRAN");
-        return true;
-      }
-      if (dc.bad != 0) {
-        tw::deck::report_bad_card(line, dc.bad);
         return true;
       }
       const Line14 c{slot, {dc.whole[0], dc.whole[1], dc.whole[2], dc.whole[3]}, {v[4], v[5], v[6], v[7], v[8]}};

@@ -13,6 +13,7 @@
 #include "common/typcom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/options.h"
 #include "framework/fortran_format.h"
@@ -98,26 +99,23 @@ void RDHYPC() {
   STSCOM.CPRDIR = 0.0;
   set_defaults();
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 11", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "HYPC");
+  const tw::deck::Header h = tw::deck::read_deck_header("HYPC", "DECK 11");
   if (h == tw::deck::Header::Wrong) return;
 
   bool profile = false;  // a CPRF card of this deck started the profile anew
   if (h == tw::deck::Header::Own) {
     tw::deck::read_marked_cards([&](const std::string& line) {
       const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
+      if (c.bad != 0) {
+        tw::deck::report_bad_card(line, c.bad);
+        return true;
+      }
       const std::vector<double>& v = c.real;
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.5)",
                      {c.words.end, c.words.spare, c.words.keyword, v[0], v[1], v[2], v[3], v[4], v[5]});
       const int slot = tw::deck::lookup_keyword(c.words.keyword, kKeys);
       if (slot == 0) {
         report_unknown(c);
-        return true;
-      }
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
         return true;
       }
       if (slot <= 12) {

@@ -14,7 +14,7 @@
 #include "common/timcom.h"
 #include "common/unitcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/options.h"
@@ -177,10 +177,7 @@ void RC12() {
   set_defaults();
   configure();
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 12", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "PROP");
+  const tw::deck::Header h = tw::deck::read_deck_header("PROP", "DECK 12");
   if (h == tw::deck::Header::Wrong) return;
 
   if (h == tw::deck::Header::Own) {
@@ -193,6 +190,10 @@ void RC12() {
         return true;
       }
       const tw::deck::DeckCard c = tw::deck::decode_card(line, slot == LTOL ? kReals : kInts);
+      if (c.bad != 0) {
+        tw::deck::report_bad_card(line, c.bad);
+        return true;
+      }
       std::vector<tw::fmt::Arg> args{c.words.end, c.words.spare, c.words.keyword};
       if (slot == LTOL) {
         for (double r : c.real) args.emplace_back(r);
@@ -200,10 +201,6 @@ void RC12() {
       } else {
         for (int i : c.whole) args.emplace_back(i);
         tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,14I5)", args);
-      }
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
-        return true;
       }
       const std::vector<int>& v = c.whole;
       if (slot < PRN1) {

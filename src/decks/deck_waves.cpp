@@ -17,7 +17,7 @@
 #include "common/unitcom.h"
 #include "common/wavcom.h"
 #include "decks/analysis_decks.h"
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
 #include "decks/deck_kit.h"
 #include "decks/deck_messages.h"
 #include "decks/deck_waves.h"
@@ -221,15 +221,16 @@ void RDWAVE() {
   CardCounts count{};
   double previous = 0.0;  // the last accepted period
 
-  std::string header;
-  tw::deck::read_card(header);
-  tw::deck::print_title("DECK 15", 7);
-  const tw::deck::Header h = tw::deck::check_header(tw::deck::header_keyword(header), "WAVE");
+  const tw::deck::Header h = tw::deck::read_deck_header("WAVE", "DECK 15");
   if (h == tw::deck::Header::Wrong) return;
 
   if (h == tw::deck::Header::Own) {
     tw::deck::read_marked_cards([&](const std::string& line) {
       const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
+      if (c.bad != 0) {
+        tw::deck::report_bad_card(line, c.bad);
+        return true;
+      }
       // The reals R1-R6 follow the two integers.
       const std::vector<double> r(c.real.begin() + 2, c.real.end());
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,2I5,6(1PE10.2))",
@@ -239,10 +240,6 @@ void RDWAVE() {
       const int slot = tw::deck::lookup_keyword(c.words.keyword, kKeys);
       if (slot == 0) {
         tw::deck::report_unknown_keyword(c.words.keyword);
-        return true;
-      }
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
         return true;
       }
       if (slot == WDEF) {

@@ -18,6 +18,18 @@ TEST(OneBased, ColumnMajorLayoutAndViews) {
   EXPECT_EQ(a.view().from(2).size(), 2);
 }
 
+TEST(OneBased, ThreeIndexTablesRunTheFirstIndexFastest) {
+  tw::Arr3<double> t(2, 3, 4);
+  t(2, 3, 4) = 9.0;
+  t(1, 2, 3) = 5.0;
+  // Element (i, j, k) at i + (j - 1) N1 + (k - 1) N1 N2: the slice of k is an N1 x N2 column-major matrix.
+  EXPECT_EQ(t.data()[(2 - 1) + 2 * (3 - 1) + 6 * (4 - 1)], 9.0);
+  EXPECT_EQ(t.slice(3)(1 + 2 * (2 - 1)), 5.0);
+  EXPECT_EQ(t.slice(4).size(), 6);
+  t.fill(1.0);
+  EXPECT_EQ(t(1, 1, 1), 1.0);
+}
+
 TEST(DataAreas, ResetRestoresStartValues) {
   UNITCOM.NERR = 4;
   UNITCOM.NCARD = 8;

@@ -213,6 +213,15 @@ TEST_F(DeckCranes, LineChecksInTheirOrder) {
   EXPECT_EQ(nerr(), 3);
 }
 
+TEST_F(DeckCranes, UnreadableFieldSkipsTheCard) {
+  read({card("LINE", {{11, 15, "1"}, {16, 20, "1x1"}, {31, 40, "1.0"}}), crn("LINE", {1, 102}, {"1.0"})});
+  EXPECT_EQ(count_printed(" **** ERROR - FAILURE IN DECODING BRACKET NUMBER  2 ON THE CARD BELOW - THIS CARD IGNORED"),
+            1);
+  ASSERT_EQ(CRNCOM.NCRLIN, 1);
+  EXPECT_EQ(CRNCOM.LINIDX(2, 1), 2);
+  EXPECT_EQ(nfatal(), 1);
+}
+
 TEST_F(DeckCranes, MarkersStandUnderTheFaultyField) {
   EXPECT_EQ(message(3, 1, 1)[0], std::string(16, ' ') + "*****");
   EXPECT_EQ(message(3, 1, 2)[0], std::string(26, ' ') + "*****");

@@ -12,6 +12,7 @@
 #include "common/runcom.h"
 #include "common/stop.h"
 #include "common/unitcom.h"
+#include "common/wavcom.h"
 #include "framework/units.h"
 #include "main/job_card.h"
 #include "support/run_dir.h"
@@ -214,6 +215,7 @@ TEST_F(JobCard, UnitSystemDefaults) {
     SCOPED_TRACE(c.card);
     RUNCOM.OPTFLG[0] = 1;
     NODCOM.NODNUM(40000) = 7;
+    WAVCOM.NWAVE = 3;
     ASSERT_FALSE(rdjob(c.card));
     DEFUNT();
     EXPECT_EQ(PHYCOM.RHOW, c.rhow);
@@ -222,6 +224,7 @@ TEST_F(JobCard, UnitSystemDefaults) {
     EXPECT_EQ(CUTCOM.ANGTOL, 0.14000000059604645);
     EXPECT_EQ(RUNCOM.OPTFLG[0], 0);
     EXPECT_EQ(NODCOM.NODNUM(40000), 0);
+    EXPECT_EQ(WAVCOM.NWAVE, 0);  // still water until deck 15
   }
 }
 

@@ -1,6 +1,15 @@
-#include "decks/deck_fields.h"
+#include "decks/deck_common.h"
+
+#include <string>
 
 namespace tw::deck {
+
+Header read_deck_header(std::string_view own, std::string_view title) {
+  std::string header;
+  read_card(header);
+  print_title(title, 7);
+  return check_header(header_keyword(header), own);
+}
 
 std::vector<ValueSpec> int_real_fields(int nint, int int_width, int nreal, int real_width) {
   std::vector<ValueSpec> specs;
