@@ -2,6 +2,7 @@
 #include "hydro/element_sum.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "common/cutcom.h"
@@ -79,6 +80,15 @@ void add_gyroscopic() {
   VECINC(ELMWRK.AMIL(), g6, 6);
 }
 
+// A group of labelled six-vectors of the trace.
+struct Labelled {
+  const char* label;
+  tw::CRef v;
+};
+void trace_six(std::initializer_list<Labelled> group) {
+  for (const Labelled& x : group) trace_reals(x.label, x.v, 6);
+}
+
 }  // namespace
 
 void SSGNRL(int IS, int IEL) {
@@ -146,12 +156,12 @@ void SSGNRL(int IS, int IEL) {
     const int type = std::abs(ELMCOM.ELMTOP(6, IEL));
     const std::string key = type >= 1 && type <= TYPCOM.NKEY ? TYPCOM.ELTKEY(type) : std::string("    ");
     tw::fmt::print(UNITCOM.NTRC, "(A,I8,1X,A)", {" ELEMNT", IEL, key});
-    trace_reals(" HSTL  ", ew.HSTL(), 6);
-    trace_reals(" DRGL  ", ew.DRGL(), 6);
-    trace_reals(" SLML  ", ew.SLML(), 6);
-    trace_reals(" AMIL  ", ew.AMIL(), 6);
-    trace_reals(" FRKL  ", fw.FRKL, 6);
-    trace_reals(" WVIL  ", fw.WVIL, 6);
+    trace_six({{" HSTL  ", ew.HSTL()},
+               {" DRGL  ", ew.DRGL()},
+               {" SLML  ", ew.SLML()},
+               {" AMIL  ", ew.AMIL()},
+               {" FRKL  ", fw.FRKL},
+               {" WVIL  ", fw.WVIL}});
     trace_matrix(" ADDL  ", fw.ADDL);
   }
   if (level >= 3) {
@@ -169,23 +179,23 @@ void SSGNRL(int IS, int IEL) {
     }
     trace_reals(" VEL1/2", vel, 6);
     trace_reals(" ACCL  ", ew.ACCL, 6);
-    trace_reals(" HSTG  ", ew.HSTG(), 6);
-    trace_reals(" DRGG  ", ew.DRGG(), 6);
-    trace_reals(" SLMG  ", ew.SLMG(), 6);
-    trace_reals(" CFGG  ", ew.CFGG(), 6);
-    trace_reals(" AMIG  ", ew.AMIG(), 6);
-    trace_reals(" FRKG  ", fw.FRKG, 6);
-    trace_reals(" WVIG  ", fw.WVIG, 6);
+    trace_six({{" HSTG  ", ew.HSTG()},
+               {" DRGG  ", ew.DRGG()},
+               {" SLMG  ", ew.SLMG()},
+               {" CFGG  ", ew.CFGG()},
+               {" AMIG  ", ew.AMIG()},
+               {" FRKG  ", fw.FRKG},
+               {" WVIG  ", fw.WVIG}});
     trace_matrix(" ADDG  ", ew.ADDG);
   }
   if (level >= 4) {
-    trace_reals(" HSTF  ", FRCCOM.HSTF, 6);
-    trace_reals(" DRGF  ", FRCCOM.DRGF, 6);
-    trace_reals(" SLMF  ", FRCCOM.SLMF, 6);
-    trace_reals(" CFGF  ", FRCCOM.CFGF, 6);
-    trace_reals(" AMIF  ", FRCCOM.AMIF, 6);
-    trace_reals(" FRKF  ", STFWRK.FRKF, 6);
-    trace_reals(" WVIF  ", STFWRK.WVIF, 6);
+    trace_six({{" HSTF  ", FRCCOM.HSTF},
+               {" DRGF  ", FRCCOM.DRGF},
+               {" SLMF  ", FRCCOM.SLMF},
+               {" CFGF  ", FRCCOM.CFGF},
+               {" AMIF  ", FRCCOM.AMIF},
+               {" FRKF  ", STFWRK.FRKF},
+               {" WVIF  ", STFWRK.WVIF}});
     trace_matrix(" ADDM  ", HYDCOM.ADDM);
   }
   if (level >= 5 && WAVCOM.NWAVE != 0) {

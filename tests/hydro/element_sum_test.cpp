@@ -24,6 +24,7 @@
 #include "framework/units.h"
 #include "hydro/element_sum.h"
 #include "support/run_dir.h"
+#include "support/unit_files.h"
 
 namespace {
 
@@ -253,9 +254,7 @@ TEST_F(ElementSum, LocalLoadsTurnedAndMovedToTheReferencePoint) {
 
 TEST_F(ElementSum, TraceNamesTheElementAndItsType) {
   tw::test::RunDir dir{"ssgnrl"};
-  tw::units::OpenMode mode;
-  mode.disposition = tw::units::OpenMode::Disposition::New;
-  ASSERT_EQ(tw::units::open(UNITCOM.NTRC, (dir / "trace.txt").string(), mode), 0);
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
   ELMCOM.ELMTOP(6, 7) = 12;
   ELMWRK.HSTL()(3) = 12.5;
   trace_entry(2, 0);

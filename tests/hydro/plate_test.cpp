@@ -28,6 +28,7 @@
 #include "launch/launch_fixture.h"
 #include "support/panel_model.h"
 #include "support/run_dir.h"
+#include "support/unit_files.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ TEST_F(Plate, HorizontalForceInTheTrace) {
   // Level 2 of HLPPPL prints the plate's HSTL (1PE15.7: eight digits); an
   // entry whose second integer names another element traces nothing of it.
   tw::test::RunDir dir{"hlpppl"};
-  tw::units::OpenMode mode;
-  mode.disposition = tw::units::OpenMode::Disposition::New;
-  ASSERT_EQ(tw::units::open(UNITCOM.NTRC, (dir / "trace.txt").string(), mode), 0);
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
   const double d = 4.0, area = 0.5;
   const int iel = model.element(ELT_TPPL, {{0, 0, -d}, {1, 0, -d}, {0, 1, -d}});
   trace("HLPPPL  ", {2, iel + 1});
@@ -298,9 +297,7 @@ TEST_F(Plate, DynamicPressureOfALongWave) {
 TEST_F(Plate, DryPlateAfterAWetTubeDumpsNoDragSlamOrAddedMass) {
   // The work area as a wet tube left it; then a dry plate and its DUMP.
   tw::test::RunDir dir{"plate_dump"};
-  tw::units::OpenMode mode;
-  mode.disposition = tw::units::OpenMode::Disposition::New;
-  ASSERT_EQ(tw::units::open(UNITCOM.NPRT, (dir / "print.txt").string(), mode), 0);
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NPRT, dir / "print.txt"), 0);
   TIMCOM.IPGFST = 1;
   trace("DUMP    ", {0});
   ELMWRK.ELMFRC.fill(3.0);

@@ -33,6 +33,7 @@
 #include "numerics/vecmat.h"
 #include "support/panel_model.h"
 #include "support/run_dir.h"
+#include "support/unit_files.h"
 
 namespace {
 
@@ -167,9 +168,7 @@ TEST_F(PanelBarge, CurrentDragOnTheWetPanels) {
   // carry RHOW CD DRG / 4 U^2 times their wet area B T along +x; the bottom
   // and the sides none.  The diagnostics print the same on each panel's page.
   tw::test::RunDir dir{"barge_dump"};
-  tw::units::OpenMode mode;
-  mode.disposition = tw::units::OpenMode::Disposition::New;
-  ASSERT_EQ(tw::units::open(UNITCOM.NPRT, (dir / "print.txt").string(), mode), 0);
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NPRT, dir / "print.txt"), 0);
   TIMCOM.IPGFST = 1;
   trace("DUMP    ", {0, ELT_TRAP});
   const double u = 0.8;
