@@ -80,7 +80,7 @@ constexpr int kRequired[] = {1, 2, 3, 4, 5, 6, 7};
 
 /// Card layouts of the three sub-decks.
 const std::vector<ValueSpec> kLayout1 = {{{11, 15, 2}, true}, {{16, 20, 3}, true}};
-const std::vector<ValueSpec> kLayout2 = tw::deck::real_fields(5);  // the sixth field is not used
+const std::vector<ValueSpec> kLayout2 = tw::deck::real_fields(6);  // the sixth value is read, not used
 const std::vector<ValueSpec> kLayout3 = {
     {{11, 20, 2}, false}, {{21, 25, 3}, true}, {{26, 30, 4}, true}, {{31, 35, 5}, true}, {{36, 40, 6}, true}};
 const std::vector<ValueSpec>& layout(int sub) { return sub == 1 ? kLayout1 : sub == 2 ? kLayout2 : kLayout3; }

@@ -58,6 +58,27 @@ void global_to_body(int is, CRef g, DRef out) {
   MATVEC(tt, g.from(4), out.from(4), 3);
 }
 
+// The routine's entry: its trace level, and the header line from level 1.
+int enter(std::string_view name, int is, int istep) {
+  const int level = tw::trace_level(name);
+  if (level >= 1) trace_header(name, is, istep);
+  return level;
+}
+
+// Adds the body-axes force F of structure IS, turned to global, to SUM;
+// traced under LABEL from level 2, with the body vectors IN (its input,
+// labelled IN_LABEL) and F from level 3.
+void add_global(int is, int level, std::string_view in_label, CRef in, CRef f, DRef sum, std::string_view label) {
+  if (level >= 3) {
+    trace_vector(in_label, in, 6);
+    trace_vector(" F BODY", f, 6);
+  }
+  double g[6];
+  tw::launch::body_to_global(is, f, g);
+  VECINC(sum, g, 6);
+  if (level >= 2) trace_vector(label, g, 6);
+}
+
 }  // namespace
 
 namespace tw::launch {
@@ -98,8 +119,7 @@ void diffraction_force(CRef re, CRef im, double beta, double pi, double amplitud
 }  // namespace tw::launch
 
 void DDDFRC(int IS, int ISTEP) {
-  const int level = tw::trace_level("DDDFRC  ");
-  if (level >= 1) trace_header("DDDFRC  ", IS, ISTEP);
+  const int level = enter("DDDFRC  ", IS, ISTEP);
   if (WAVCOM.NWAVE < 1) return;
 
   // Transfer functions as real and imaginary parts, component by heading.
@@ -149,8 +169,7 @@ void DDDFRC(int IS, int ISTEP) {
 }
 
 void LNSFRC(int IS, int ISTEP) {
-  const int level = tw::trace_level("LNSFRC  ");
-  if (level >= 1) trace_header("LNSFRC  ", IS, ISTEP);
+  const int level = enter("LNSFRC  ", IS, ISTEP);
   double d[6];
   for (int i = 1; i <= 6; ++i) d[i - 1] = STSCOM.STSPOS(i, IS);
   d[2] -= D15COM.EQZCOG(IS);
@@ -163,37 +182,21 @@ void LNSFRC(int IS, int ISTEP) {
   f[2] += D15COM.EQBUOY(IS);
   f[3] -= D15COM.LINSTF(5, 6, IS);
   f[4] += D15COM.LINSTF(4, 6, IS);
-  if (level >= 3) {
-    trace_vector(" DISPL ", d, 6);
-    trace_vector(" F BODY", f, 6);
-  }
-  double g[6];
-  tw::launch::body_to_global(IS, f, g);
-  VECINC(FRCCOM.HSTF, g, 6);
-  if (level >= 2) trace_vector(" LNSF  ", g, 6);
+  add_global(IS, level, " DISPL ", d, f, FRCCOM.HSTF, " LNSF  ");
 }
 
 void RDMFRC(int IS, int ISTEP) {
-  const int level = tw::trace_level("RDMFRC  ");
-  if (level >= 1) trace_header("RDMFRC  ", IS, ISTEP);
+  const int level = enter("RDMFRC  ", IS, ISTEP);
   double vg[6], v[6];
   for (int i = 1; i <= 6; ++i) vg[i - 1] = -STSCOM.STSVEL(i, IS);
   global_to_body(IS, vg, v);
   double f[6];
   MATVEC(D15COM.LINDMP.slice(IS), v, f, 6);
-  if (level >= 3) {
-    trace_vector(" -V BODY", v, 6);
-    trace_vector(" F BODY", f, 6);
-  }
-  double g[6];
-  tw::launch::body_to_global(IS, f, g);
-  VECINC(STFWRK.DMPF, g, 6);
-  if (level >= 2) trace_vector(" DMPF  ", g, 6);
+  add_global(IS, level, " -V BODY", v, f, STFWRK.DMPF, " DMPF  ");
 }
 
 void SUMRAM(int IS, int ISTEP) {
-  const int level = tw::trace_level("SUMRAM  ");
-  if (level >= 1) trace_header("SUMRAM  ", IS, ISTEP);
+  const int level = enter("SUMRAM  ", IS, ISTEP);
   // R = diag(T^T, T^T); the added mass in global axes is R^T A R.
   double t[9], tt[9];
   tw::launch::get_tmat(IS, t);

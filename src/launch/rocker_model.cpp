@@ -180,15 +180,6 @@ void trace_rows(std::string_view name, int first_node) {
                   ELMCOM.ELMTOP(4, kMaxEle), ELMCOM.ELMTOP(5, kMaxEle), ELMCOM.ELMTOP(6, kMaxEle)});
 }
 
-/// Clears the mass summary's sums for one arm.
-void clear_sums() {
-  MASCOM.DISPT.fill(0.0);
-  MASCOM.MASST.fill(0.0);
-  MASCOM.AFM.fill(0.0);
-  MASCOM.DFM.fill(0.0);
-  MASCOM.ASM.fill(0.0);
-}
-
 }  // namespace
 
 void CRTUBE(int& IROK, int& ISEG, int& IEL) {
@@ -263,7 +254,7 @@ void CALCRP() {
       trace_int(" NSECT ", npt);
       trace_reals(" RMASS ", &m, 1);
     }
-    clear_sums();
+    tw::mass::clear_sums();
     for (int j = 1; j < npt; ++j) {
       int irok = i, iseg = j, iel = 0;
       CRTUBE(irok, iseg, iel);

@@ -167,6 +167,14 @@ void clear_detail() {
     for (int i = 1; i <= 3; ++i) MASCOM.DETXYZ(i, k) = 0.0;
 }
 
+void clear_sums() {
+  MASCOM.DISPT.fill(0.0);
+  MASCOM.MASST.fill(0.0);
+  MASCOM.AFM.fill(0.0);
+  MASCOM.DFM.fill(0.0);
+  MASCOM.ASM.fill(0.0);
+}
+
 Vec3 node_point(int n) { return {NODCOM.NODX(n), NODCOM.NODY(n), NODCOM.NODZ(n)}; }
 
 void set_detail_point(int k, const Vec3& p) {

@@ -111,6 +111,8 @@ namespace tw::mass {
 void add_to_sums(int itype, const ElementMass& em);
 /// Clears the MASCOM detail record.
 void clear_detail();
+/// Clears the MASCOM sums (per type, first and second moments) for the next body.
+void clear_sums();
 }  // namespace tw::mass
 
 namespace tw::mass {

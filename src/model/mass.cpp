@@ -161,11 +161,7 @@ void summary_page(int is, const Vec3& cob) {
 
 /// One structure: sums, stored results, prints and warnings.
 void summarise_structure(int is, int first) {
-  MASCOM.DISPT.fill(0.0);
-  MASCOM.MASST.fill(0.0);
-  MASCOM.AFM.fill(0.0);
-  MASCOM.DFM.fill(0.0);
-  MASCOM.ASM.fill(0.0);
+  tw::mass::clear_sums();
   FRCCOM.HSTF.fill(0.0);
 
   const int last = first + STSCOM.NELSTR(is) - 1;

@@ -65,6 +65,27 @@ void SOLVEM(DRef A, DRef B, DRef WORK, IRef IPERM, int LDA, int NRHS, int N, int
 
 namespace {
 
+// With row i normalised, the rows below it lose their column-i terms (terms with a
+// zero factor passed over).
+void reduce_rows_below(MatRef<double> a, DRef B, int i, int N) {
+  for (int j = i + 1; j <= N; ++j) {
+    if (a(i, j) == 0.0) continue;
+    for (int r = i + 1; r <= N; ++r) {
+      if (a(r, i) != 0.0) a(r, j) = a(r, j) - a(i, j) * a(r, i);
+    }
+  }
+  for (int r = i + 1; r <= N; ++r) B(r) = B(r) - B(i) * a(r, i);
+}
+
+// B := the solution of the unit upper triangle left in A.
+void back_substitute(MatRef<double> a, DRef B, int N) {
+  for (int i = N - 1; i >= 1; --i) {
+    double sum = 0.0;
+    for (int j = i + 1; j <= N; ++j) sum = sum + a(i, j) * B(j);
+    B(i) = B(i) - sum;
+  }
+}
+
 // Gauss elimination of A X = B in natural order without interchanges; each
 // pivot row is normalised, terms with a zero factor are passed over.  The
 // number of the row whose pivot is exactly zero, or 0 when B holds the
@@ -75,19 +96,9 @@ int eliminate_in_order(MatRef<double> a, DRef B, int N) {
     if (pivot == 0.0) return i;
     B(i) = B(i) / pivot;
     for (int j = i + 1; j <= N; ++j) a(i, j) = a(i, j) / pivot;
-    for (int j = i + 1; j <= N; ++j) {
-      if (a(i, j) == 0.0) continue;
-      for (int r = i + 1; r <= N; ++r) {
-        if (a(r, i) != 0.0) a(r, j) = a(r, j) - a(i, j) * a(r, i);
-      }
-    }
-    for (int r = i + 1; r <= N; ++r) B(r) = B(r) - B(i) * a(r, i);
+    reduce_rows_below(a, B, i, N);
   }
-  for (int i = N - 1; i >= 1; --i) {
-    double sum = 0.0;
-    for (int j = i + 1; j <= N; ++j) sum = sum + a(i, j) * B(j);
-    B(i) = B(i) - sum;
-  }
+  back_substitute(a, B, N);
   return 0;
 }
 
@@ -153,21 +164,11 @@ void SOLVES(DRef A, DRef B, DRef X, DRef WORK, IRef IPERM, int LDA, int N, IRef 
       B(i) = B(i) / pivot;
       for (int j = i + 1; j <= N; ++j) a(i, j) = a(i, j) / pivot;
     }
-    for (int j = i + 1; j <= N; ++j) {
-      if (a(i, j) == 0.0) continue;
-      for (int r = i + 1; r <= N; ++r) {
-        if (a(r, i) != 0.0) a(r, j) = a(r, j) - a(i, j) * a(r, i);
-      }
-    }
-    for (int r = i + 1; r <= N; ++r) B(r) = B(r) - B(i) * a(r, i);
+    reduce_rows_below(a, B, i, N);
   }
 
   // Back substitution over all rows.
-  for (int i = N - 1; i >= 1; --i) {
-    double sum = 0.0;
-    for (int j = i + 1; j <= N; ++j) sum = sum + a(i, j) * B(j);
-    B(i) = B(i) - sum;
-  }
+  back_substitute(a, B, N);
   for (int i = 1; i <= N; ++i) X(i) = B(i);
 }
 

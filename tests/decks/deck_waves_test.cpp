@@ -157,6 +157,20 @@ TEST_F(DeckWaves, WaveChecks) {
   EXPECT_EQ(nfatal(), 1);
 }
 
+TEST_F(DeckWaves, AWaveWithoutWaveNumberKeepsZeroForItsNumberAndLength) {
+  // x tanh x is never negative: a negative depth (a CURR card may set one) has no root.
+  PHYCOM.DEPTH = -10.0;
+  EXPECT_FALSE(wave_number(kTwoPi / 8.0, PHYCOM.DEPTH, PHYCOM.GRAV).converged);
+  read({wdef("8.0", "2.0")});
+  ASSERT_EQ(WAVCOM.NWAVE, 1);
+  EXPECT_EQ(WAVCOM.WAVPRD(1), 8.0);
+  EXPECT_EQ(WAVCOM.WAVNUM(1), 0.0);
+  EXPECT_EQ(WAVCOM.WAVLEN(1), 0.0);
+  EXPECT_EQ(count_printed("  CALCWN FAILED TO CONVERGE"), 1);
+  EXPECT_EQ(nfatal(), 1);
+  EXPECT_EQ(msg(4), 0);  // a wave of unknown length is not called breaking
+}
+
 TEST_F(DeckWaves, The101stWaveIsRefused) {
   std::vector<std::string> cards;
   for (int i = 1; i <= 101; ++i) cards.push_back(wdef(std::to_string(1.0 + 0.25 * i)));

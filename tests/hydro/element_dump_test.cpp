@@ -21,6 +21,7 @@
 #include "framework/units.h"
 #include "hydro/element_dump.h"
 #include "support/run_dir.h"
+#include "trace_bench.h"
 
 namespace {
 
@@ -35,38 +36,14 @@ std::vector<double> numbers_of(const std::string& line) {
   return v;
 }
 
-class Dump : public ::testing::Test {
+class Dump : public tw::test::TraceBench {
  protected:
-  tw::test::RunDir dir{"dump"};
-
   void SetUp() override {
-    tw::units::close_all();
-    tw::reset_all_areas();
-    open_new(UNITCOM.NPRT, "print.txt");
-    open_new(UNITCOM.NTRC, "trace.txt");
+    TraceBench::SetUp();
     TIMCOM.IPGFST = 1;  // pages after the first: NEWPAG writes its page break
-    optflg(OPT_TRCE) = 1;
-    TRCCOM.NTRACE = 1;
-    TRCCOM.TRNAME(1) = "DUMP    ";
-    TRCCOM.ITRACE(1, 1) = 1;
+    entry("DUMP    ", 1);
     for (int is = 1; is <= 3; ++is) STSCOM.STSPOS(1, is) = 10.0 * is;
   }
-  void TearDown() override {
-    tw::units::close_all();
-    tw::reset_all_areas();
-  }
-  void open_new(int unit, const std::string& name) {
-    tw::units::OpenMode m;
-    m.disposition = tw::units::OpenMode::Disposition::New;
-    ASSERT_EQ(tw::units::open(unit, (dir / name).string(), m), 0);
-  }
-  // The lines written so far (the units are closed: call once, at the end).
-  Lines lines_of(const std::string& name) {
-    tw::units::close_all();
-    return tw::test::read_lines(dir / name);
-  }
-  Lines print_lines() { return lines_of("print.txt"); }
-  Lines trace_lines() { return lines_of("trace.txt"); }
 
   // Element IEL of type TYPE with its load vectors filled from a seed.
   static void element(int iel, int type, double seed) {
@@ -87,9 +64,9 @@ TEST_F(Dump, NothingWithoutTracingOrWithoutTheEntry) {
   optflg(OPT_TRCE) = 1;
   TRCCOM.TRNAME(1) = "HLPRIS  ";
   DUMP(1, 1, 8);
-  EXPECT_TRUE(print_lines().empty());
+  EXPECT_TRUE(printed().empty());
   EXPECT_EQ(PRNWRK.TOTEX(3), 5.0);
-  EXPECT_TRUE(trace_lines().empty());
+  EXPECT_TRUE(traced().empty());
 }
 
 TEST_F(Dump, PageLayoutOfOneElement) {
@@ -107,7 +84,7 @@ TEST_F(Dump, PageLayoutOfOneElement) {
   ELMWRK.ADDG(5, 1) = 9.0;
   TIMCOM.NCNPT = 1;  // structure 2 never gets a pin block
   DUMP(7, 2, 8);
-  const Lines l = print_lines();
+  const Lines l = printed();
   ASSERT_GE(l.size(), 34u);
   EXPECT_EQ(l[0].substr(0, 1), "\f");
   EXPECT_EQ(l[2], " DETAILED DIAGNOSTICS OF EACH ELEMENT ON STRUCTURE  2 AT TIME=   12.2500 TIME STEP=  0.050000");
@@ -162,7 +139,7 @@ TEST_F(Dump, PageLayoutOfOneElement) {
   EXPECT_EQ(l.size(), 37u);
 
   // Level 1: the name line on the trace unit.
-  const Lines t = trace_lines();
+  const Lines t = traced();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0], " *DUMP    * IJ2 NSI NCS    7    2    8");
 }
@@ -178,7 +155,7 @@ TEST_F(Dump, TypeAndStateFiltersAndLevelZero) {
   element(3, 11, 0.0);
   DUMP(3, 1, 5);
   DUMP(3, 1, 8);
-  const Lines l = print_lines();
+  const Lines l = printed();
   EXPECT_EQ(tw::test::count_lines_with(l, "DETAILED DIAGNOSTICS"), 2);
   const auto i1 = tw::test::find_line(l, " EL NO.");
   ASSERT_NE(i1, std::string::npos);
@@ -187,7 +164,7 @@ TEST_F(Dump, TypeAndStateFiltersAndLevelZero) {
   ASSERT_NE(i2, std::string::npos);
   EXPECT_EQ(numbers_of(l[i2 + 3])[0], 3);
   EXPECT_EQ(numbers_of(l[i2 + 3])[2], 8);
-  EXPECT_TRUE(trace_lines().empty());  // level 0 drops the name line
+  EXPECT_TRUE(traced().empty());  // level 0 drops the name line
 }
 
 TEST_F(Dump, PinLoadsAndTheirRunningSumWhileSupported) {
@@ -234,7 +211,7 @@ TEST_F(Dump, PinLoadsAndTheirRunningSumWhileSupported) {
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(PRNWRK.TOTEX(i), want[i - 1], 1e-12) << i;
   EXPECT_EQ(ELMWRK.RCG(1), r[0]);  // the pin arm is left in RCG
 
-  const Lines l = print_lines();
+  const Lines l = printed();
   EXPECT_EQ(tw::test::count_lines_with(l, " A T   R P I N"), 3);
   // The printed TOTEX of the last element is the sum of every pin load
   // printed since element 1 (print precision).

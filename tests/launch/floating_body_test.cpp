@@ -22,6 +22,7 @@
 #include "hydro/prism.h"
 #include "launch/coefficient_forces.h"
 #include "launch/launch.h"
+#include "heave_cycles.h"
 #include "launch_fixture.h"
 #include "main/utilities.h"
 #include "numerics/solvers.h"
@@ -85,23 +86,6 @@ class FloatingBody : public tw::test::LaunchTest {
   }
 };
 
-// Times of the upward crossings of the level Z0 and the interpolated peaks
-// (parabola through the three samples around each maximum above Z0).
-struct Cycles {
-  std::vector<double> up, peak;
-};
-Cycles cycles(const std::vector<double>& z, double z0, double h) {
-  Cycles c;
-  for (std::size_t i = 1; i < z.size(); ++i) {
-    if (z[i - 1] < z0 && z[i] >= z0) c.up.push_back(h * ((i - 1) + (z0 - z[i - 1]) / (z[i] - z[i - 1])));
-    if (i + 1 < z.size() && z[i] > z[i - 1] && z[i] >= z[i + 1] && z[i] > z0) {
-      const double a = z[i - 1] - z0, b = z[i] - z0, d = z[i + 1] - z0;
-      const double s = 0.5 * (a - d) / (a - 2 * b + d);
-      c.peak.push_back(b - 0.25 * (a - d) * s);
-    }
-  }
-  return c;
-}
 
 TEST_F(FloatingBody, HeaveDecayFromTheCoefficientTables) {
   // m z'' + A z'' + c z' + K (z - ZCGE) = BFEQ - m g = 0:
@@ -118,17 +102,9 @@ TEST_F(FloatingBody, HeaveDecayFromTheCoefficientTables) {
   D15COM.EQZCOG(1) = zcge;
   STSCOM.STSPOS(3, 1) = zcge + z0;
 
-  const double h = 0.01;
-  const auto z = heave(2000, h, {}, true);
-  const Cycles cy = cycles(z, zcge, h);
-  ASSERT_GE(cy.up.size(), 3u);
-  ASSERT_GE(cy.peak.size(), 3u);
-  const double wn = std::sqrt(k / (m + a));
-  const double period = 2.0 * M_PI / (wn * std::sqrt(1 - zeta * zeta));
-  const double decrement = 2.0 * M_PI * zeta / std::sqrt(1 - zeta * zeta);
-  EXPECT_NEAR(cy.up[2] - cy.up[1], period, 1e-3 * period);
-  EXPECT_NEAR(std::log(cy.peak[0] / cy.peak[1]), decrement, 1e-3 * decrement);
-  EXPECT_NEAR(std::log(cy.peak[1] / cy.peak[2]), decrement, 1e-3 * decrement);
+  const double h = 0.02;
+  const auto z = heave(1000, h, {}, true);
+  tw::test::expect_damped_heave(z, zcge, h, k, m + a, c);
 }
 
 // A box barge L x B x D of two right-angled prisms along x with a point mass
@@ -195,13 +171,8 @@ TEST_F(BoxBarge, HeavesWithTheWaterplaneStiffness) {
   STSCOM.STSPOS(3, 1) = z0 + 0.5;
   const double h = 0.05;
   const auto z = heave(400, h, {1, 2}, false);
-  const Cycles cy = cycles(z, z0, h);
-  ASSERT_GE(cy.up.size(), 3u);
-  ASSERT_GE(cy.peak.size(), 3u);
-  const double period = 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV);
-  EXPECT_NEAR(cy.up[2] - cy.up[1], period, 5e-4 * period);
-  for (std::size_t i = 1; i < cy.peak.size(); ++i) EXPECT_NEAR(cy.peak[i] / cy.peak[i - 1], 1.0, 1e-4) << i;
-  EXPECT_NEAR(cy.peak[0], 0.5, 1e-3);
+  tw::test::expect_cycles(z, z0, h, 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV), 5e-4, 0.0, 1e-4);
+  EXPECT_NEAR(tw::test::cycles(z, z0, h).peak[0], 0.5, 1e-3);
 }
 
 }  // namespace

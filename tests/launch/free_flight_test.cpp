@@ -26,11 +26,7 @@ using tw::test::LaunchTest;
 // A full inertia tensor about the centre of gravity (products stored negative).
 const double kInertia[6] = {4.0e4, -6.0e3, 2.0e3, 7.0e4, -4.0e3, 9.0e4};
 
-// Relative drifts of the angular momentum and the energy over a run.
-struct Invariants {
-  double momentum_drift;
-  double energy_drift;
-};
+using Invariants = tw::test::InvariantDrift;
 
 class FreeFlight : public LaunchTest {
  protected:
@@ -74,17 +70,13 @@ class FreeFlight : public LaunchTest {
     // The largest deviation from the start over the run, step by step.
     double l0[3], e0;
     invariants(l0, e0);
-    const double lmag = std::sqrt(l0[0] * l0[0] + l0[1] * l0[1] + l0[2] * l0[2]);
-    Invariants worst{0.0, 0.0};
+    Invariants worst;
     STPCOM.NSTEP = 1;
     for (int step = 1; step <= n; ++step) {
       MDYNAM();
       double l1[3], e1;
       invariants(l1, e1);
-      const double dl = std::sqrt((l1[0] - l0[0]) * (l1[0] - l0[0]) + (l1[1] - l0[1]) * (l1[1] - l0[1]) +
-                                  (l1[2] - l0[2]) * (l1[2] - l0[2]));
-      worst.momentum_drift = std::fmax(worst.momentum_drift, dl / lmag);
-      worst.energy_drift = std::fmax(worst.energy_drift, std::fabs(e1 - e0) / e0);
+      worst.add(l0, e0, l1, e1);
     }
     return worst;
   }
@@ -142,13 +134,13 @@ TEST_F(FreeFlight, SpinKeepsAngularMomentumAndEnergyToSecondOrder) {
   SetUp();
   PHYCOM.GRAV = 0.0;
   const Invariants fine = spin(0.025, 100.0);
-  EXPECT_LT(coarse.momentum_drift, 1e-3);
-  EXPECT_LT(coarse.energy_drift, 1e-3);
-  EXPECT_GT(coarse.momentum_drift, 0.0);
+  EXPECT_LT(coarse.momentum, 1e-3);
+  EXPECT_LT(coarse.energy, 1e-3);
+  EXPECT_GT(coarse.momentum, 0.0);
   // Halving the step takes about a quarter of the drift (w h about 0.007:
   // the second-order term leads).
-  EXPECT_NEAR(coarse.momentum_drift / fine.momentum_drift, 4.0, 0.5) << coarse.momentum_drift << " " << fine.momentum_drift;
-  EXPECT_NEAR(coarse.energy_drift / fine.energy_drift, 4.0, 0.5) << coarse.energy_drift << " " << fine.energy_drift;
+  EXPECT_NEAR(coarse.momentum / fine.momentum, 4.0, 0.5) << coarse.momentum << " " << fine.momentum;
+  EXPECT_NEAR(coarse.energy / fine.energy, 4.0, 0.5) << coarse.energy << " " << fine.energy;
 }
 
 // Point masses on one line through the centre, oblique to the axes: the

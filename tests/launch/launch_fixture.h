@@ -53,6 +53,21 @@ class LaunchTest : public ::testing::Test {
   }
 };
 
+/// The largest relative changes of a body's angular momentum (a vector) and
+/// energy from their start values L0, E0 over the states added.
+struct InvariantDrift {
+  double momentum = 0.0, energy = 0.0;
+  void add(const double l0[3], double e0, const double l[3], double e) {
+    double d2 = 0.0, l2 = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      d2 += (l[k] - l0[k]) * (l[k] - l0[k]);
+      l2 += l0[k] * l0[k];
+    }
+    momentum = std::fmax(momentum, std::sqrt(d2 / l2));
+    energy = std::fmax(energy, std::fabs(e - e0) / e0);
+  }
+};
+
 /// T (column-major) of structure IS.
 inline void tmat(int is, double t[9]) { tw::launch::get_tmat(is, t); }
 

@@ -1,0 +1,69 @@
+// Trace output of the wave and prism routines: what the TRACE entries select.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/area.h"
+#include "common/elmcom.h"
+#include "common/geocom.h"
+#include "common/lstcom.h"
+#include "common/nodcom.h"
+#include "common/stscom.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "common/wavcom.h"
+#include "decks/options.h"
+#include "framework/units.h"
+#include "hydro/prism.h"
+#include "hydro/waves.h"
+#include "support/run_dir.h"
+#include "trace_bench.h"
+
+namespace {
+
+using HydroTraces = tw::test::TraceBench;
+
+TEST_F(HydroTraces, CpwaveTracesOnlyTheWaveItsEntryNames) {
+  entry("CPWAVE  ", 2, 2);
+  WAVCOM.NWAVE = 2;
+  for (int i = 1; i <= 2; ++i) {
+    WAVCOM.WAVPRD(i) = 5.0 * i;
+    WAVCOM.WAVLEN(i) = 40.0 * i;
+  }
+  CPWAVE(1);
+  CPWAVE(2);
+  const auto t = traced();
+  ASSERT_EQ(t.size(), 9u);
+  EXPECT_EQ(t[0], " *CPWAVE  * IWAVE    2");
+  const char* labels[8] = {" WHT", " WPRD", " WDIRN", " NWAVTH", " WAVEL", " WNUMB", " WFREQ", " WVPHAS"};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(t[k + 1].rfind(labels[k], 0), 0u) << labels[k];
+  EXPECT_NE(t[2].find("1.00000000E+01"), std::string::npos);  // the period of wave 2
+}
+
+TEST_F(HydroTraces, HlprisTraceLabelsAtLevelTwo) {
+  entry("HLPRIS  ", 2);
+  STSCOM.HYDFAC(1) = 1.0;
+  LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
+  const double q[3][3] = {{0, 0, -2}, {0, 0, 2}, {0, 3, -2}};
+  for (int k = 1; k <= 3; ++k) {
+    NODCOM.NODX(k) = q[k - 1][0];
+    NODCOM.NODY(k) = q[k - 1][1];
+    NODCOM.NODZ(k) = q[k - 1][2];
+    ELMCOM.ELMTOP(k, 1) = k;
+  }
+  ELMCOM.ELMTOP(5, 1) = 1;
+  GEOCOM.GEOPAR(1, 1) = 8.0;
+  int istat = 0;
+  double zmax = 0, zmin = 0;
+  HLPRIS(1, 1, istat, zmax, zmin);
+  const auto t = traced();
+  // One interval (a level axis), three Gauss points with six lines each.
+  for (const char* label : {" NCS   ", " DINTER", " VOL   ", " VOLXYZ", " HSTL  ", " HSTG  ", " HSTF  "})
+    EXPECT_EQ(tw::test::count_lines_with(t, label), 1) << label;
+  for (const char* label : {" SECTION NUMBER", " GAUSS POINT", " GAUSSW", " X SECT", " AREAT ", " A     "})
+    EXPECT_EQ(tw::test::count_lines_with(t, label), 3) << label;
+  EXPECT_EQ(t[1], " NCS       1");
+}
+
+}  // namespace
