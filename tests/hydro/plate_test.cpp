@@ -4,6 +4,7 @@
 // dynamic pressure of a long wave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/units.h"
 #include "hydro/element_dump.h"
 #include "hydro/plate.h"
+#include "launch/launch.h"
 #include "launch/launch_fixture.h"
 #include "support/panel_model.h"
 #include "support/run_dir.h"
@@ -97,25 +99,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, HorizontalPlate,
                                            Horizontal{"Rocker", false, 0.5, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Plate, HorizontalForceInTheTrace) {
+TEST_F(Plate, HorizontalForceInTheTraces) {
   // Level 2 of HLPPPL prints the plate's HSTL (1PE15.7: eight digits); an
   // entry whose second integer names another element traces nothing of it.
+  // The structure's sum follows in the SUMFAM trace (1P,6D12.4).
   tw::test::RunDir dir{"hlpppl"};
   ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
-  const double d = 4.0, area = 0.5;
+  const double d = 4.0, area = 0.5, f = rhog() * d * area;
   const int iel = model.element(ELT_TPPL, {{0, 0, -d}, {1, 0, -d}, {0, 1, -d}});
   trace("HLPPPL  ", {2, iel + 1});
+  trace("SUMFAM  ", {2});
   load(iel);
   TRCCOM.ITRACE(2, 1) = iel;
+  ZERACC();
   load(iel);
+  SUMFAM(1, 1);
   tw::units::close_all();
   const auto lines = tw::test::read_lines(dir / "trace.txt");
   const auto v = tw::test::numbers_after(lines, " HSTL  ");
   ASSERT_EQ(v.size(), 6u);
-  EXPECT_NEAR(v[2], -rhog() * d * area, kRuleRel * rhog() * d * area);
+  EXPECT_NEAR(v[2], -f, kRuleRel * f);
   EXPECT_EQ(tw::test::count_lines_with(lines, " *HLPPPL  *"), 1);
   EXPECT_EQ(tw::test::count_lines_with(lines, " FRKL  "), 1);
-  EXPECT_EQ(tw::test::count_lines_with(lines, " HSTF  "), 0);  // level 3
+  ASSERT_EQ(tw::test::count_lines_with(lines, " HSTF  "), 1);  // HLPPPL's own at level 3 only
+  std::string sum = lines[tw::test::find_line(lines, " HSTF  ")];
+  std::replace(sum.begin(), sum.end(), 'D', 'E');
+  std::istringstream in(sum.substr(7));
+  std::vector<double> hstf;
+  for (double x = 0.0; in >> x;) hstf.push_back(x);
+  ASSERT_EQ(hstf.size(), 6u);
+  EXPECT_NEAR(hstf[2], -f, 1e-4 * f);
 }
 
 TEST_F(Plate, VerticalSquareWithItsTopEdgeAtTheSurface) {
