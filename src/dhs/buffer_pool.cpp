@@ -354,9 +354,9 @@ int32_t IBTS02(int32_t x, int32_t a, int32_t iopt, int32_t& n) {
         WALK00();
         return 0;
       }
-      if (!is_buffer(m)) continue;
+      if (!is_buffer(m) || iabs(owner_word(m)) != x) continue;
       const int64_t l = lad_word(m);
-      if (l == lad && iabs(owner_word(m)) == x) {
+      if (l == lad) {
         // The entry of a shared key that lost its index gets it back; an
         // entry of 0 should never hide a buffered block.
         int32_t& entry = hash_entry_of(x, lad);

@@ -28,6 +28,8 @@ constexpr int64_t ENTRY = 19;
 constexpr int OP_IBWT = 1;
 constexpr int OP_IBRD = 2;
 constexpr int OP_FLSH = 6;
+/// Header word of a packed 8-character text: 8 x 256 + 3 words.
+constexpr int32_t PACKED_NAME = 2051;
 
 /// True when X is the chain head of an opened MD-file.
 bool md_head(int64_t x) {
@@ -284,6 +286,8 @@ void update_header(int64_t x) {
   int32_t head[7] = {};
   int32_t ip = 1;
   if (IBRD02(word32(x), 7, head, ip) != 7) return;
+  // A record begins with its 8-character name packed in three words.
+  if (head[0] != PACKED_NAME) return;
   const int32_t count = head[3];
   const int32_t version = head[6] >= 2 ? 2 : 1;
   if (count >= 2) {

@@ -80,7 +80,8 @@ void HCHK02(int32_t ifile) {
         put("(5X,A,I8)", {"CHAIN OF BUFFERS IS LINKED IN LOOP. N:", static_cast<long long>(steps)});
         return check_failed(-204);
       }
-      if (!is_buffer(m)) continue;
+      // A buffer just handed out holds no block yet and is in no entry.
+      if (!is_buffer(m) || owner_word(m) == 0) continue;
       ++checked;
       // A shared key that lost its index (-1) gets it back; any other
       // disagreement means the table no longer describes the chains.
