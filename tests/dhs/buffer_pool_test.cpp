@@ -294,6 +294,45 @@ TEST_F(BufferPool, FlushUpdatesTheScratchRecordAndWritesEveryModifiedBlock) {
   EXPECT_EQ(printed(), want);
 }
 
+TEST_F(BufferPool, FlushGoesOnToTheContinuationFile) {
+  open(2, 16, 400);
+  ASSERT_EQ(write(1, 1, counting(16)), 16);
+  ASSERT_EQ(write(2, 1, counting(16, 50)), 16);
+  tw::dhs::entry_word(1, 8) = head(2);  // file 2 continues file 1
+  FLSH02(1);
+  EXPECT_EQ(DHSCOM.IERR, 0);
+  EXPECT_EQ(on_disk(2, 16), counting(16, 50));
+}
+
+TEST_F(BufferPool, WriteBackFailureLeavesTheBufferInPlace) {
+  open(2, 16, 330);  // 3 buffers
+  ASSERT_EQ(write(1, 1, counting(16)), 16);
+  ASSERT_EQ(write(1, 17, counting(16)), 16);
+  ASSERT_EQ(write(2, 1, counting(16)), 16);
+  int ierrno = 0, fd = 0, nwords = 0;
+  tw::OpenWordFile(2, ierrno, fd, nwords, "/dev/full");
+  ASSERT_GT(fd, 0);
+  tw::dhs::entry_word(1, tw::dhs::E_FD) = fd;  // file 1 now lives on a full disk
+  printed();
+  const int32_t b0 = buffer(0);
+  EXPECT_EQ(IBGT02(head(2), 16, 0, 0), -7);
+  EXPECT_EQ(DHSCOM.IERR, -7);
+  EXPECT_EQ(DHSCOM.IPSWMD, 0);
+  EXPECT_EQ(owner_word(b0), head(1));  // still the modified block of file 1, in its chain
+  EXPECT_EQ(tw::dhs::fwd_link(head(1)), b0);
+  const Lines got = printed();
+  const std::size_t at = tw::test::find_line(got, " *** ERROR FROM IBGT02 ***");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(got[at + 1], " ERROR WRITING BUFFER TO FILE        -7         0        16");
+  const std::size_t size_line = tw::test::find_line(got, "     Error writing to file 1 at pointer");
+  ASSERT_NE(size_line, std::string::npos);
+  EXPECT_EQ(got[size_line].size(), 131u);
+  EXPECT_EQ(std::string(tw::trimmed(got[size_line])),
+            "     Error writing to file 1 at pointer                   0 length        16 file size   0.000GB");
+  int st = 0;
+  tw::CloseWordFile(fd, ierrno, st);
+}
+
 TEST_F(BufferPool, CheckPrintsTheTableAndFindsAWrongEntry) {
   open(1, 16, 330);
   ASSERT_EQ(write(1, 1, counting(40)), 40);  // three blocks, one buffer each
