@@ -309,6 +309,9 @@ void update_header(int64_t x) {
 
 /// Writes every modified buffer of chain X and commits the file.  False after a failure report.
 bool flush_chain(int64_t x) {
+  if (buffer_word(x - 4) > 0 && buffer_word(x - 5) > 0) update_header(x);
+  if (DHSCOM.IERR < 0) return false;
+  // A block written behind (perhaps by the header update) goes back into the chain first.
   const int status = complete_write_behind(x);
   if (status < 0) {
     put("(5X,A,I8/5X,A,I8,A,I8)", {"ERROR RETURN FROM ICHK00. IST:", status, " INDX:", static_cast<long long>(x),
@@ -316,8 +319,6 @@ bool flush_chain(int64_t x) {
     flush_failed(-11);
     return false;
   }
-  if (buffer_word(x - 4) > 0 && buffer_word(x - 5) > 0) update_header(x);
-  if (DHSCOM.IERR < 0) return false;
   const int32_t indu = buffer_word(x - 3);
   const int64_t nwr = pool_nwr();
   int64_t steps = 0;
