@@ -263,6 +263,14 @@ TEST_F(BufferPool, RefusedRequests) {
   ASSERT_GE(got.size(), 7u);
   EXPECT_EQ(got[3], " *** ERROR RETURN FROM IBWT02 ***");
   EXPECT_EQ(got[6], "     Input arguments: INDX=          19 NW=          -1 IP=           1");
+
+  // A write ending beyond the file's largest length: the mark could not hold it.
+  DHSCOM.IERR = 0;
+  tw::dhs::entry_word(1, tw::dhs::E_MXPHYS) = 32;
+  EXPECT_EQ(write(1, 30, counting(3)), 3);
+  EXPECT_EQ(write(1, 30, counting(4)), -4);
+  EXPECT_EQ(printed_with("     Unable to extend file. IST=           0 INDF=           1 MRC=          32 KMAX=          32"),
+            1);
 }
 
 TEST_F(BufferPool, FlushUpdatesTheScratchRecordAndWritesEveryModifiedBlock) {
