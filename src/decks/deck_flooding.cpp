@@ -122,13 +122,9 @@ Slots slots_of(Layout l, Values& v) {
   };
   switch (l) {
     case Layout::A:
-      s.ints.push_back({{16, 20, 3}, &v.structure});
-      five_ints(4);
-      s.reals = {{{46, 50, 9}, &v.pfl1}, {{51, 55, 10}, &v.pfl2}, {{61, 70, 12}, &v.t1}, {{71, 80, 13}, &v.t2}};
-      s.texts = {{{57, 60, 11}, &v.indicator}};
-      break;
     case Layout::Old:
-      s.ints.push_back({{11, 15, 2}, &v.structure});
+      // The old layout has the structure before the type (columns 11-15, comma field 2).
+      s.ints.push_back({l == Layout::Old ? Place{11, 15, 2} : Place{16, 20, 3}, &v.structure});
       five_ints(4);
       s.reals = {{{46, 50, 9}, &v.pfl1}, {{51, 55, 10}, &v.pfl2}, {{61, 70, 12}, &v.t1}, {{71, 80, 13}, &v.t2}};
       s.texts = {{{57, 60, 11}, &v.indicator}};
