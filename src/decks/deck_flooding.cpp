@@ -272,10 +272,12 @@ void create_member(Deck13& d, int m, int e, int s, int type) {
   D13COM.MEMSEQ(m) = FSQCOM.NOFSEQ;
   D13COM.MEMSTR(m) = s;
   D13COM.MEMELM(m) = e;
+  // Nodes, material, geometry: a number the model lacks is reported in that order and kept.
+  const int n1 = node_index(c.n1, c.n1, c.n2), n2 = node_index(c.n2, c.n1, c.n2);
   int32_t mat = c.mat, geo = c.geo;
   EXTIDX(2, mat, c.n1, c.n2, 0);
   EXTIDX(3, geo, c.n1, c.n2, 0);
-  const int row[6] = {node_index(c.n1, c.n1, c.n2), node_index(c.n2, c.n1, c.n2), m, mat, geo, type};
+  const int row[6] = {n1, n2, m, mat, geo, type};
   for (int k = 1; k <= 6; ++k) ELMCOM.ELMTOP(k, e) = row[k - 1];
 }
 
