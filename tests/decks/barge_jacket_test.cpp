@@ -21,40 +21,16 @@
 #include "decks/float_decks.h"
 #include "launch/structure_axes.h"
 #include "model/model_fixture.h"
+#include "support/mat3.h"
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
 
 namespace {
 
-using Vec3 = std::array<double, 3>;
-using Mat3 = std::array<double, 9>;  // column-major
+using namespace tw::test;
 
 constexpr double kTol = 1e-10;
-
-/// The local-to-global matrix of roll, pitch and yaw (the transpose of ROTMAT's).
-Mat3 axes(double rx, double ry, double rz) {
-  const double ang[3] = {rx, ry, rz};
-  Mat3 t{};
-  ROTMAT(ang, t);
-  MATTRN(t, 3);
-  return t;
-}
-Mat3 mul(const Mat3& a, const Mat3& b) {
-  Mat3 c{};
-  MATMUL(a, b, c, 3);
-  return c;
-}
-Mat3 tr(const Mat3& a) {
-  Mat3 b{};
-  MATTRP(b, a, 3);
-  return b;
-}
-Vec3 mat_vec(const Mat3& a, const Vec3& v) {
-  Vec3 w{};
-  MATVEC(a, v, w, 3);
-  return w;
-}
 
 /// The packed tensor (XX, XY, XZ, YY, YZ, ZZ, products negative) of point
 /// masses M at P about their common centre, and that centre.

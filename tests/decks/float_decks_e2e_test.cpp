@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "support/job_run.h"
 #include "support/run_dir.h"
 
 namespace {
 
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 /// A jacket of four tubes whose tracks run from x 35 to -35 (y -5 and 5,
 /// z 2) and a barge of two prisms (deck at z 0) with a point mass at
@@ -68,41 +71,9 @@ std::vector<std::string> base_job() {
   };
 }
 
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const std::string& l : lines) t += l + "\n";
-  return t;
-}
-
 /// Removes the cards whose keyword columns start with PREFIX.
 void remove(std::vector<std::string>& job, const std::string& prefix) {
   std::erase_if(job, [&](const std::string& l) { return l.rfind("      " + prefix, 0) == 0; });
-}
-
-struct JobRun {
-  std::vector<std::string> log, trace;
-  int nwarn = -1, nerr = -1, nfatal = -1;
-  int count(const std::string& text) const { return tw::test::count_lines_with(log, text); }
-};
-
-JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
-  dir.write("job.inp", text_of(job));
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  JobRun out;
-  out.log = dir.lines("job.LOG");
-  out.trace = dir.lines("tidewright.dbg");
-  auto count = [&](const std::string& label) {
-    const std::vector<double> v = tw::test::numbers_after(out.log, label);
-    return v.empty() ? -1 : static_cast<int>(v[0]);
-  };
-  out.nwarn = count("  NO. OF WARNINGS =");
-  out.nerr = count("  NO. OF ERRORS =");
-  out.nfatal = count("  NO. OF FATAL ERRORS =");
-  return out;
 }
 
 /// N lines of LOG from the first that holds TEXT (fewer at its end, none without it).

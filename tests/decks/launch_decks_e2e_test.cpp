@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/job_run.h"
 #include "support/run_dir.h"
 
 namespace {
 
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 /// A jacket whose tracks run from x 35 to -35 and a barge of two prisms (deck
 /// at z 0, x -45..45) with a point mass, whose tracks run from x 40 to -40;
@@ -57,12 +60,6 @@ std::vector<std::string> base_job() {
   };
 }
 
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const std::string& l : lines) t += l + "\n";
-  return t;
-}
-
 /// Replaces the line that starts with PREFIX (after the six blank columns) by LINE; "" removes it.
 void replace(std::vector<std::string>& job, const std::string& prefix, const std::string& line) {
   for (auto it = job.begin(); it != job.end(); ++it)
@@ -74,31 +71,6 @@ void replace(std::vector<std::string>& job, const std::string& prefix, const std
       return;
     }
   ADD_FAILURE() << "no card " << prefix;
-}
-
-struct JobRun {
-  std::vector<std::string> log;
-  int nwarn = -1, nerr = -1, nfatal = -1;
-};
-
-JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
-  dir.write("job.inp", text_of(job));
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  const tw::test::RunResult r = dir.run({"/INPUT=job"}, opt);
-  EXPECT_EQ(r.status, 0);
-  JobRun out;
-  out.log = dir.lines("job.LOG");
-  auto count = [&](const std::string& label) {
-    const std::vector<double> v = tw::test::numbers_after(out.log, label);
-    return v.empty() ? -1 : static_cast<int>(v[0]);
-  };
-  out.nwarn = count("  NO. OF WARNINGS =");
-  out.nerr = count("  NO. OF ERRORS =");
-  out.nfatal = count("  NO. OF FATAL ERRORS =");
-  return out;
 }
 
 std::string track_error(const char* code) {

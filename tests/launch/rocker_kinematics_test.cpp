@@ -16,35 +16,14 @@
 #include "launch/structure_axes.h"
 #include "launch_fixture.h"
 #include "numerics/node_transforms.h"
+#include "support/mat3.h"
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
 
 namespace {
 
-using Vec3 = std::array<double, 3>;
-using Mat3 = std::array<double, 9>;  // column-major
+using namespace tw::test;
 
-Mat3 rotmat(double rx, double ry, double rz) {  // global to local
-  const double a[3] = {rx, ry, rz};
-  Mat3 t{};
-  ROTMAT(a, t);
-  return t;
-}
-Mat3 mul(const Mat3& a, const Mat3& b) {
-  Mat3 c{};
-  MATMUL(a, b, c, 3);
-  return c;
-}
-Mat3 tr(const Mat3& a) {
-  Mat3 b{};
-  MATTRP(b, a, 3);
-  return b;
-}
-Vec3 mat_vec(const Mat3& a, const Vec3& v) {
-  Vec3 w{};
-  MATVEC(a, v, w, 3);
-  return w;
-}
 /// The rotation of vectors by |W| about W (Rodrigues).
 Mat3 turn_by(const Vec3& w) {
   const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
