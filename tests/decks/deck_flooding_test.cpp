@@ -612,11 +612,19 @@ TEST_F(Deck13, OldLayout) {
   EXPECT_EQ(nwarn() + nerr() + nfatal(), 0);
 }
 
-// Without room for the default flood material the cards that name none refer to a number no material has.
+// Without room for the default flood material the cards that name none
+// refer to a number no material has; the last row stays the rocker's.
 TEST_F(Deck13, NoRoomForTheDefaultFloodMaterial) {
-  SIZCOM.NMATE = SizCom::MAXMAT;
+  SIZCOM.NMATE = SizCom::MAXMAT - 2;
   read({tolerance("VTOL", "0.05")});
-  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT);
+  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT - 1);
+  EXPECT_EQ(nerr(), 0);
+  TearDown();
+  SetUp();
+  SIZCOM.NMATE = SizCom::MAXMAT - 1;
+  read({tolerance("VTOL", "0.05")});
+  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT - 1);
+  EXPECT_EQ(MATCOM.MATNUM(SizCom::MAXMAT), 0);
   EXPECT_EQ(count_printed(msg13(11, SizCom::MAXMAT)[0]), 1);
   EXPECT_EQ(nerr(), 1);
 }
