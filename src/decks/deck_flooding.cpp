@@ -614,7 +614,8 @@ void clear_tables(Deck13& d) {
 /// Step 5: the material of the cards that name none, appended when there is room.
 void default_flood_material(Deck13& d) {
   d.flood_mat = free_material_number();
-  if (SIZCOM.NMATE < SizCom::MAXMAT) {
+  // Row MAXMAT stays free for the rocker's scratch material, as deck 3 keeps it.
+  if (SIZCOM.NMATE < SizCom::MAXMAT - 1) {
     const int k = ++SIZCOM.NMATE;
     MATCOM.MATNUM(k) = d.flood_mat;
     MATCOM.MATVAL(k) = PHYCOM.RHOW;
