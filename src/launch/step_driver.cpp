@@ -18,6 +18,7 @@
 #include "common/geocom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
+#include "common/prtcom.h"
 #include "common/rc5com.h"
 #include "common/rokcom.h"
 #include "common/runcom.h"
@@ -608,6 +609,7 @@ void MDYNAM() {
     STPCOM.NFLCUR(is) = static_cast<int>(tw::launch::flooded_member_elements(kSequence, is).size());
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
+  PRTCOM.NPLINE = 55;
   STFWRK.ICONV = 1;
   run("CABCCG", CABCCG);
   run("HMOMON", HMOMON, 0);
