@@ -11,8 +11,7 @@
 #include "common/stfwrk.h"
 #include "common/unitcom.h"
 #include "common/wavcom.h"
-#include "framework/units.h"
-#include "main/label_trace.h"
+#include "main/trace_lines.h"
 #include "main/utilities.h"
 #include "numerics/vecmat.h"
 
@@ -25,39 +24,39 @@ constexpr int kTubeEntries[10][2] = {{2, 2}, {3, 3}, {2, 6}, {6, 2}, {3, 5},
 void trace(int level) {
   auto& w = ELMWRK;
   auto& f = FRCWRK;
-  tw::units::write_line(UNITCOM.NTRC, " *SSTUBE  *");
+  tw::trace::line(" *SSTUBE  *");
   if (level >= 2) {
-    tw::trace_reals(" HSTL", w.HSTL().data(), 6);
-    tw::trace_reals(" DRGL", w.DRGL().data(), 6);
-    tw::trace_reals(" SLML", w.SLML().data(), 6);
-    tw::trace_reals(" AMIL", w.AMIL().data(), 6);
-    tw::trace_reals(" FRKL", f.FRKL.data(), 6);
-    tw::trace_reals(" WVIL", f.WVIL.data(), 6);
-    tw::trace_reals(" VEL1", w.VEL1.data(), 3);
-    tw::trace_reals(" VEL2", w.VEL2.data(), 3);
-    tw::trace_reals(" ACCL", w.ACCL.data(), 6);
-    tw::trace_matrix6(" ADDL", f.ADDL.data());
+    tw::trace::reals(" HSTL", w.HSTL().data(), 6);
+    tw::trace::reals(" DRGL", w.DRGL().data(), 6);
+    tw::trace::reals(" SLML", w.SLML().data(), 6);
+    tw::trace::reals(" AMIL", w.AMIL().data(), 6);
+    tw::trace::reals(" FRKL", f.FRKL.data(), 6);
+    tw::trace::reals(" WVIL", f.WVIL.data(), 6);
+    tw::trace::reals(" VEL1", w.VEL1.data(), 3);
+    tw::trace::reals(" VEL2", w.VEL2.data(), 3);
+    tw::trace::reals(" ACCL", w.ACCL.data(), 6);
+    tw::trace::reals(" ADDL", f.ADDL.data(), 36);
   }
   if (level >= 3) {
-    tw::trace_reals(" HSTG", w.HSTG().data(), 6);
-    tw::trace_reals(" DRGG", w.DRGG().data(), 6);
-    tw::trace_reals(" SLMG", w.SLMG().data(), 6);
-    tw::trace_reals(" CFGG", w.CFGG().data(), 6);
-    tw::trace_reals(" AMIG", w.AMIG().data(), 6);
-    tw::trace_reals(" FRKG", f.FRKG.data(), 6);
-    tw::trace_reals(" WVIG", f.WVIG.data(), 6);
-    tw::trace_matrix6(" ADDG", w.ADDG.data());
+    tw::trace::reals(" HSTG", w.HSTG().data(), 6);
+    tw::trace::reals(" DRGG", w.DRGG().data(), 6);
+    tw::trace::reals(" SLMG", w.SLMG().data(), 6);
+    tw::trace::reals(" CFGG", w.CFGG().data(), 6);
+    tw::trace::reals(" AMIG", w.AMIG().data(), 6);
+    tw::trace::reals(" FRKG", f.FRKG.data(), 6);
+    tw::trace::reals(" WVIG", f.WVIG.data(), 6);
+    tw::trace::reals(" ADDG", w.ADDG.data(), 36);
   }
   if (level >= 4) {
-    tw::trace_reals(" HSTF", FRCCOM.HSTF.data(), 6);
-    tw::trace_reals(" DRGF", FRCCOM.DRGF.data(), 6);
-    tw::trace_reals(" SLMF", FRCCOM.SLMF.data(), 6);
-    tw::trace_reals(" CFGF", FRCCOM.CFGF.data(), 6);
-    tw::trace_reals(" AMIF", FRCCOM.AMIF.data(), 6);
-    tw::trace_reals(" FRKF", STFWRK.FRKF.data(), 6);
-    tw::trace_reals(" WVIF", STFWRK.WVIF.data(), 6);
-    tw::trace_matrix6(" ADDM", HYDCOM.ADDM.data());
-    tw::trace_matrix6(" GCA", f.GCA.data());
+    tw::trace::reals(" HSTF", FRCCOM.HSTF.data(), 6);
+    tw::trace::reals(" DRGF", FRCCOM.DRGF.data(), 6);
+    tw::trace::reals(" SLMF", FRCCOM.SLMF.data(), 6);
+    tw::trace::reals(" CFGF", FRCCOM.CFGF.data(), 6);
+    tw::trace::reals(" AMIF", FRCCOM.AMIF.data(), 6);
+    tw::trace::reals(" FRKF", STFWRK.FRKF.data(), 6);
+    tw::trace::reals(" WVIF", STFWRK.WVIF.data(), 6);
+    tw::trace::reals(" ADDM", HYDCOM.ADDM.data(), 36);
+    tw::trace::reals(" GCA", f.GCA.data(), 36);
   }
 }
 
