@@ -21,43 +21,39 @@ namespace {
 constexpr int kTubeEntries[10][2] = {{2, 2}, {3, 3}, {2, 6}, {6, 2}, {3, 5},
                                      {5, 3}, {5, 5}, {6, 6}, {4, 2}, {4, 6}};
 
+// One line group of the trace: its label, its values and their count.
+struct Traced {
+  const char* label;
+  const double* v;
+  int n;
+};
+
+// The local vectors and ADDL (level 2), the global ones and ADDG (3), the
+// structure totals and GCA (4); 6 x 6 matrices by columns.
 void trace(int level) {
   auto& w = ELMWRK;
   auto& f = FRCWRK;
   tw::trace::line(" *SSTUBE  *");
-  if (level >= 2) {
-    tw::trace::reals(" HSTL", w.HSTL().data(), 6);
-    tw::trace::reals(" DRGL", w.DRGL().data(), 6);
-    tw::trace::reals(" SLML", w.SLML().data(), 6);
-    tw::trace::reals(" AMIL", w.AMIL().data(), 6);
-    tw::trace::reals(" FRKL", f.FRKL.data(), 6);
-    tw::trace::reals(" WVIL", f.WVIL.data(), 6);
-    tw::trace::reals(" VEL1", w.VEL1.data(), 3);
-    tw::trace::reals(" VEL2", w.VEL2.data(), 3);
-    tw::trace::reals(" ACCL", w.ACCL.data(), 6);
-    tw::trace::reals(" ADDL", f.ADDL.data(), 36);
-  }
-  if (level >= 3) {
-    tw::trace::reals(" HSTG", w.HSTG().data(), 6);
-    tw::trace::reals(" DRGG", w.DRGG().data(), 6);
-    tw::trace::reals(" SLMG", w.SLMG().data(), 6);
-    tw::trace::reals(" CFGG", w.CFGG().data(), 6);
-    tw::trace::reals(" AMIG", w.AMIG().data(), 6);
-    tw::trace::reals(" FRKG", f.FRKG.data(), 6);
-    tw::trace::reals(" WVIG", f.WVIG.data(), 6);
-    tw::trace::reals(" ADDG", w.ADDG.data(), 36);
-  }
-  if (level >= 4) {
-    tw::trace::reals(" HSTF", FRCCOM.HSTF.data(), 6);
-    tw::trace::reals(" DRGF", FRCCOM.DRGF.data(), 6);
-    tw::trace::reals(" SLMF", FRCCOM.SLMF.data(), 6);
-    tw::trace::reals(" CFGF", FRCCOM.CFGF.data(), 6);
-    tw::trace::reals(" AMIF", FRCCOM.AMIF.data(), 6);
-    tw::trace::reals(" FRKF", STFWRK.FRKF.data(), 6);
-    tw::trace::reals(" WVIF", STFWRK.WVIF.data(), 6);
-    tw::trace::reals(" ADDM", HYDCOM.ADDM.data(), 36);
-    tw::trace::reals(" GCA", f.GCA.data(), 36);
-  }
+  const Traced local[] = {{" HSTL", w.HSTL().data(), 6}, {" DRGL", w.DRGL().data(), 6},
+                          {" SLML", w.SLML().data(), 6}, {" AMIL", w.AMIL().data(), 6},
+                          {" FRKL", f.FRKL.data(), 6},   {" WVIL", f.WVIL.data(), 6},
+                          {" VEL1", w.VEL1.data(), 3},   {" VEL2", w.VEL2.data(), 3},
+                          {" ACCL", w.ACCL.data(), 6},   {" ADDL", f.ADDL.data(), 36}};
+  const Traced global[] = {{" HSTG", w.HSTG().data(), 6}, {" DRGG", w.DRGG().data(), 6},
+                           {" SLMG", w.SLMG().data(), 6}, {" CFGG", w.CFGG().data(), 6},
+                           {" AMIG", w.AMIG().data(), 6}, {" FRKG", f.FRKG.data(), 6},
+                           {" WVIG", f.WVIG.data(), 6},   {" ADDG", w.ADDG.data(), 36}};
+  const Traced totals[] = {{" HSTF", FRCCOM.HSTF.data(), 6}, {" DRGF", FRCCOM.DRGF.data(), 6},
+                           {" SLMF", FRCCOM.SLMF.data(), 6}, {" CFGF", FRCCOM.CFGF.data(), 6},
+                           {" AMIF", FRCCOM.AMIF.data(), 6}, {" FRKF", STFWRK.FRKF.data(), 6},
+                           {" WVIF", STFWRK.WVIF.data(), 6}, {" ADDM", HYDCOM.ADDM.data(), 36},
+                           {" GCA", f.GCA.data(), 36}};
+  auto put = [](const auto& group) {
+    for (const Traced& t : group) tw::trace::reals(t.label, t.v, t.n);
+  };
+  if (level >= 2) put(local);
+  if (level >= 3) put(global);
+  if (level >= 4) put(totals);
 }
 
 }  // namespace

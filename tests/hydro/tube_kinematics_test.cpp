@@ -23,6 +23,7 @@
 #include "hydro/tube_kinematics.h"
 #include "hydro/waves.h"
 #include "numerics/vecmat.h"
+#include "tube_bench.h"
 
 namespace {
 
@@ -30,25 +31,13 @@ class Kinematics : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    STSCOM.NSTRUC = 1;
-    STSCOM.HYDFAC(1) = STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
-    LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
-    CUTCOM.ANGTOL = double(0.14f);
+    tw::test::tube_structure();
   }
   void TearDown() override { tw::reset_all_areas(); }
 
   /// Tube element 1 from P1 to P2 (model coordinates of structure 1, at the origin), diameter D.
   static void tube(const double p1[3], const double p2[3], double d = 1.0, int type = 4) {
-    NODCOM.NODX(1) = p1[0], NODCOM.NODY(1) = p1[1], NODCOM.NODZ(1) = p1[2];
-    NODCOM.NODX(2) = p2[0], NODCOM.NODY(2) = p2[1], NODCOM.NODZ(2) = p2[2];
-    ELMCOM.ELMTOP(1, 1) = 1;
-    ELMCOM.ELMTOP(2, 1) = 2;
-    ELMCOM.ELMTOP(5, 1) = 1;
-    ELMCOM.ELMTOP(6, 1) = type;
-    ELMCOM.ELMNUM(1) = 1;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
-    GEOCOM.GEOPAR(1, 1) = d;
-    GEOCOM.GEOPAR(1, 2) = 0.02;
+    tw::test::tube_element(1, p1, p2, d, 0.02, 0.0, 0.0, 0.0, type);
   }
   /// HLTUBE, then CLTBDC: the immersion state.
   static int run(int is = 1) {

@@ -31,6 +31,7 @@
 #include "hydro/waves.h"
 #include "numerics/vecmat.h"
 #include "trace_bench.h"
+#include "tube_bench.h"
 
 namespace {
 
@@ -43,25 +44,12 @@ class Summation : public tw::test::TraceBench {
 
   void SetUp() override {
     TraceBench::SetUp();
-    STSCOM.NSTRUC = 1;
-    STSCOM.HYDFAC(1) = STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
-    LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
-    CUTCOM.ANGTOL = double(0.14f);
+    tw::test::tube_structure();
   }
 
   /// Tube element E from P1 to P2 (model coordinates of structure 1 placed at the origin).
   static void tube(int e, const double p1[3], const double p2[3], double ca) {
-    const int n1 = 2 * e - 1, n2 = 2 * e;
-    NODCOM.NODX(n1) = p1[0], NODCOM.NODY(n1) = p1[1], NODCOM.NODZ(n1) = p1[2];
-    NODCOM.NODX(n2) = p2[0], NODCOM.NODY(n2) = p2[1], NODCOM.NODZ(n2) = p2[2];
-    ELMCOM.ELMTOP(1, e) = n1;
-    ELMCOM.ELMTOP(2, e) = n2;
-    ELMCOM.ELMTOP(5, e) = e;
-    ELMCOM.ELMTOP(6, e) = 4;
-    ELMCOM.ELMNUM(e) = e;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = std::max(STSCOM.NELSTR(1), e);
-    GEOCOM.GEOPAR(e, 1) = kD;
-    GEOCOM.GEOPAR(e, 2) = 0.03;
+    tw::test::tube_element(e, p1, p2, kD, 0.03);
     GEOCOM.GEOPAR(e, 6) = kCd;
     GEOCOM.GEOPAR(e, 7) = ca;
   }

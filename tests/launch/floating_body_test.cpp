@@ -29,6 +29,7 @@
 #include "launch/coefficient_forces.h"
 #include "launch/launch.h"
 #include "heave_cycles.h"
+#include "hydro/tube_bench.h"
 #include "launch_fixture.h"
 #include "main/utilities.h"
 #include "numerics/solvers.h"
@@ -221,16 +222,8 @@ class Spar : public FloatingBody {
     STSCOM.HYDFAC(1) = 1.0;
     STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 0.0;
     CUTCOM.ANGTOL = double(0.14f);
-    NODCOM.NODZ(1) = -kDraft;
-    NODCOM.NODZ(2) = kLen - kDraft;
-    ELMCOM.ELMTOP(1, 1) = 1;
-    ELMCOM.ELMTOP(2, 1) = 2;
-    ELMCOM.ELMTOP(5, 1) = 1;
-    ELMCOM.ELMTOP(6, 1) = 4;
-    ELMCOM.ELMNUM(1) = 1;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
-    GEOCOM.GEOPAR(1, 1) = kDiam;
-    GEOCOM.GEOPAR(1, 2) = 0.05;
+    const double keel[3] = {0, 0, -kDraft}, top[3] = {0, 0, kLen - kDraft};
+    tw::test::tube_element(1, keel, top, kDiam, 0.05);
   }
 
 };
@@ -321,17 +314,8 @@ class SpringTube : public FloatingBody {
     place(1, kMass, inr);
     STSCOM.STSREF(3, 1) = STSCOM.STSPOS(3, 1) = kZc;
     STSCOM.HYDFAC(1) = STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
-    NODCOM.NODY(1) = -kLen / 2;
-    NODCOM.NODY(2) = kLen / 2;
-    NODCOM.NODZ(1) = NODCOM.NODZ(2) = kZc;
-    ELMCOM.ELMTOP(1, 1) = 1;
-    ELMCOM.ELMTOP(2, 1) = 2;
-    ELMCOM.ELMTOP(5, 1) = 1;
-    ELMCOM.ELMTOP(6, 1) = 4;
-    ELMCOM.ELMNUM(1) = 1;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
-    GEOCOM.GEOPAR(1, 1) = kDiam;
-    GEOCOM.GEOPAR(1, 2) = 0.05;
+    const double end1[3] = {0, -kLen / 2, kZc}, end2[3] = {0, kLen / 2, kZc};
+    tw::test::tube_element(1, end1, end2, kDiam, 0.05);
     GEOCOM.GEOPAR(1, 6) = cd;
     GEOCOM.GEOPAR(1, 7) = ca;
     const double buoyancy = PHYCOM.RHOW * PHYCOM.GRAV * PHYCOM.PI / 4 * kDiam * kDiam * kLen;
