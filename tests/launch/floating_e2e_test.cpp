@@ -18,12 +18,15 @@
 
 #include "decks/deck_waves.h"
 #include "heave_cycles.h"
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
 
@@ -62,22 +65,6 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   };
   job.insert(job.end(), extra.begin(), extra.end());
   return job;
-}
-
-struct JobRun {
-  Lines log, trace;
-};
-
-JobRun run_job(const RunDir& dir, const Lines& job) {
-  std::string text;
-  for (const std::string& l : job) text += l + "\n";
-  dir.write("job.inp", text);
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
 }
 
 // Heave of structure 1 at the end of every step (the corrector's lines of

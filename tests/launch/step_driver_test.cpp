@@ -16,6 +16,7 @@
 #include "common/geocom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
+#include "common/prtcom.h"
 #include "common/runcom.h"
 #include "common/sizcom.h"
 #include "common/stfwrk.h"
@@ -183,6 +184,8 @@ TEST_F(StepDriver, OneStepOfTwoStructuresCallsInThePassOrder) {
   add(want, {"CFINTE"});
   add(want, kEndOfRun);
   EXPECT_TRUE(tw::test::same_lines(run(), want, "calls"));
+  EXPECT_EQ(PRTCOM.NPLINE, 55);
+  EXPECT_EQ(STFWRK.ICONV, 1);
   EXPECT_EQ(LSTCOM.NBACK, 0);
   EXPECT_EQ(STPCOM.ITIME, 2);
   EXPECT_DOUBLE_EQ(LSTCOM.TIMNOW, 0.1);
@@ -235,6 +238,7 @@ TEST_F(StepDriver, NoStepDoesTheRewindsAndTheBackingFileHeadersOnly) {
   tw::units::flush_all();
   EXPECT_EQ(tw::test::count_lines_with(dir.lines("trace.txt"), " ISTEP"), 0);
   EXPECT_EQ(TIMCOM.VTFFLG, 0);
+  EXPECT_EQ(PRTCOM.NPLINE, 0);
 }
 
 TEST_F(StepDriver, ASingularSystemEndsTheLaunchBeforeTheReactions) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -76,16 +77,9 @@ class TwoBodies : public ::testing::Test {
     if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
   }
   std::vector<Stage> run(const Lines& j) {
-    std::string text;
-    for (const std::string& l : j) text += l + "\n";
-    dir.write("job.inp", text);
-    tw::test::RunOptions opt;
-    opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-    opt.stdout_file = "stdout.txt";
-    opt.stderr_file = "stderr.txt";
-    EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-    EXPECT_EQ(dir.lines("job.LOG").back(), " *** TIDEWRIGHT ENDED - OK ***");
-    return stages(dir.lines("tidewright.dbg"));
+    const tw::test::JobRun r = tw::test::run_job(dir, j);
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+    return stages(r.trace);
   }
 };
 

@@ -101,6 +101,16 @@ class LaunchMesh : public tw::test::LaunchTest {
   // y and numbered on from the largest user node number (23), relative to
   // the barge's reference point.
   static std::vector<int> ids() { return {21, 22, 23, 24, 25, 26}; }
+  /// Node block 1 of a run in binary form, as the VTF test reader finds it.
+  vtfread::NodeBlock binary_node_block() {
+    VtfOpenFile((dir / "job.vtf").string(), "8.2-00    ");
+    MDYNAM();
+    VtfCloseFile();
+    const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
+    EXPECT_TRUE(f.ok()) << f.error;
+    EXPECT_EQ(f.nodes.size(), 1u);
+    return f.nodes.empty() ? vtfread::NodeBlock{} : f.nodes[0];
+  }
   static std::vector<double> xyz() {
     return {-2.0, -6.0, -5.0, 2.0, -6.0, -5.0, 0.0, -6.0, 2.0, -2.0, 6.0, -5.0, 2.0, 6.0, -5.0, 0.0, 6.0, 2.0};
   }
@@ -128,17 +138,12 @@ TEST_F(LaunchMesh, NodeBlockOneInTextForm) {
 }
 
 TEST_F(LaunchMesh, NodeBlockOneInBinaryForm) {
-  VtfOpenFile((dir / "job.vtf").string(), "8.2-00    ");
-  MDYNAM();
-  VtfCloseFile();
-  const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
-  ASSERT_TRUE(f.ok()) << f.error;
-  ASSERT_EQ(f.nodes.size(), 1u);
-  EXPECT_EQ(f.nodes[0].id, 1);
-  EXPECT_EQ(f.nodes[0].node_ids, ids());
+  const vtfread::NodeBlock n = binary_node_block();
+  EXPECT_EQ(n.id, 1);
+  EXPECT_EQ(n.node_ids, ids());
   std::vector<float> want;
   for (double v : xyz()) want.push_back(static_cast<float>(v));
-  EXPECT_EQ(f.nodes[0].xyz, want);
+  EXPECT_EQ(n.xyz, want);
 }
 
 TEST_F(LaunchMesh, TheMeshTablesHoldTheTubeAndThePrismFaces) {
@@ -174,13 +179,7 @@ TEST_F(LaunchMesh, AFullDeckFiveListFollowsThePrismNodes) {
     RC5COM.IRC5(k) = 1000 + k;
   }
   RC5COM.NRC5 = Rc5Com::MAXRC5;
-  VtfOpenFile((dir / "job.vtf").string(), "8.2-00    ");
-  MDYNAM();
-  VtfCloseFile();
-  const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
-  ASSERT_TRUE(f.ok()) << f.error;
-  ASSERT_EQ(f.nodes.size(), 1u);
-  const auto& n = f.nodes[0];
+  const vtfread::NodeBlock n = binary_node_block();
   ASSERT_EQ(n.node_ids.size(), 6u + Rc5Com::MAXRC5);
   // Generated nodes are numbered above every user node.
   EXPECT_EQ(n.node_ids[3], 3001);
