@@ -13,9 +13,11 @@
 #include "hydro/plate.h"
 #include "hydro/trapezoid.h"
 #include "hydro/placeholders_tube_loads.h"
-#include "hydro/placeholders_tube_morison.h"
 #include "hydro/prism.h"
 #include "hydro/tube_hydrostatics.h"
+#include "hydro/tube_kinematics.h"
+#include "hydro/tube_morison.h"
+#include "hydro/tube_summation.h"
 #include "launch/step_calls.h"
 #include "output/placeholders_output.h"
 

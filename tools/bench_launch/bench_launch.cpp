@@ -4,10 +4,12 @@
 // members and 2,500 and 5,000 steps.  A constant ratio shows a cost linear
 // in members x steps.  Run by hand (run.sh), not by CI.
 //
-//   bench_launch [members...] [-s steps...]
+//   bench_launch [-w] [members...] [-s steps...]
 //
 // The jacket stands half in the water (its members are wet, cut and dry)
 // and is held in place (no integration), so every step costs the same.
+// With -w it stands in two regular waves and a current with a profile, so
+// that the tube kinematics sum the waves at every member.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,14 +25,42 @@
 #include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/timcom.h"
+#include "common/wavcom.h"
 #include "common/typcom.h"
 #include "decks/options.h"
+#include "decks/deck_waves.h"
 #include "launch/launch.h"
 #include "numerics/vecmat.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+bool g_waves = false;  ///< -w: waves and current
+
+// Two waves (8 s and 11 s, heights 3 and 2 m, across each other), a uniform
+// current of 0.5 m/s and a profile of three levels.
+void sea_state() {
+  const double period[2] = {8.0, 11.0}, height[2] = {3.0, 2.0}, heading[2] = {0.0, 0.6};
+  WAVCOM.NWAVE = 2;
+  for (int i = 1; i <= 2; ++i) {
+    WAVCOM.WAVPRD(i) = period[i - 1];
+    WAVCOM.WAVFRQ(i) = 2.0 * 3.141592 / period[i - 1];
+    WAVCOM.WAVHGT(i) = height[i - 1];
+    WAVCOM.WAVAMP(i) = 0.5 * height[i - 1];
+    WAVCOM.WAVDIR(i) = heading[i - 1];
+    CALCWN(WAVCOM.WAVFRQ(i), WAVCOM.WAVNUM(i));
+    WAVCOM.WAVLEN(i) = 2.0 * 3.141592 / WAVCOM.WAVNUM(i);
+  }
+  STSCOM.UCURX = 0.5;
+  const double z[3] = {-40.0, -10.0, 0.0}, v[3] = {0.2, 0.6, 0.8};
+  STSCOM.NCPRF = 3;
+  for (int i = 1; i <= 3; ++i) {
+    STSCOM.CPRFZ(i) = z[i - 1];
+    STSCOM.CPRFV(i) = v[i - 1];
+    STSCOM.CPRFD(i) = 0.3;
+  }
+}
 
 // A jacket of MEMBERS tubes: bays of four legs with horizontal and diagonal
 // braces, 5 m high, from z = -30 upwards.
@@ -80,6 +110,7 @@ void jacket(int members) {
   }
   STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = SIZCOM.NELEM;
   for (int k = 1; k <= 3; ++k) STSCOM.STSREF(k, 1) = 0.0;
+  if (g_waves) sea_state();
 }
 
 double seconds_per_member_step(int members, int steps) {
@@ -123,6 +154,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-s") == 0) {
       step_list = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "-w") == 0) {
+      g_waves = true;
       continue;
     }
     (step_list ? steps : members).push_back(std::atoi(argv[i]));
