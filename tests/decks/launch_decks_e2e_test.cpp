@@ -7,60 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "decks/barge_track_model.h"
+#include "support/job_run.h"
 #include "support/run_dir.h"
 
 namespace {
 
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
-/// A jacket whose tracks run from x 35 to -35 and a barge of two prisms (deck
-/// at z 0, x -45..45) with a point mass, whose tracks run from x 40 to -40;
-/// both pairs at y -5 and 5, z 2.
+/// The jacket on its barge with a time card, the tracks written to the VTF file.
 std::vector<std::string> base_job() {
-  return {
-      "JOB LAUNCH METRIC",
-      "TITLE LAUNCH TRACKS",
-      "OPTIONS VTFF FORM END",
-      "      NODE       101      35.0      -5.0       2.0",
-      "      NODE       102     -35.0      -5.0       2.0",
-      "      NODE       103      35.0       5.0       2.0",
-      "      NODE       104     -35.0       5.0       2.0",
-      "      NODE       201      40.0      -5.0       2.0",
-      "      NODE       202     -40.0      -5.0       2.0",
-      "      NODE       203      40.0       5.0       2.0",
-      "      NODE       204     -40.0       5.0       2.0",
-      "      NODE       211     -45.0     -10.0      -5.0",
-      "      NODE       212      45.0     -10.0      -5.0",
-      "      NODE       213     -45.0     -10.0       0.0",
-      "      NODE       214      45.0     -10.0       0.0",
-      "      NODE       220       0.0       0.0      -2.0",
-      "      STRE TUBE    1  101  102         1    1",
-      "      STRE TUBE    2  103  104         1    1",
-      "      STRE TUBE    3  101  103         1    1",
-      "      STRE TUBE    4  102  104         1    1",
-      "      MATE         1    7850.0       0.0",
-      "      MATE         2 5000000.0       0.0",
-      "      GEOM TUBE    1       1.0     0.025       0.0       0.0       0.0",
-      "      GEOM PRIS    2      20.0",
-      "      GEOM PMAS    3   1.0E+08       0.0       0.0   2.0E+09       0.0   2.0E+09",
-      "      NSE2 PRIS  301  211  212  213         2",
-      "      NSE2 PRIS  302  214  213  212         2",
-      "      NSE2 PMAS  303  220              2    3",
-      "      BLT1  201  202",
-      "      BLT2  203  204",
-      "      JLT1  101  102",
-      "      JLT2  103  104",
-      "      RPN1       2.0       2.0      10.0",
-      "      WNCH    1000.0       0.5",
-      "      FRIC       0.1      0.15",
-      "      TIME       300         0      0.02",
-  };
-}
-
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const std::string& l : lines) t += l + "\n";
-  return t;
+  std::vector<std::string> job = {"JOB LAUNCH METRIC", "TITLE LAUNCH TRACKS", "OPTIONS VTFF FORM END"};
+  const std::vector<std::string> model = tw::test::barge_track_model();
+  job.insert(job.end(), model.begin(), model.end());
+  job.push_back("      TIME       300         0      0.02");
+  return job;
 }
 
 /// Replaces the line that starts with PREFIX (after the six blank columns) by LINE; "" removes it.
@@ -74,31 +37,6 @@ void replace(std::vector<std::string>& job, const std::string& prefix, const std
       return;
     }
   ADD_FAILURE() << "no card " << prefix;
-}
-
-struct JobRun {
-  std::vector<std::string> log;
-  int nwarn = -1, nerr = -1, nfatal = -1;
-};
-
-JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
-  dir.write("job.inp", text_of(job));
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  const tw::test::RunResult r = dir.run({"/INPUT=job"}, opt);
-  EXPECT_EQ(r.status, 0);
-  JobRun out;
-  out.log = dir.lines("job.LOG");
-  auto count = [&](const std::string& label) {
-    const std::vector<double> v = tw::test::numbers_after(out.log, label);
-    return v.empty() ? -1 : static_cast<int>(v[0]);
-  };
-  out.nwarn = count("  NO. OF WARNINGS =");
-  out.nerr = count("  NO. OF ERRORS =");
-  out.nfatal = count("  NO. OF FATAL ERRORS =");
-  return out;
 }
 
 std::string track_error(const char* code) {
