@@ -62,6 +62,12 @@ struct LgeCom {
   tw::Mat1<double> JTGDC = tw::Mat1<double>(3, 3); ///< jacket track axes in global components (rows), JTDC T1^T
   tw::Mat1<double> BTGDC = tw::Mat1<double>(3, 3); ///< barge track axes in global components (rows), BTDC T2^T
   // ---- end of contact state block ----
+
+  // ---- Winch state of the jacket on the barge ----
+  /// 1 the winch pulls with its full force, 0 the force is released, -1 the
+  /// jacket moves at the maximum winch velocity, -2 static friction holds it.
+  int32_t NWINCH = 0;
+  // ---- end of winch state block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);

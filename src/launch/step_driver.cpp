@@ -51,6 +51,7 @@
 #include "launch/launch.h"
 #include "launch/launch_trace.h"
 #include "launch/placeholders_launch.h"
+#include "launch/rocker_kinematics.h"
 #include "launch/rocker_model.h"
 #include "launch/step_calls.h"
 #include "main/utilities.h"
@@ -628,11 +629,6 @@ void MDYNAM() {
     VTFCOM.MSHECT = 0;
     VTFCOM.MSHNJT = 0;
   }
-
-  // A jacket resting on the barge needs the contact state, the support
-  // conditions and the rocker kinematics in every pass; until they are built
-  // such a launch takes no step.
-  if (TIMCOM.NCNPT != 0) return;
 
   // 8. The step loop.
   const int nstep = STPCOM.NSTEP;
