@@ -41,6 +41,7 @@
 #include "hydro/placeholders_tube_morison.h"
 #include "hydro/tube_hydrostatics.h"
 #include "launch/coefficient_forces.h"
+#include "launch/crane.h"
 #include "launch/element_dispatch.h"
 #include "launch/flooded_members.h"
 #include "launch/launch.h"
