@@ -89,21 +89,17 @@ TEST(Anlmsg, ValuesAndNamesAsPrinted) {
     Values v;
     std::string line;
   };
+  const std::string yaw =
+      " **** ANALYSIS WARNING **** INSUFFICIENT STIFFNESS IN RZ-YAW   STRUCTURE 1. MOTION CONSTRAINED IN THIS "
+      "DIRECTION FOR THIS ITERATION";
+  const std::string gas = " VALVE GAS VELOCITY ON MEMBER VLV12 EXCEEDS MACH .5 WHEN LOSS COEFFICIENTS ARE NOT CONSTANT";
   const std::vector<Case> cases = {
       {3, values(100, 0, 0, 2.5),
        " **** ANALYSIS ERROR **** ITERATION FAILED TO CONVERGE IN  100 ITERATIONS. FINAL NORMALISED ERROR= 2.5D+00"},
-      {22, values(tw::word_of("RZ-Y"), tw::word_of("AW  "), 1, 0.0),
-       " **** ANALYSIS WARNING **** INSUFFICIENT STIFFNESS IN RZ-YAW   STRUCTURE 1. MOTION CONSTRAINED IN THIS "
-       "DIRECTION FOR THIS ITERATION"},
-      {22, values(0, 0, 1, 0.0, "RZ-YAW"),
-       " **** ANALYSIS WARNING **** INSUFFICIENT STIFFNESS IN RZ-YAW   STRUCTURE 1. MOTION CONSTRAINED IN THIS "
-       "DIRECTION FOR THIS ITERATION"},
-      {18, values(tw::word_of("VLV1"), tw::word_of("2   "), 1, 0.0),
-       " **** ANALYSIS WARNING **** FLOOD VALVE GAS VELOCITY ON MEMBER VLV12 EXCEEDS MACH .5 WHEN LOSS COEFFICIENTS "
-       "ARE NOT CONSTANT"},
-      {18, values(0, 0, 2, 0.0, "VLV12"),
-       " **** ANALYSIS WARNING **** VENT VALVE GAS VELOCITY ON MEMBER VLV12 EXCEEDS MACH .5 WHEN LOSS COEFFICIENTS "
-       "ARE NOT CONSTANT"},
+      {22, values(tw::word_of("RZ-Y"), tw::word_of("AW  "), 1, 0.0), yaw},
+      {22, values(0, 0, 1, 0.0, "RZ-YAW"), yaw},
+      {18, values(tw::word_of("VLV1"), tw::word_of("2   "), 1, 0.0), " **** ANALYSIS WARNING **** FLOOD" + gas},
+      {18, values(0, 0, 2, 0.0, "VLV12"), " **** ANALYSIS WARNING **** VENT" + gas},
       {4, values(0, 0, 0, 0.125),
        " **** ANALYSIS WARNING **** HEAVE(Z) STIFFNESS ZERO. MOVEMENT IS MAXIMUM ALLOWABLE(   0.125) IN DIRECTION "
        "OF OUT OF BALANCE FORCE"},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "heave_cycles.h"
+#include "launch_runs.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -62,35 +63,9 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   return job;
 }
 
-struct JobRun {
-  Lines log, trace;
-};
-
-JobRun run_job(const RunDir& dir, const Lines& job) {
-  std::string text;
-  for (const std::string& l : job) text += l + "\n";
-  dir.write("job.inp", text);
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
-}
-
-// Heave of structure 1 at the end of every step (the corrector's lines of
-// the INTEG trace), with the start position first.
-std::vector<double> heave_of(const Lines& trace, double z_start) {
-  std::vector<double> z{z_start};
-  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
-    if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
-    std::istringstream in(trace[i + 1].substr(7));
-    double x, y, zz;
-    in >> x >> y >> zz;
-    z.push_back(zz);
-  }
-  return z;
-}
+using tw::test::heave_of;
+using tw::test::JobRun;
+using tw::test::run_job;
 
 
 class FloatingRun : public ::testing::Test {
