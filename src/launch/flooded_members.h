@@ -13,9 +13,4 @@ namespace tw::launch {
 /// sequence ISEQ, in card order; empty when it has none.
 std::vector<int> flooded_member_elements(int iseq, int is);
 
-/// Where the list comes from: the flooding tables by default.  A test may
-/// put a list of its own in their place (nullptr restores the tables).
-using FloodedMemberSource = std::vector<int> (*)(int iseq, int is);
-void set_flooded_member_source(FloodedMemberSource source);
-
 }  // namespace tw::launch

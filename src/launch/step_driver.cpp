@@ -18,6 +18,7 @@
 #include "common/geocom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
+#include "common/prtcom.h"
 #include "common/rc5com.h"
 #include "common/rokcom.h"
 #include "common/runcom.h"
@@ -116,6 +117,26 @@ void trace_motion() {
 }
 
 bool vtf_on() { return optflg(OPT_VTFF) == 1; }
+
+// A call of the pass, noted for the call record.
+void run(const char* name, void (*routine)()) {
+  note_call(name);
+  routine();
+}
+void run(const char* name, void (*routine)(int), int arg) {
+  note_call(name, {arg});
+  routine(arg);
+}
+
+// The structure's force families and sums, after its elements and flooded
+// members, each called with (IS, ITIME).
+using StructureRoutine = void (*)(int IS, int ITIME);
+struct NamedRoutine {
+  const char* name;
+  StructureRoutine routine;
+};
+const NamedRoutine kFamilies[] = {{"DDDFRC", DDDFRC}, {"LNSFRC", LNSFRC}, {"RDMFRC", RDMFRC},
+                                  {"SUMRAM", SUMRAM}, {"SUMFAM", SUMFAM}};
 
 // ---- The animation mesh of the first pass of step 1 ----
 
@@ -262,6 +283,7 @@ void write_node_block(MeshNodes& nodes) {
       int n = RC5COM.IRC5(k);
       const int user = n;
       EXTIDX(1, n, 0, 0, 0);
+      if (n < 1 || n > SIZCOM.NNODE || NODCOM.NODNUM(n) != user) continue;  // not a node of the model
       nodes.add(user, 2, NODCOM.NODX(n), NODCOM.NODY(n), NODCOM.NODZ(n));
     }
   }
@@ -290,8 +312,10 @@ enum class PassEnd {
 void structure_elements(int is, int first, int last, double& zmax, double& zmin, int level, MeshNodes* mesh) {
   int tubes[8] = {};
   bool prisms_seen = false;
-  for (int ihalfy = 1; ihalfy <= STSCOM.ISYMY(is); ++ihalfy) {
-    for (int ihalfx = 1; ihalfx <= STSCOM.ISYMX(is); ++ihalfx) {
+  // The mirror counts are 1 or 2 (deck 5); a structure without them is its own half.
+  const int nhalfy = std::max(1, STSCOM.ISYMY(is)), nhalfx = std::max(1, STSCOM.ISYMX(is));
+  for (int ihalfy = 1; ihalfy <= nhalfy; ++ihalfy) {
+    for (int ihalfx = 1; ihalfx <= nhalfx; ++ihalfx) {
       const bool mirror = ihalfy + ihalfx > 2;
       for (int iel = first; iel <= last; ++iel) {
         const int code = std::abs(ELMCOM.ELMTOP(6, iel));
@@ -332,8 +356,7 @@ void flooded_members(int is) {
     note_call("CFVTUB", {0, is, e});
     CFVTUB(0, is, e, istat);
   }
-  note_call("CFBOPV");
-  CFBOPV();
+  run("CFBOPV", CFBOPV);
   if (LSTCOM.NBACK != 0) return;
   // THBALL: the four ballast totals and the time.
   note_call("THBALL", {is});
@@ -405,12 +428,9 @@ PassEnd run_pass(int level, int nstep) {
   STFWRK.RKLOAD.fill(0.0);
 
   // 2-3. Contact state and barge impact.
-  note_call("ZERFRC");
-  ZERFRC();
-  note_call("CTNDOF");
-  CTNDOF();
-  note_call("HMOMON", {STNCOM.ISTEP});
-  HMOMON(STNCOM.ISTEP);
+  run("ZERFRC", ZERFRC);
+  run("CTNDOF", CTNDOF);
+  run("HMOMON", HMOMON, STNCOM.ISTEP);
   if (UNITCOM.NFATAL > 0) return PassEnd::Fatal;
 
   // 4. The first pass of step 1 collects the animation mesh.
@@ -428,24 +448,16 @@ PassEnd run_pass(int level, int nstep) {
   for (int is = 1; is <= STSCOM.NSTRUC; ++is) {
     const int last = first + STSCOM.NELSTR(is) - 1;
     double zmax = STSCOM.STSPOS(3, is), zmin = zmax;
-    note_call("ZERFRC");
-    ZERFRC();
-    note_call("ZERACC");
-    ZERACC();
+    run("ZERFRC", ZERFRC);
+    run("ZERACC", ZERACC);
     structure_elements(is, first, last, zmax, zmin, level, first_pass ? &nodes : nullptr);
     flooded_members(is);
     note_call("CCRANE", {is});
     CCRANE(is, 1, 0);
-    note_call("DDDFRC", {is});
-    DDDFRC(is, STPCOM.ITIME);
-    note_call("LNSFRC", {is});
-    LNSFRC(is, STPCOM.ITIME);
-    note_call("RDMFRC", {is});
-    RDMFRC(is, STPCOM.ITIME);
-    note_call("SUMRAM", {is});
-    SUMRAM(is, STPCOM.ITIME);
-    note_call("SUMFAM", {is});
-    SUMFAM(is, STPCOM.ITIME);
+    for (const NamedRoutine& f : kFamilies) {
+      note_call(f.name, {is});
+      f.routine(is, STPCOM.ITIME);
+    }
     note_call("PRINT1", {is});
     PRINT1(is, zmax, zmin, STPCOM.ITIME);
     note_call("WRVALV", {is});
@@ -469,10 +481,8 @@ PassEnd run_pass(int level, int nstep) {
   // 9-10. The equations of motion.
   int neq = 6 * STSCOM.NSTRUC;
   if (UNITCOM.NFATAL > 0) return PassEnd::Fatal;
-  note_call("FRKSHN");
-  FRKSHN();
-  note_call("APPBC");
-  APPBC();
+  run("FRKSHN", FRKSHN);
+  run("APPBC", APPBC);
   note_call("APPCON");
   APPCON(neq);
   note_call("SOLVEG");
@@ -481,21 +491,14 @@ PassEnd run_pass(int level, int nstep) {
   if (UNITCOM.NFATAL > 0) return PassEnd::Fatal;
 
   // 11. Reactions, accelerations, hinge and track kinematics.
-  note_call("CRREAC");
-  CRREAC();
-  note_call("CREACT");
-  CREACT();
-  note_call("CLOCSY");
-  CLOCSY();
-  note_call("CPYSTA");
-  CPYSTA();
-  note_call("CHIMNE", {1});
-  CHIMNE(1);
-  note_call("CHLINC", {1});
-  CHLINC(1);
+  run("CRREAC", CRREAC);
+  run("CREACT", CREACT);
+  run("CLOCSY", CLOCSY);
+  run("CPYSTA", CPYSTA);
+  run("CHIMNE", CHIMNE, 1);
+  run("CHLINC", CHLINC, 1);
   if (vtf_on() && STNCOM.ISTEP == nstep) {
-    note_call("VTFSTP");
-    VTFSTP();
+    run("VTFSTP", VTFSTP);
   }
 
   // 12. The last step of a load-output run: one more pass at the same state.
@@ -506,32 +509,22 @@ PassEnd run_pass(int level, int nstep) {
   }
 
   // 13. Integrate the stage.
-  note_call("INTEG");
-  INTEG();
-  note_call("UPDORI");
-  UPDORI();
-  note_call("INTTRV");
-  INTTRV();
+  run("INTEG", INTEG);
+  run("UPDORI", UPDORI);
+  run("INTTRV", INTTRV);
   if (optflg(OPT_CGAS) == 1) {
-    note_call("CPVROK");
-    CPVROK();
+    run("CPVROK", CPVROK);
   } else {
-    note_call("INTROK");
-    INTROK();
-    note_call("CPVJRP");
-    CPVJRP();
-    note_call("CPVROK");
-    CPVROK();
+    run("INTROK", INTROK);
+    run("CPVJRP", CPVJRP);
+    run("CPVROK", CPVROK);
   }
   if (tw::trace_level("INTEG   ") >= 1) trace_motion();
   if (vtf_on() && LSTCOM.NBACK == 0) {
-    note_call("VTFSTP");
-    VTFSTP();
+    run("VTFSTP", VTFSTP);
   }
-  note_call("CHIMNE", {2});
-  CHIMNE(2);
-  note_call("CHLINC", {2});
-  CHLINC(2);
+  run("CHIMNE", CHIMNE, 2);
+  run("CHLINC", CHLINC, 2);
   return PassEnd::Done;
 }
 
@@ -549,42 +542,33 @@ void flooding_sub_steps() {
           CFVTUB(1, is, e, istat);
         }
       }
-      note_call("CFBOPV");
-      CFBOPV();
-      note_call("CFIINV");
-      CFIINV();
+      run("CFBOPV", CFBOPV);
+      run("CFIINV", CFIINV);
     }
   }
   STFWRK.ISUB = 0;
-  note_call("CFINTE");
-  CFINTE();
+  run("CFINTE", CFINTE);
 }
 
 // After the last step or the load-output pass.
 void end_of_run() {
   if (vtf_on()) {
-    note_call("VTFGEO");
-    VTFGEO();
+    run("VTFGEO", VTFGEO);
   }
   note_call("VTFPLT");
   VTFPLT("FORMATTED");
   if (optflg(OPT_LDOP) == -1) {
-    note_call("PRREAC");
-    PRREAC();
+    run("PRREAC", PRREAC);
     note_call("WRIEND");
     WRIEND(optflg(OPT_FORM) == 1);
   }
-  note_call("VTUBPR");
-  VTUBPR();
-  note_call("PRNODH");
-  PRNODH();
+  run("VTUBPR", VTUBPR);
+  run("PRNODH", PRNODH);
   if (optflg(OPT_PTBF) == 1) {
-    note_call("PRBALL");
-    PRBALL();
+    run("PRBALL", PRBALL);
   }
   if (optflg(OPT_PTCF) == 1) {
-    note_call("PRHOOK");
-    PRHOOK();
+    run("PRHOOK", PRHOOK);
   }
   if (optflg(OPT_LDOP) == -1) optflg(OPT_LDOP) = 1;
   tw::output::release_step_work();
@@ -618,8 +602,7 @@ void MDYNAM() {
   // 4-5.
   if (STPCOM.NSTEP < 1) return;
   if (std::abs(optflg(OPT_LDOP)) == 1) {
-    note_call("REWRES");
-    REWRES();
+    run("REWRES", REWRES);
   }
 
   // 6. Flooded-member counts, the time table, barge centre and impact start.
@@ -627,11 +610,10 @@ void MDYNAM() {
     STPCOM.NFLCUR(is) = static_cast<int>(tw::launch::flooded_member_elements(kSequence, is).size());
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
+  PRTCOM.NPLINE = 55;
   STFWRK.ICONV = 1;
-  note_call("CABCCG");
-  CABCCG();
-  note_call("HMOMON", {0});
-  HMOMON(0);
+  run("CABCCG", CABCCG);
+  run("HMOMON", HMOMON, 0);
 
   // 7. The animation mesh starts empty.
   if (vtf_on()) {
@@ -657,10 +639,8 @@ void MDYNAM() {
     if (level > 0) {
       tw::fmt::print(u, "(A,I6,A,F7.2,A)", {" ISTEP", STNCOM.ISTEP, " TIME=", LSTCOM.TIMNOW, " SECS"});
     }
-    note_call("CONCON");
-    CONCON();
-    note_call("WRPNOD");
-    WRPNOD();
+    run("CONCON", CONCON);
+    run("WRPNOD", WRPNOD);
     // Predictor, then (scheme 1) the corrector: INTEG leaves NBACK at 1
     // after a predictor and at 0 after a corrector or a single stage.
     do {

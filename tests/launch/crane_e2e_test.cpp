@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "heave_cycles.h"
-#include "launch_runs.h"
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {

@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "heave_cycles.h"
-#include "launch_runs.h"
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::heave_of;
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
 
@@ -62,10 +65,6 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   job.insert(job.end(), extra.begin(), extra.end());
   return job;
 }
-
-using tw::test::heave_of;
-using tw::test::JobRun;
-using tw::test::run_job;
 
 
 class FloatingRun : public ::testing::Test {

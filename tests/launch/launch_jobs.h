@@ -1,6 +1,7 @@
-// Whole LAUNCH runs of the built program for the end-to-end tests: a job
-// run in a test folder, its print and trace files read back, and the heave
-// of structure 1 from the integration trace.
+// Running a LAUNCH job through the built program: the job's lines written
+// as job.inp in the run folder, the program run on it with the test clock,
+// and the print file and the trace file read back; the heave of structure 1
+// from the integration trace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,9 @@
 namespace tw::test {
 
 struct JobRun {
-  std::vector<std::string> log, trace;  ///< the print file and the trace file
+  std::vector<std::string> log, trace;
 };
 
-/// Runs JOB (its lines) as "job.inp" in DIR at the fixed clock of the golden files.
 inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
   std::string text;
   for (const std::string& l : job) text += l + "\n";
