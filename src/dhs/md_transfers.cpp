@@ -62,7 +62,9 @@ class Transfer {
   void run();
 
  private:
-  void fail(int code, int64_t status = 0);
+  /// Ends the call with CODE; TEXT false for a code a buffer routine left,
+  /// whose own report stands in place of the text.
+  void fail(int code, int64_t status = 0, bool text = true);
   void failure_text(int code, int64_t status);
   void exit_trace();
   std::string argument_text() const;
@@ -139,13 +141,13 @@ void Transfer::failure_text(int code, int64_t status) {
   }
 }
 
-void Transfer::fail(int code, int64_t status) {
+void Transfer::fail(int code, int64_t status, bool text) {
   DhsCom& c = DHSCOM;
   c.IERR = code;
   ipt_ = ipt0_;
-  if (r_.text_first) failure_text(code, status);
+  if (text && r_.text_first) failure_text(code, status);
   error_header(r_.name);
-  if (!r_.text_first) failure_text(code, status);
+  if (text && !r_.text_first) failure_text(code, status);
   // The flag is printed in full: -218 needs a fourth column.
   flag_line("ERROR FLAG =", code, code <= -100 ? 4 : 3);
   const bool in_range = ifile_ >= 1 && ifile_ <= c.NMDF;
@@ -185,12 +187,8 @@ void Transfer::buffered() {
   int32_t p = word32(iptw_);
   const int r = r_.write ? IBWT02(x, word32(nww_), a_, p) : IBRD02(x, word32(nww_), a_, p);
   if (r <= 0) {
-    int code = -1;
-    if (r_.write && r_.items)
-      code = r == -7 ? -7 : -1;
-    else if (!r_.write && r_.items && DHSCOM.IERR < 0)
-      code = DHSCOM.IERR;
-    return fail(code, r);
+    if (!r_.write && r_.items && DHSCOM.IERR < 0) return fail(DHSCOM.IERR, r, false);
+    return fail(r_.write && r_.items && r == -7 ? -7 : -1, r);
   }
   ipt_ = r_.items ? word32((static_cast<int64_t>(p) - 1) / t_ + 1) : word32(static_cast<int64_t>(ipt0_) + nw_);
 }
