@@ -68,6 +68,31 @@ class MdTest : public PoolTest {
     return w;
   }
 
+  /// A free area [start, end) of an account.
+  struct Area {
+    int32_t start = 0, end = 0;
+    bool operator==(const Area&) const = default;
+  };
+  /// FILE's free areas as CD-array 10 holds them: the current one, then the
+  /// pairs of its list block by block, empty pairs included.
+  struct FreeList {
+    Area current;
+    std::vector<std::vector<Area>> blocks;  ///< the counted pairs of each block
+    std::vector<int32_t> positions;         ///< where each block lies
+  };
+  static FreeList free_list(int32_t file) {
+    FreeList l;
+    l.current = {account(file, 3), account(file, 4)};
+    for (int32_t b = account(file, 8); b > 0 && l.blocks.size() < 10000; b = ICDR00(10, b)) {
+      l.positions.push_back(b);
+      std::vector<Area> pairs;
+      const int32_t c = ICDR00(10, b + 1);
+      for (int32_t k = 1; k <= c; ++k) pairs.push_back({ICDR00(10, b + 2 * k), ICDR00(10, b + 2 * k + 1)});
+      l.blocks.push_back(pairs);
+    }
+    return l;
+  }
+
   std::vector<int32_t> mnws_, mmdfu_, mxlen_;
 };
 
