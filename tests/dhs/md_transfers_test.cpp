@@ -395,6 +395,8 @@ TEST_F(MdTransfers, ItemSizeAndSectorFunctions) {
       {1, 1, 1, 1, 1},    {64, 1, 1, 1, 64},  {-8, 1, 1, 1, -8},
       {64, 2, 1, 2, 32},  {1, 2, 1, 2, 1},    {-1024, 4, 1, 4, -256},
       {-3, 4, 1, 4, 1},  {1, 1001, 1, 1, 1},
+      // An item size of 0 counts as single words for the sectors (nothing divides by 0).
+      {64, 1000, 1, 0, 64},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " " << c.niprl);
