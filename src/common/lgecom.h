@@ -68,6 +68,14 @@ struct LgeCom {
   /// jacket moves at the maximum winch velocity, -2 static friction holds it.
   int32_t NWINCH = 0;
   // ---- end of winch state block ----
+
+  // ---- Contact check: the pins of the previous check and of line contact ----
+  int32_t NRPINO = 0;  ///< NRPIN as the previous contact check found it
+  /// The operational pin when line contact began, whose rocker width counts
+  /// in the slide-off test (0 until then: a launch that starts in line
+  /// contact counts its current pin).
+  int32_t NRPINL = 0;
+  // ---- end of contact check block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);
