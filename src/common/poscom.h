@@ -16,6 +16,8 @@ struct PosCom {
 
   // ---- FLOAT deck 9: start positions ----
   tw::Arr3<double> POSTAB = tw::Arr3<double>(6, MAXSTR, MAXREC);
+  /// Structure s's entry of record k: its six values as one array.
+  tw::Vec1<double> entry(int s, int k) { return tw::Vec1<double>(&POSTAB(1, s, k), 6); }
 };
 
 TW_DATA_AREA(PosCom, POSCOM);

@@ -47,9 +47,6 @@ void axes_of(tw::CRef ang, double r[9]) {
   MATTRN(r, 3);
 }
 
-/// Structure S's entry of record K of the start-position table.
-tw::Vec1<double> entry(int s, int k) { return tw::Vec1<double>(&POSCOM.POSTAB(1, s, k), 6); }
-
 /// The nodes of element IEL that its type has (the fourth of a quadrilateral plate in slot 4).
 int node_count(int iel) {
   const int type = std::abs(ELMCOM.ELMTOP(6, iel));
@@ -132,7 +129,7 @@ void COMBBJ() {
   VECDEC(pj, r, 3);
   VECDEC(pb, r, 3);
   for (int k = 1; k <= PosCom::MAXREC; ++k) {
-    const tw::Vec1<double> b = entry(kBarge, k);
+    const tw::Vec1<double> b = POSCOM.entry(kBarge, k);
     double rk[9], rkw[3];
     axes_of(b.from(4), rk);
     turn(rk, w, rkw);
@@ -231,7 +228,7 @@ void COMBBJ() {
 
   // 10. The start positions likewise, record by record.
   for (int k = 1; k <= PosCom::MAXREC; ++k) {
-    const tw::Vec1<double> b = entry(kBarge, k), j = entry(kJacket, k);
+    const tw::Vec1<double> b = POSCOM.entry(kBarge, k), j = POSCOM.entry(kJacket, k);
     double rk[9], rkd[3];
     axes_of(b.from(4), rk);
     turn(rk, d2, rkd);

@@ -35,19 +35,16 @@ const double kDegPerRad = double(57.29578f);
 constexpr int kMaxRec = PosCom::MAXREC, kMaxStr = PosCom::MAXSTR;
 const std::vector<std::string_view> kKeys = {"POS1", "POS2", "POS3", "XXXX", "XXXX", "XXXX"};
 
-/// Structure S's entry of record K of the start-position table.
-tw::Vec1<double> entry(int s, int k) { return tw::Vec1<double>(&POSCOM.POSTAB(1, s, k), 6); }
-
 /// Records FROM..100 of structure S become copies of record C.
 void copy_forward(int s, int c, int from) {
-  for (int k = from; k <= kMaxRec; ++k) CPYDBL(entry(s, k), entry(s, c), 6);
+  for (int k = from; k <= kMaxRec; ++k) CPYDBL(POSCOM.entry(s, k), POSCOM.entry(s, c), 6);
 }
 
 /// Structure S placed at its record-1 entry, its axes from the entry's angles.
 void place_at_first_record(int s, int trace) {
-  CPYDBL(STSCOM.STSPOS.column(s), entry(s, 1), 6);
+  CPYDBL(STSCOM.STSPOS.column(s), POSCOM.entry(s, 1), 6);
   double t[9];
-  ROTMAT(entry(s, 1).from(4), t);
+  ROTMAT(POSCOM.entry(s, 1).from(4), t);
   MATTRN(t, 3);  // local to global
   tw::launch::set_tmat(s, t);
   if (trace < 2) return;
@@ -69,7 +66,7 @@ void RDFTRS() {
   POSCOM.POSTAB.fill(0.0);
   for (int s = 1; s <= nstr; ++s)
     if (!(s == 1 && STSCOM.NSTRUC == 2))
-      for (int i = 1; i <= 3; ++i) entry(s, 1)(i) = STSCOM.STRCOG(i, s);
+      for (int i = 1; i <= 3; ++i) POSCOM.entry(s, 1)(i) = STSCOM.STRCOG(i, s);
   LSTCOM.RPOSN.fill(0.0);
   LSTCOM.RVEL.fill(0.0);
   LSTCOM.RACC.fill(0.0);
@@ -99,7 +96,7 @@ void RDFTRS() {
       return true;
     }
     ++m;
-    const tw::Vec1<double> e = entry(n, m);
+    const tw::Vec1<double> e = POSCOM.entry(n, m);
     for (int i = 1; i <= 6; ++i) e(i) = i <= 3 ? v[std::size_t(i - 1)] : v[std::size_t(i - 1)] / kDegPerRad;
     return true;
   });
