@@ -7,9 +7,11 @@
 // of gravity; and the rocker system's sums (SUMFAM 4).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "common/eqmcom.h"
@@ -22,10 +24,12 @@
 #include "common/stscom.h"
 #include "common/timcom.h"
 #include "common/trvcom.h"
+#include "common/unitcom.h"
 #include "launch/launch.h"
 #include "launch/rocker_kinematics.h"
 #include "launch/structure_axes.h"
 #include "launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "numerics/gauss.h"
 #include "numerics/rotations.h"
 #include "support/mat3.h"
@@ -370,6 +374,25 @@ TEST_F(RockerSums, OwnRotationLeavesNoPitchForTheBarge) {
     EXPECT_EQ(STFWRK.RKBMAS(j, 5), 0.0);
   }
   EXPECT_EQ(STFWRK.RKBLOD(5), 0.0);
+}
+
+// The rocker's trace solves the three systems on copies: a rocker turning
+// by itself leaves the barge's share singular (no pitch), which the trace
+// reports without counting an error of the run or changing the sums.
+TEST_F(RockerSums, TraceSolvesNeverStopARun) {
+  ROKCOM.NROKIN = 2;
+  ROKCOM.LINCON = 1;
+  barge_resting(axes(0.0, 0.0, 0.0));
+  SUMFAM(4, 1);
+  const tw::Mat1<double> bmas = STFWRK.RKBMAS;
+  trace("SUMFAM  ", {2});
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [] { SUMFAM(4, 1); });
+  for (const char* label : {" RGLMM ", " FRACCC", " FRACCR", " RBGLMM", " FRACB1", " FRACB2"}) {
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+    EXPECT_TRUE(found) << label;
+  }
+  EXPECT_EQ(UNITCOM.NFATAL + UNITCOM.NERR, 0);
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(STFWRK.RKBMAS.data()[k], bmas.data()[k]);
 }
 
 }  // namespace
