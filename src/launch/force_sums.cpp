@@ -5,6 +5,8 @@
 // the structure's centre of gravity.  While the jacket rests on the barge the
 // jacket's and the first barge's sums are handed on in rocker-pin axes at the
 // active pin; otherwise every structure stays in global axes at its centre.
+// The rocker system (structure 4) is handed on at the pin in rocker-pin axes
+// and, for the separated launch, at the first barge's centre of gravity.
 #include <array>
 #include <string_view>
 #include <vector>

@@ -13,6 +13,7 @@
 // the jacket (NROKIN 2) has its rotation as a further variable, whose row
 // and column (RKCPL row and column 13, right-hand side RPRHS) take part.
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/eqmcom.h"
 #include "common/eqmwrk.h"
@@ -81,6 +82,43 @@ struct Equations {
     if (rocker) cp(d, kRocker) = cp(kRocker, d) = 0.0;
   }
 };
+
+// One term s x_k of a condition x_d = c + sum of s x_k: K a structure
+// variable (1..18), or kRotation for the rocker's rotation.
+constexpr int kRotation = 0;
+struct Term {
+  int var;
+  double s;
+};
+
+// The condition on the jacket's variable D: the support force eliminated
+// from the rows of the terms (they carry it with the opposite factors), the
+// variable substituted in their columns (rows and columns 1..N), its known
+// part moved to the right-hand sides, and row D made the condition.
+void apply_condition(Equations& e, int d, std::initializer_list<Term> terms, double c, int n) {
+  for (const Term& t : terms) {
+    if (t.var == kRotation)
+      e.rocker_row_less(-t.s, d);
+    else
+      e.add_row(t.var, t.s, d, n);
+  }
+  for (const Term& t : terms) {
+    if (t.var == kRotation)
+      e.rocker_column_less(-t.s, d);
+    else
+      e.add_column(t.var, t.s, d, n);
+  }
+  e.move_known(d, c, n);
+  e.clear(d);
+  e.a(d, d) = 1.0;
+  for (const Term& t : terms) {
+    if (t.var == kRotation)
+      e.cp(d, kRocker) = -t.s;
+    else
+      e.a(d, t.var) = -t.s;
+  }
+  e.f(d) = c;
+}
 
 // The rocker's inertia: in contact it translates, rolls and yaws with the
 // barge; its pitch follows the jacket in full contact and the barge in line
@@ -214,19 +252,7 @@ void APPBC() {
   // sway: that variable stays in the system as the condition's.
   const bool rocker = e.rocker;
   e.rocker = false;
-  e.add_row(8, 1.0, 2);
-  e.add_row(4, h, 2);
-  e.add_row(10, -h, 2);
-  e.add_column(8, 1.0, 2);
-  e.add_column(4, h, 2);
-  e.add_column(10, -h, 2);
-  e.move_known(2, c[1]);
-  e.clear(2);
-  e.a(2, 2) = 1.0;
-  e.a(2, 8) = -1.0;
-  e.a(2, 4) = -h;
-  e.a(2, 10) = h;
-  e.f(2) = c[1];
+  apply_condition(e, 2, {{8, 1.0}, {4, h}, {10, -h}}, c[1], kPair);
   e.rocker = rocker;
 
   // 7. Heave: a_J(3) - x alpha_J(5) - a_B(3) + x alpha_B(5) = c(3), the
@@ -237,38 +263,12 @@ void APPBC() {
     tw::fmt::print(u, "(A,I6)", {" ILL   ", ill});
     if (LGECOM.NRPIN + 2 * ill == 2) trace_text(" *SYSTEM LOGIC ERROR 1 IN APPBC*");
   }
-  e.add_row(5, x, 3);
-  e.add_row(9, 1.0, 3);
-  if (e.rocker)
-    e.rocker_row_less(x, 3);
-  else
-    e.add_row(11, -x, 3);
-  e.add_column(5, x, 3);
-  e.add_column(9, 1.0, 3);
-  if (e.rocker)
-    e.rocker_column_less(x, 3);
-  else
-    e.add_column(11, -x, 3);
-  e.move_known(3, c[2]);
-  e.clear(3);
-  e.a(3, 3) = 1.0;
-  e.a(3, 9) = -1.0;
-  e.a(3, 5) = -x;
-  e.a(3, 11) = e.rocker ? 0.0 : x;
-  if (e.rocker) e.cp(3, kRocker) = x;
-  e.f(3) = c[2];
+  apply_condition(e, 3, {{5, x}, {9, 1.0}, {e.rocker ? kRotation : 11, -x}}, c[2], kPair);
 
   // 8. Surge, roll, pitch, yaw where held: a_J(d) - a_B(d) = c(d).
   for (int dof : {1, 4, 5, 6}) {
     if (STPCOM.NR(dof) != 1) continue;
-    const double cd = aspec(dof);
-    e.add_row(dof + 6, 1.0, dof, kAll);
-    e.add_column(dof + 6, 1.0, dof, kAll);
-    e.move_known(dof, cd, kAll);
-    e.clear(dof);
-    e.a(dof, dof) = 1.0;
-    e.a(dof, dof + 6) = -1.0;
-    e.f(dof) = cd;
+    apply_condition(e, dof, {{dof + 6, 1.0}}, aspec(dof), kAll);
   }
 
   if (level >= 5) {

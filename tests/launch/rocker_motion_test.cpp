@@ -7,9 +7,11 @@
 // of gravity; and the rocker system's sums (SUMFAM 4).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "common/eqmcom.h"
@@ -22,10 +24,12 @@
 #include "common/stscom.h"
 #include "common/timcom.h"
 #include "common/trvcom.h"
+#include "common/unitcom.h"
 #include "launch/launch.h"
 #include "launch/rocker_kinematics.h"
 #include "launch/structure_axes.h"
 #include "launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "numerics/gauss.h"
 #include "numerics/rotations.h"
 #include "support/mat3.h"
@@ -33,18 +37,6 @@
 namespace {
 
 using namespace tw::test;
-
-/// The rotation of vectors by |W| about W (Rodrigues).
-Mat3 turn_by(const Vec3& w) {
-  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-  Mat3 r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (t == 0.0) return r;
-  const Vec3 k = {w[0] / t, w[1] / t, w[2] / t};
-  const Mat3 kx = {0.0, k[2], -k[1], -k[2], 0.0, k[0], k[1], -k[0], 0.0};
-  const Mat3 kk = mul(kx, kx);
-  for (int i = 0; i < 9; ++i) r[std::size_t(i)] += std::sin(t) * kx[std::size_t(i)] + (1.0 - std::cos(t)) * kk[std::size_t(i)];
-  return r;
-}
 
 /// The angular velocity of axes A (local to global) from their rate: dA/dt A^T = [w x].
 Vec3 spin(const Mat3& a_plus, const Mat3& a_minus, const Mat3& a, double dt) {
@@ -301,6 +293,14 @@ class RockerSums : public RockerMotion {
     ROKCOM.ROKSMT(5, 5) = 3.0e5;
     ROKCOM.ROKSMT(6, 6) = 2.5e5;
   }
+  // The barge's share of the rocker (RKBMAS, RKBLOD) carried back from the
+  // barge's centre to the pin in rocker-pin axes, without rotation.
+  static void barge_share_at_the_pin(double m[36], double f[6]) {
+    for (int k = 0; k < 36; ++k) m[k] = STFWRK.RKBMAS.data()[k];
+    for (int k = 0; k < 6; ++k) f[k] = STFWRK.RKBLOD.data()[k];
+    double unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, w[3] = {0, 0, 0};
+    TRMASS(m, f, w, STSCOM.STSPOS.column(2), LSTCOM.RPAORG, unit, LSTCOM.RPADC);
+  }
   void barge_resting(const Mat3& a) {
     barge_at({5.0, 1.0, -1.0}, a);
     LGECOM.NRPIN = 1;
@@ -335,10 +335,7 @@ TEST_F(RockerSums, BargeCentreAndPinAgreeWithoutRotation) {
   barge_resting(axes(0.02, -0.05, 0.3));
   SUMFAM(4, 1);
   double m[36], f[6];
-  for (int k = 0; k < 36; ++k) m[k] = STFWRK.RKBMAS.data()[k];
-  for (int k = 0; k < 6; ++k) f[k] = STFWRK.RKBLOD.data()[k];
-  double unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, w[3] = {0, 0, 0};
-  TRMASS(m, f, w, STSCOM.STSPOS.column(2), LSTCOM.RPAORG, unit, LSTCOM.RPADC);
+  barge_share_at_the_pin(m, f);
   for (int k = 0; k < 36; ++k) EXPECT_NEAR(m[k], STFWRK.RKMASS.data()[k], 1e-6) << "mass " << k;
   for (int k = 0; k < 6; ++k) EXPECT_NEAR(f[k], STFWRK.RKLOAD.data()[k], 1e-6) << "load " << k;
 }
@@ -355,10 +352,7 @@ TEST_F(RockerSums, OwnRotationLeavesNoPitchForTheBarge) {
   barge_resting(axes(0.02, 0.03, 0.2));
   SUMFAM(4, 1);
   double m[36], f[6];
-  for (int k = 0; k < 36; ++k) m[k] = STFWRK.RKBMAS.data()[k];
-  for (int k = 0; k < 6; ++k) f[k] = STFWRK.RKBLOD.data()[k];
-  double unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, w[3] = {0, 0, 0};
-  TRMASS(m, f, w, STSCOM.STSPOS.column(2), LSTCOM.RPAORG, unit, LSTCOM.RPADC);
+  barge_share_at_the_pin(m, f);
   const tw::MatRef<const double> back(m, 6);
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j) {
@@ -380,6 +374,25 @@ TEST_F(RockerSums, OwnRotationLeavesNoPitchForTheBarge) {
     EXPECT_EQ(STFWRK.RKBMAS(j, 5), 0.0);
   }
   EXPECT_EQ(STFWRK.RKBLOD(5), 0.0);
+}
+
+// The rocker's trace solves the three systems on copies: a rocker turning
+// by itself leaves the barge's share singular (no pitch), which the trace
+// reports without counting an error of the run or changing the sums.
+TEST_F(RockerSums, TraceSolvesNeverStopARun) {
+  ROKCOM.NROKIN = 2;
+  ROKCOM.LINCON = 1;
+  barge_resting(axes(0.0, 0.0, 0.0));
+  SUMFAM(4, 1);
+  const tw::Mat1<double> bmas = STFWRK.RKBMAS;
+  trace("SUMFAM  ", {2});
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [] { SUMFAM(4, 1); });
+  for (const char* label : {" RGLMM ", " FRACCC", " FRACCR", " RBGLMM", " FRACB1", " FRACB2"}) {
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+    EXPECT_TRUE(found) << label;
+  }
+  EXPECT_EQ(UNITCOM.NFATAL + UNITCOM.NERR, 0);
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(STFWRK.RKBMAS.data()[k], bmas.data()[k]);
 }
 
 }  // namespace

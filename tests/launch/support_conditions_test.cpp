@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "common/eqmcom.h"
@@ -30,9 +31,11 @@
 #include "common/stscom.h"
 #include "common/timcom.h"
 #include "common/trvcom.h"
+#include "common/unitcom.h"
 #include "launch/launch.h"
 #include "launch/structure_axes.h"
 #include "launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "support/mat3.h"
 
 namespace {
@@ -278,6 +281,38 @@ TEST_F(SupportConditions, AfterSeparationOnlyTheRockerMass) {
       EXPECT_EQ(EQMCOM.STRLHS(i, j), (i == j ? 2.0 : 0.0) + add);
     }
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(SOLCOM.TOTF(i), 0.5 * i + (i > 6 ? STFWRK.RKBLOD(i - 6) : 0.0));
+}
+
+// The trace of APPBC: the equations before and after (with the label as the
+// system writes it), the heave step, and the logic-error line, which goes
+// to the trace file only and counts nothing.
+TEST_F(SupportConditions, TraceOfTheConditions) {
+  struct Case {
+    int nrpin, nrokin;
+    bool logic_error;
+  };
+  for (const Case c : {Case{2, 0, true}, Case{1, 0, false}, Case{0, 2, true}}) {
+    SetUp();
+    random_state(0, c.nrokin);
+    LGECOM.NRPIN = c.nrpin;
+    for (int i = 1; i <= 18; ++i) EQMCOM.STRLHS(i, i) = 1.0;
+    trace("APPBC   ", {5});
+    std::vector<std::string> printed;
+    const auto traced = tw::test::lines_printed_on(UNITCOM.NTRC, [&] {
+      printed = tw::test::lines_printed_on(UNITCOM.NPRT, [] { APPBC(); });
+    });
+    auto has = [&](const std::string& text) {
+      return std::find(traced.begin(), traced.end(), text) != traced.end();
+    };
+    SCOPED_TRACE(c.nrpin);
+    EXPECT_TRUE(has(" EQN OF MOTION BEFORE APP OF ROCKER B.C."));
+    EXPECT_TRUE(has(" EQN OF MOTION ATFER APP OF ROCKER B.C."));
+    EXPECT_TRUE(has(" APPLYING Z BOUNDARY CONDITION"));
+    EXPECT_EQ(has(" *SYSTEM LOGIC ERROR 1 IN APPBC*"), c.logic_error);
+    EXPECT_EQ(has(" ROCKER ROT-BARGE/JACKET COUPLING"), c.nrokin == 2);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(UNITCOM.NFATAL + UNITCOM.NERR, 0);
+  }
 }
 
 }  // namespace
