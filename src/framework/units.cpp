@@ -320,6 +320,13 @@ void flush_all() {
   for (auto& [n, u] : table().units) std::fflush(u.fp);
 }
 
+int flush(int unit) {
+  Unit* u = find(unit);
+  if (!u) return IOS_INVALID_UNIT;
+  if (std::fflush(u->fp) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
+  return 0;
+}
+
 bool is_open(int unit) { return find(unit) != nullptr; }
 
 bool is_formatted(int unit) {

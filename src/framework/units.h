@@ -73,6 +73,8 @@ int close_delete(int unit);
 /// Flushes and closes every open unit (the end of a run).
 void close_all();
 void flush_all();
+/// Flushes UNIT; returns 0 or the failure's status.
+int flush(int unit);
 
 bool is_open(int unit);
 bool is_formatted(int unit);
