@@ -424,4 +424,192 @@ TEST_F(RestartFile, FirstBlockHoldsRecordsOneToSixAndTheSecondRewritesThem) {
   }());
 }
 
+// ---- Damaged and foreign files ---------------------------------------------
+
+/// Byte offset of item NAME within record IREC, as the lists lay it out.
+int64_t offset_in(int irec, std::string_view name) {
+  tw::restart::Header h;
+  tw::restart::FileWords w;
+  const tw::restart::Items items = tw::restart::record_items(irec, h, w);
+  int64_t at = 0;
+  for (const tw::restart::Item& it : items) {
+    if (it.name == name) return at;
+    at += tw::restart::byte_length({it});
+  }
+  ADD_FAILURE() << "no item " << name << " in record " << irec;
+  return 0;
+}
+
+void put_int(std::string& file, int64_t at, int32_t v) { std::memcpy(file.data() + at, &v, sizeof v); }
+
+std::string damaged_line(int irec) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%3d", irec);
+  return " **** FATAL ERROR **** THE RESTART FILE IS INCOMPLETE OR DAMAGED - RECORD" + std::string(b);
+}
+
+TEST_F(RestartFile, DamagedFileIsRefusedAtTheRecordThatShowsIt) {
+  fill_areas(kModels[0]);
+  WRRST2();
+  const std::string good = file();
+  const std::vector<Framed> rec = walk(good);
+  ASSERT_EQ(rec.size(), 9u);
+  auto at = [&](int irec, std::string_view name) { return rec[static_cast<std::size_t>(irec - 1)].offset + offset_in(irec, name); };
+  // The end of record N (its closing marker included) in the file.
+  auto end_of = [&](int irec) {
+    const Framed& f = rec[static_cast<std::size_t>(irec - 1)];
+    return static_cast<std::size_t>(f.offset + f.length + 4);
+  };
+
+  struct Case {
+    const char* name;
+    std::function<std::string()> make;
+    int record;
+  };
+  auto patched = [&](int irec, std::string_view item, int32_t v) {
+    return [=, &at] {
+      std::string f = good;
+      put_int(f, at(irec, item), v);
+      return f;
+    };
+  };
+  const Case cases[] = {
+      {"empty file", [] { return std::string(); }, 1},
+      {"first block only", [&] { return good.substr(0, end_of(6)); }, 7},
+      {"cut in record 3", [&] { return good.substr(0, static_cast<std::size_t>(rec[2].offset + 100)); }, 3},
+      {"cut after record 8", [&] { return good.substr(0, end_of(8)); }, 9},
+      {"NGEOM above MAXGEO", patched(3, "NGEOM", SizCom::MAXGEO + 1), 3},
+      {"NNODE above MAXNOD", patched(3, "NNODE", SizCom::MAXNOD + 1), 3},
+      {"NELEM above MAXELE", patched(3, "NELEM", SizCom::MAXELE + 1), 3},
+      {"a limit word of another build", patched(3, "MAXMAT", 10000), 3},
+      {"NSTRUC 4", patched(3, "NSTRUC", 4), 3},
+      {"NHBN 13", patched(3, "NHBN", 13), 3},
+      {"NCPRF 26", patched(3, "NCPRF", 26), 3},
+      {"RC5COM count 2001", patched(3, "NRC5", 2001), 3},
+      {"NELEM one above record 4's elements", patched(3, "NELEM", kModels[0].nelem + 1), 4},
+      {"RC5COM count one below record 4's numbers", patched(3, "NRC5", kModels[0].nrc5 - 1), 4},
+      {"NANAL 101", patched(7, "NANAL", 101), 7},
+      {"NCRSEQ 101", patched(7, "NCRSEQ", 101), 7},
+      {"NCRLIN 501", patched(7, "NCRLIN", 501), 7},
+      {"record 2 short", [&] {
+         // Record 2 without its unit word: the stamp is this version's, the length is not.
+         std::string f = good.substr(0, static_cast<std::size_t>(rec[1].offset) - 4);
+         const int32_t n = static_cast<int32_t>(kRecord2 - kI);
+         f += raw(&n, 4) + good.substr(static_cast<std::size_t>(rec[1].offset), static_cast<std::size_t>(n)) + raw(&n, 4);
+         return f + good.substr(end_of(2));
+       }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    replace_file(c.make());
+    const int nerr = UNITCOM.NERR, nwarn = WRNCOM.NWARN;
+    EXPECT_THROW(RDRST2(), tw::RunStop);
+    EXPECT_EQ(tw::test::count_lines_with(log(), damaged_line(c.record)), 1) << dir.text("log.txt");
+    EXPECT_EQ(UNITCOM.NERR, nerr);
+    EXPECT_EQ(WRNCOM.NWARN, nwarn);
+    open_text(UNITCOM.NLOG, "log.txt", true);  // a fresh log for the next case
+  }
+  // The first block alone is a whole file for RDRST1.
+  replace_file(good.substr(0, end_of(6)));
+  EXPECT_NO_THROW(RDRST1());
+}
+
+TEST_F(RestartFile, VersionStampOfAnotherProgramStopsAtOnce) {
+  fill_areas(kModels[0]);
+  RUNCOM.JOBDAT = "16-DEC-2014";
+  RUNCOM.JOBTIM = "09:10:11";
+  TIMCOM.JOBTTL = tw::padded("OLD RUN", 80);
+  WRRST1();
+  std::string f = file();
+  f.replace(static_cast<std::size_t>(walk(f)[1].offset), 8, "8.0     ");
+  replace_file(f);
+  EXPECT_THROW(RDRST1(), tw::RunStop);
+  const std::vector<std::string> l = log();
+  EXPECT_EQ(tw::test::count_lines_with(l, "THE RESTART FILE GIVEN IS NOT COMPATIBLE WITH THIS VERSION"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(l, "  THE RESTART FILE WAS WRITTEN BY VERSION  8.0     "), 1);
+  EXPECT_EQ(tw::test::count_lines_with(l, "  THIS VERSION OF THE PROGRAM IS           8.2     "), 1);
+  EXPECT_EQ(tw::test::count_lines_with(l, "16-DEC-2" + std::string(5, ' ') + "09:10:11" + std::string(5, ' ') + "OLD RUN"),
+            1);
+}
+
+TEST_F(RestartFile, UnitsOfAnotherSystemAreCountedOnceAndReadingGoesOn) {
+  fill_areas(kModels[0]);
+  RUNCOM.NUNITS = 2;
+  WRRST2();
+  tw::reset_all_areas();
+  UNITCOM.NLOG = 63;
+  RUNCOM.NUNITS = 1;
+  RUNCOM.RSTWRN = 0;
+  RDRST1();
+  RUNCOM.RSTWRN = 1;
+  RDRST2();
+  EXPECT_EQ(UNITCOM.NERR, 1);
+  EXPECT_EQ(tw::test::count_lines_with(log(), "UNITS OF MEASUREMENT USED TO CREATE THE RESTART FILE"), 1);
+  EXPECT_EQ(SIZCOM.NNODE, kModels[0].nnode);
+  EXPECT_EQ(CRNCOM.NCRLIN, 9);
+}
+
+TEST_F(RestartFile, DensityAndGravityFarFromTheRunsAreWarnedOf) {
+  // The run's values are the unit system's; the file's are a given fraction away.
+  struct Case {
+    double rhow_factor, grav_factor;
+    int level;
+    bool warnings_on;
+    int n32, n33;
+    const char* source;
+  };
+  const Case cases[] = {
+      {1.04, 1.0, 1, true, 0, 0, ""},
+      {1.08, 1.0, 1, true, 1, 0, "DENSITY OF WATER NOT CONSISTENT WITH UNITS CHOSEN (RESTART 1 FILE)"},
+      {1.08, 1.08, 1, false, 0, 0, ""},  // the early call, before the print file is open
+      {0.92, 1.08, 2, true, 1, 1, "DENSITY OF WATER NOT CONSISTENT WITH UNITS CHOSEN (RESTART 2 FILE)"},
+      {1.0, 0.94, 2, true, 0, 1, "GRAVITY NOT CONSISTENT WITH UNITS CHOSEN (RESTART 2 FILE)"},
+  };
+  const double rhow = double(1025.64f), grav = double(9.81f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rhow_factor) + " " + std::to_string(c.grav_factor));
+    tw::reset_all_areas();
+    UNITCOM.NLOG = 63;
+    fill_areas(kModels[0]);
+    PHYCOM.RHOW = rhow * c.rhow_factor;
+    PHYCOM.GRAV = grav * c.grav_factor;
+    WRRST2();
+    const double file_rhow = PHYCOM.RHOW;
+    PHYCOM.RHOW = rhow;
+    PHYCOM.GRAV = grav;
+    open_text(UNITCOM.NPRT, "print.txt", false);
+    RUNCOM.RSTWRN = c.warnings_on ? 1 : 0;
+    if (c.level == 1)
+      RDRST1();
+    else
+      RDRST2();
+    tw::units::flush_all();
+    const std::vector<std::string> print = dir.lines("print.txt");
+    EXPECT_EQ(tw::test::count_lines_with(print, "DENSITY OF WATER NOT CONSISTENT WITH"), c.n32);
+    EXPECT_EQ(tw::test::count_lines_with(print, "ACCELERATION DUE TO GRAVITY NOT"), c.n33);
+    if (*c.source) {
+      EXPECT_EQ(tw::test::count_lines_with(print, c.source), 1) << dir.text("print.txt");
+    }
+    EXPECT_EQ(WRNCOM.NWARN, c.n32 + c.n33);
+    EXPECT_EQ(PHYCOM.RHOW, file_rhow);  // the restored values stay
+  }
+}
+
+TEST_F(RestartFile, WriteThatFailsIsReportedOnceAsAnError) {
+  if (!tw::test::fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fill_areas(kModels[0]);
+  for (auto write : {&WRRST1, &WRRST2}) {
+    tw::units::close(UNITCOM.NRST);
+    open_restart(tw::units::OpenMode::Disposition::New, "/dev/full");
+    open_text(UNITCOM.NLOG, "log.txt", true);
+    const int nerr = UNITCOM.NERR;
+    write();
+    EXPECT_EQ(UNITCOM.NERR, nerr + 1);
+    const std::vector<std::string> l = log();
+    EXPECT_EQ(tw::test::count_lines_with(l, " **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD  1"), 1)
+        << dir.text("log.txt");
+    EXPECT_EQ(tw::test::count_lines_with(l, "NO SPACE LEFT ON DEVICE"), 1);
+  }
+}
+
 }  // namespace
