@@ -298,7 +298,7 @@ TEST(Msgrst, VersionUnitsAndSilent) {
 
   Expect unwritten;
   unwritten.lines = {"", "", "", " **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD  3",
-                     "  NO SPACE LEFT ON DEVICE"};
+                     "     608:NO SPACE LEFT ON DEVICE"};
   unwritten.nerr = 1;
   unwritten.dest = Dest::Log;
   check(tw::msg::render_msgrst(5, "", "", "", "", "", "", 3, 608), unwritten, "MSGRST 5");
