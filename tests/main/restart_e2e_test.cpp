@@ -1,0 +1,339 @@
+// Restarted runs of the built program: a LAUNCH job writes the restart file,
+// later runs continue from it at level 1 (the model) and level 2 (the launch
+// set-up), and files that are damaged, of another version or of another unit
+// system are refused with their messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/run_dir.h"
+
+namespace {
+
+using tw::test::RunDir;
+
+/// A jacket of four tubes on tracks from x 35 to -35 and a barge of two
+/// prisms and a point mass with tracks from x 40 to -40 (fixed columns).
+std::vector<std::string> model_cards() {
+  return {
+      "      NODE       101      35.0      -5.0       2.0",
+      "      NODE       102     -35.0      -5.0       2.0",
+      "      NODE       103      35.0       5.0       2.0",
+      "      NODE       104     -35.0       5.0       2.0",
+      "      NODE       201      40.0      -5.0       2.0",
+      "      NODE       202     -40.0      -5.0       2.0",
+      "      NODE       203      40.0       5.0       2.0",
+      "      NODE       204     -40.0       5.0       2.0",
+      "      NODE       211     -45.0     -10.0      -5.0",
+      "      NODE       212      45.0     -10.0      -5.0",
+      "      NODE       213     -45.0     -10.0       0.0",
+      "      NODE       214      45.0     -10.0       0.0",
+      "      NODE       220       0.0       0.0      -2.0",
+      "      STRE TUBE    1  101  102         1    1",
+      "      STRE TUBE    2  103  104         1    1",
+      "      STRE TUBE    3  101  103         1    1",
+      "      STRE TUBE    4  102  104         1    1",
+      "      MATE         1    7850.0       0.0",
+      "      MATE         2 5000000.0       0.0",
+      "      GEOM TUBE    1       1.0     0.025       0.0       0.0       0.0",
+      "      GEOM PRIS    2      20.0",
+      "      GEOM PMAS    3   1.0E+08       0.0       0.0   2.0E+09       0.0   2.0E+09",
+      "      NSE2 PRIS  301  211  212  213         2",
+      "      NSE2 PRIS  302  214  213  212         2",
+      "      NSE2 PMAS  303  220              2    3",
+  };
+}
+
+/// Deck 7 (tracks, pin, winch, friction) and the TIME card of deck 10.
+std::vector<std::string> launch_cards(bool comma) {
+  if (comma)
+    return {"BLT1,201,202", "BLT2,203,204", "JLT1,101,102", "JLT2,103,104", "RPN1,2.0,2.0,10.0",
+            "WNCH,1000.0,0.5", "FRIC,0.1,0.15", "TIME,300,0,0.02"};
+  return {"      BLT1  201  202",          "      BLT2  203  204",       "      JLT1  101  102",
+          "      JLT2  103  104",          "      RPN1       2.0       2.0      10.0",
+          "      WNCH    1000.0       0.5", "      FRIC       0.1      0.15",
+          "      TIME       300         0      0.02"};
+}
+
+std::string text_of(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const std::string& l : lines) t += l + "\n";
+  return t;
+}
+
+/// The first job: JOB_CARD, its title, OPTIONS, the model and the launch decks.
+std::string first_job(const std::string& job_card, const std::string& options) {
+  std::vector<std::string> j = {job_card, "TITLE LAUNCH TRACKS", options};
+  for (const std::string& c : model_cards()) j.push_back(c);
+  for (const std::string& c : launch_cards(false)) j.push_back(c);
+  return text_of(j);
+}
+
+struct Framed {
+  int64_t offset;  ///< of the record's first data byte
+  int64_t length;
+};
+
+/// The records of an unformatted file, by its 4-byte length markers alone.
+std::vector<Framed> walk(const std::string& file) {
+  std::vector<Framed> out;
+  auto marker = [&](std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(file[at + i])) << (8 * i);
+    return static_cast<int64_t>(v);
+  };
+  std::size_t pos = 0;
+  while (pos + 4 <= file.size()) {
+    const int64_t len = marker(pos);
+    if (pos + 8 + static_cast<std::size_t>(len) > file.size() || marker(pos + 4 + len) != len) break;
+    out.push_back({static_cast<int64_t>(pos) + 4, len});
+    pos += 8 + static_cast<std::size_t>(len);
+  }
+  return out;
+}
+
+// Offsets of items in record 3 as the file format lays it out: the 8 SIZCOM
+// words, 54 motion values, STRCOG (9), NSTRUC, NELSTR (4), STRINR (18),
+// STRMAS (3), STRDIS (3), then RHOW.
+constexpr int64_t kNgeom = 4;
+constexpr int64_t kNelem = 24;
+constexpr int64_t kStrcog = 8 * 4 + 54 * 8;
+constexpr int64_t kStrinr = kStrcog + 9 * 8 + 4 + 4 * 4;
+constexpr int64_t kRhow = kStrinr + 18 * 8 + 3 * 8 + 3 * 8;
+
+const std::vector<std::string> kEndOk = {"  NO. OF WARNINGS =     0", "  NO. OF ERRORS =     0",
+                                         "  NO. OF FATAL ERRORS =     0", " *** TIDEWRIGHT ENDED - OK ***"};
+
+class Restart : public ::testing::Test {
+ public:
+  RunDir dir{"restart"};
+
+  void SetUp() override {
+    if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
+  }
+
+  /// Runs INPUT (a file name without ".inp") at CLOCK; the exit status.
+  int run(const std::string& input, const std::string& clock = "20141216091011") {
+    tw::test::RunOptions opt;
+    opt.env = {{"TIDEWRIGHT_CLOCK", clock}};
+    opt.stdout_file = "stdout.txt";
+    opt.stderr_file = "stderr.txt";
+    return dir.run({"/INPUT=" + input}, opt).status;
+  }
+  std::vector<std::string> print(const std::string& input) { return dir.lines(input + ".LOG"); }
+  std::vector<std::string> log() { return dir.lines("TIDEWRIGHT.MLG"); }
+  std::string file() { return dir.text("tidewright.res"); }
+  std::vector<Framed> records() { return walk(file()); }
+
+  /// Writes and runs the first job; the restart file it leaves has RECORDS records.
+  void first_run(const std::string& options, std::size_t nrecords, const std::string& job_card = "JOB LAUNCH METRIC") {
+    dir.write("first.inp", first_job(job_card, options));
+    ASSERT_EQ(run("first"), 0);
+    ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
+    ASSERT_EQ(records().size(), nrecords);
+  }
+  /// A restarted job at LEVEL with TITLE and the launch decks (all of them at
+  /// level 1, the TIME card alone at level 2).
+  void restart_job(const std::string& name, int level, bool comma, const std::string& title,
+                   const std::string& job_card = "") {
+    std::vector<std::string> j = {job_card.empty() ? (comma ? "JOB,LAUNCH,METRIC" : "JOB LAUNCH METRIC") : job_card,
+                                  "TITLE " + title,
+                                  comma ? "RESTART," + std::to_string(level) : "RESTART   " + std::to_string(level)};
+    const std::vector<std::string> decks = launch_cards(comma);
+    for (std::size_t i = level == 1 ? 0 : decks.size() - 1; i < decks.size(); ++i) j.push_back(decks[i]);
+    dir.write(name + ".inp", text_of(j));
+  }
+  /// Changes the restart file: the 8 bytes of a double, or the 4 of an
+  /// integer, at AT of record IREC.
+  void patch(int irec, int64_t at, const void* v, std::size_t n) {
+    std::string f = file();
+    const std::vector<Framed> r = walk(f);
+    std::memcpy(f.data() + r[static_cast<std::size_t>(irec - 1)].offset + at, v, n);
+    dir.write("tidewright.res", f);
+  }
+};
+
+/// The mass-summary pages of a print file: from each page heading to the next page.
+std::vector<std::string> mass_pages(const std::vector<std::string>& print) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : print) {
+    if (l.find("* * * * M A S S   A N D   D I S P L A C E D") != std::string::npos) in = true;
+    else if ((!l.empty() && l[0] == '\f') || l == "1") in = false;  // the next page, or deck 7's page eject
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& text) {
+  return tw::test::count_lines_with(lines, text) > 0;
+}
+
+TEST_F(Restart, LevelOneContinuesFromTheModelInBothCardForms) {
+  first_run("OPTIONS DATA END", 6);
+  const std::vector<std::string> first = print("first");
+  EXPECT_FALSE(has(first, "DECK 7.1"));  // DATA ends before deck 7
+  const std::string data_file = file();
+
+  for (bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma form" : "fixed columns");
+    dir.write("tidewright.res", data_file);
+    restart_job("second", 1, comma, "RESTARTED RUN");
+    ASSERT_EQ(run("second", "20150102030405"), 0);
+    const std::vector<std::string> second = print("second");
+    EXPECT_EQ(tw::test::last_lines(second, 4), kEndOk);
+    EXPECT_TRUE(tw::test::same_lines(mass_pages(second), mass_pages(first), "mass summary"));
+    EXPECT_FALSE(mass_pages(first).empty());
+    EXPECT_TRUE(has(second, "DECK 7.1"));
+
+    // The options page names the file's run.
+    for (const char* line : {"0RESTART CARD OPTION -     1", "          RESTART FILE USED CREATED    16-DEC-2014     09:10:11",
+                             "          BY JOB                               ",
+                             "          USING PROGRAM VERSION        8.2     ",
+                             "          WITH TITLE CARD              LAUNCH TRACKS"})
+      EXPECT_TRUE(has(second, line)) << line;
+
+    // The second block rewrote the file: nine records with this run's title and date.
+    const std::vector<Framed> r = records();
+    ASSERT_EQ(r.size(), 9u);
+    const std::string header = file().substr(static_cast<std::size_t>(r[1].offset), static_cast<std::size_t>(r[1].length));
+    EXPECT_EQ(header.substr(16, 11), "02-JAN-2015");
+    EXPECT_EQ(header.substr(27, 8), "03:04:05");
+    EXPECT_EQ(header.substr(35, 13), "RESTARTED RUN");
+  }
+}
+
+TEST_F(Restart, LevelTwoRunsDecksTenToFifteenWithDecksSevenToNineRestored) {
+  first_run("OPTIONS END", 9);
+  EXPECT_TRUE(has(print("first"), "DECK 7.1"));
+  const std::string before = file();
+  restart_job("again", 2, false, "LEVEL TWO");
+  ASSERT_EQ(run("again", "20150102030405"), 0);
+  const std::vector<std::string> again = print("again");
+  EXPECT_EQ(tw::test::last_lines(again, 4), kEndOk);
+  EXPECT_FALSE(has(again, "DECK 7.1"));
+  EXPECT_FALSE(has(again, "DECK  9"));
+  for (const char* deck : {"DECK 10", "DECK 11", "DECK 12", "DECK 14", "DECK 15"}) EXPECT_TRUE(has(again, deck)) << deck;
+
+  // The launch set-up the run restored is the one it writes again: every
+  // record but the header is the first run's.
+  const std::string after = file();
+  const std::vector<Framed> r0 = walk(before), r1 = walk(after);
+  ASSERT_EQ(r1.size(), 9u);
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (i == 1) continue;
+    EXPECT_EQ(before.substr(static_cast<std::size_t>(r0[i].offset), static_cast<std::size_t>(r0[i].length)),
+              after.substr(static_cast<std::size_t>(r1[i].offset), static_cast<std::size_t>(r1[i].length)))
+        << "record " << i + 1;
+  }
+}
+
+TEST_F(Restart, RestoredCentreAndInertiaArePrinted) {
+  first_run("OPTIONS DATA END", 6);
+  const double x = 1.5, ixx = 3.0e6;
+  patch(3, kStrcog, &x, 8);   // STRCOG(1, 1)
+  patch(3, kStrinr, &ixx, 8);  // STRINR(1, 1)
+  restart_job("second", 1, false, "CHANGED");
+  ASSERT_EQ(run("second"), 0);
+  const std::vector<std::string> page = mass_pages(print("second"));
+  EXPECT_TRUE(has(page, "      CENTRE OF GRAVITY        X =     1.500    Y =     0.000    Z =     2.000"));
+  EXPECT_TRUE(has(page, "      INERTIA MATRIX             3.00000E+06"));
+}
+
+TEST_F(Restart, DensityFarFromTheUnitSystemsIsWarnedOfOnce) {
+  first_run("OPTIONS DATA END", 6);
+  const std::string data_file = file();
+  const double rhow = double(1025.64f);
+  const std::vector<double> tube = tw::test::numbers_after(mass_pages(print("first")), "      TUBE");
+  ASSERT_EQ(tube.size(), 5u);  // count, mass, displaced mass, weight, buoyancy
+  for (double factor : {1.04, 1.08}) {
+    SCOPED_TRACE(factor);
+    dir.write("tidewright.res", data_file);
+    const double v = rhow * factor;
+    patch(3, kRhow, &v, 8);
+    restart_job("second", 1, false, "DENSITY");
+    ASSERT_EQ(run("second"), 0);
+    const std::vector<std::string> p = print("second");
+    const int warnings = factor > 1.05 ? 1 : 0;
+    EXPECT_EQ(tw::test::count_lines_with(p, "DENSITY OF WATER NOT CONSISTENT WITH UNITS CHOSEN (RESTART 1 FILE)"),
+              warnings);
+    EXPECT_TRUE(has(p, std::string("  NO. OF WARNINGS =     ") + (warnings ? "1" : "0")));
+    // The displaced mass is the volume times the restored density.
+    const std::vector<double> t = tw::test::numbers_after(mass_pages(p), "      TUBE");
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_NEAR(t[2] / tube[2], factor, 1e-6);
+    EXPECT_EQ(t[1], tube[1]);
+  }
+}
+
+TEST_F(Restart, FilesThatCannotBeUsedAreRefused) {
+  const std::string fixed_data = first_job("JOB LAUNCH METRIC", "OPTIONS DATA END");
+  // A jacket of one tube in comma form, with eccentricities.
+  const std::string comma_ecc =
+      "JOB,LAUNCH,METRIC,ECC\nTITLE ECC\nOPTIONS,DATA,END\nNODE,1,0.0,0.0,0.0\nNODE,2,0.0,0.0,-10.0\n"
+      "STRE,TUBE,1,1,2,,1,1\nMATE,1,7.85\nGEOM,TUBE,1,1.0,0.05\nTIME,100,0,0.10\n";
+  auto put_int = [](int irec, int64_t at, int32_t v) {
+    return [=](Restart& t) { t.patch(irec, at, &v, 4); };
+  };
+  const std::string damaged = " **** FATAL ERROR **** THE RESTART FILE IS INCOMPLETE OR DAMAGED - RECORD";
+  struct Case {
+    const char* name;
+    std::string first;                   // the job that writes the file
+    std::function<void(Restart&)> spoil;  // what is done to the file after
+    int level;
+    std::string job_card;                // of the restarted run
+    std::string line;                    // on the message log (or the print file), once
+    bool in_print;
+    std::vector<std::string> end;        // the print file's last lines; none: no summary
+  };
+  const Case cases[] = {
+      {"english file in a metric job", first_job("JOB LAUNCH ENGLISH", "OPTIONS DATA END"), {}, 1, "",
+       " **** FATAL ERROR **** UNITS OF MEASUREMENT USED TO CREATE THE RESTART FILE ARE NOT CONSISTANT WITH THE "
+       "UNITS CHOSEN ON THIS JOB.",
+       false,
+       {"  NO. OF WARNINGS =     0", "  NO. OF ERRORS =     1", "  NO. OF FATAL ERRORS =     0",
+        " *** TIDEWRIGHT ENDED WITH ERRORS ***"}},
+      {"stamp of version 8.0", fixed_data, [](Restart& t) { t.patch(2, 0, "8.0     ", 8); }, 1, "",
+       "  THE RESTART FILE WAS WRITTEN BY VERSION  8.0     ", false, {}},
+      {"eccentricities in the first run only", comma_ecc, {}, 1, "JOB,LAUNCH,METRIC",
+       "ECCENT option on JOB card for restart run is not the same as for initial run. Same option must be applied.",
+       true, {}},
+      {"level 2 on the first block", fixed_data, {}, 2, "", damaged + "  7", false, {}},
+      {"cut in record 3", fixed_data,
+       [](Restart& t) {
+         const std::string f = t.file();
+         t.dir.write("tidewright.res", f.substr(0, static_cast<std::size_t>(walk(f)[2].offset + 100)));
+       },
+       1, "", damaged + "  3", false, {}},
+      {"NGEOM above MAXGEO", fixed_data, put_int(3, kNgeom, 20001), 1, "", damaged + "  3", false, {}},
+      {"NELEM one above record 4's elements", fixed_data, put_int(3, kNelem, 8), 1, "", damaged + "  4", false, {}},
+      {"empty file", fixed_data, [](Restart& t) { t.dir.write("tidewright.res", ""); }, 1, "", damaged + "  1", false,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "second.LOG");
+    dir.write("first.inp", c.first);
+    ASSERT_EQ(run("first"), 0);
+    ASSERT_EQ(tw::test::last_lines(print("first"), 1)[0], kEndOk.back());
+    if (c.spoil) c.spoil(*this);
+    restart_job("second", c.level, c.job_card.find(',') != std::string::npos, "REFUSED", c.job_card);
+    EXPECT_EQ(run("second"), 0);
+    const std::vector<std::string> where = c.in_print ? print("second") : log();
+    EXPECT_EQ(tw::test::count_lines_with(where, c.line), 1) << dir.text(c.in_print ? "second.LOG" : "TIDEWRIGHT.MLG");
+    const std::vector<std::string> p = print("second");
+    if (c.end.empty()) {
+      EXPECT_FALSE(has(p, "  NO. OF WARNINGS ="));
+    } else {
+      EXPECT_EQ(tw::test::last_lines(p, 4), c.end);
+      EXPECT_TRUE(mass_pages(p).empty());
+    }
+  }
+}
+
+}  // namespace
