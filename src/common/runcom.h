@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/area.h"
+#include "common/version.h"
 
 struct RunCom {
   // Job words of the JOB card and the control cards.
@@ -31,8 +32,8 @@ struct RunCom {
 
   // Job texts (fixed lengths, blank-padded).
   std::string INPNAM = std::string(50, ' ');              ///< input file name (INPUT argument)
-  std::string PRGVER = std::string("8.2-00    ");         ///< program version text, 10 characters
-  std::string VERSTP = std::string("8.2     ");           ///< version stamp compared with the restart file, 8 characters
+  std::string PRGVER = tw::version::stored(tw::version::PROGRAM_VERSION, 10);  ///< program version text, 10 characters
+  std::string VERSTP = tw::version::stored(tw::version::VERSION_STAMP, 8);    ///< version stamp compared with the restart file, 8 characters
 
   // OPTIONS flags, one word per keyword in the fixed keyword order; 1 when given.
   int32_t OPTFLG[53] = {};

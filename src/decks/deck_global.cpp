@@ -116,12 +116,20 @@ void RDGLOB() {
     fields.keyword = words.keyword;
     tw::card::Card card(line, comma);
     bool bad = false;
+    int bad_value = 0;
     if (comma) {
       // The comma form stores what TXTDBL returns.
       tw::Arr1<std::string> split;
       int ierr = 0;
       SPLCRD(std::string_view(line).substr(0, 132), split, ierr);  // the card is read as 132 columns
-      for (int k = 0; k < 6; ++k) fields.value[k] = tw::TXTDBL(split(k + 2), ierr);
+      for (int k = 0; k < 6; ++k) {
+        fields.value[k] = tw::TXTDBL(split(k + 2), ierr);
+        // A value cut at its 16 characters would be stored wrong: the card is refused.
+        if (!bad && card.overlong(k + 2)) {
+          bad = true;
+          bad_value = k + 1;
+        }
+      }
       if (echo)
         tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.3)",
                        {fields.end, fields.spare, fields.keyword, fields.value[0], fields.value[1], fields.value[2],
@@ -129,6 +137,7 @@ void RDGLOB() {
     } else {
       for (int k = 0; k < 6; ++k) fields.value[k] = card.real(kValue[k], kDeck6Decimals);
       bad = card.bad_field() != 0;
+      bad_value = card.bad_field();
     }
     const int action = tw::deck::lookup_keyword(fields.keyword, kKeys);
     if (action == 0) {
@@ -138,7 +147,7 @@ void RDGLOB() {
       return false;
     }
     if (bad) {
-      tw::deck::report_bad_card(line, card.bad_field());
+      tw::deck::report_bad_card(line, bad_value);
       return true;
     }
     apply_card(action);

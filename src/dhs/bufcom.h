@@ -21,6 +21,23 @@ struct BufCom {
   /// far), 2 found byte-swapped, 1 swap forced by a caller, other negative
   /// values native.
   tw::Arr1<int32_t> ISWFL = tw::Arr1<int32_t>(100, -2);
+
+  // ---- buffer pool, as BUOP01 laid it out ----
+  int32_t NWRP = 0;    ///< block size of the pool in words (NWR at the lay-out)
+  int32_t LNGTBF = 0;  ///< words per buffer: NWRP + 5
+  int32_t NEXT0 = 0;   ///< NEXT at the lay-out: the free chain's links lie at NEXT0, NEXT0 + 1
+  int32_t NB0 = 0;     ///< index B0 of the first buffer (NEXT after the lay-out)
+  int32_t NBMAIN = 0;  ///< buffers in the buffer area, from B0 on
+  int32_t NBEXT = 0;   ///< buffers in the extended area (0 when it is not used)
+  int32_t LENGTP = 0;  ///< words of the buffer area at the lay-out; IO packets lie below it
+  /// The extended buffer area (setting DHSBUF or LENEXT): one owned block,
+  /// addressed as if it lay directly behind the buffer area, so its word 1
+  /// has the buffer-area index LENGT + 1.
+  tw::Arr1<int32_t> IBUFX;
+  bool LEXTRQ = false;  ///< the extended area has been asked for (the first lay-out only)
+  /// Test hook: the extended area comes back at a negative offset, as a
+  /// block placed below the buffer area would.
+  bool LEXTNG = false;
 };
 
 TW_DATA_AREA(BufCom, BUFCOM);

@@ -35,6 +35,17 @@ struct DhpCom {
   /// I/O unit of the library's message log "TAVREK.MLG"; 0 (no log) unless a
   /// caller sets it, and nothing in a run does.
   int32_t LOGUNI = 0;
+
+  // ---- buffer pool ----
+  /// Access counter of the buffer pool: every copy into or out of a buffer
+  /// stores it in the buffer's counter word and then adds 1; 1 when the pool
+  /// is laid out.
+  int32_t IACCL = 1;
+  /// Buffers per file number 1-52 (25 MD-files, 25 save files and the two
+  /// CD-array files), kept for the I/O trace while IPSWMD is not 0: modified
+  /// and clean ones.
+  int32_t NBMOD[52] = {};
+  int32_t NBCLN[52] = {};
 };
 
 TW_DATA_AREA(DhpCom, DHPCOM);

@@ -76,9 +76,13 @@ void error_return(std::string_view routine, int code, int width = 3);
 void trace_line(std::string_view word, std::string_view routine, std::string_view args = {});
 
 /// Word I (1-based, 64-bit) of the buffer area; the area is sized to LENGT
-/// words at its first use.
+/// words at its first use.  Indices beyond it reach the extended area.
 int32_t& buffer_word(int64_t i);
-/// Number of words the buffer area holds (LENGT once in use).
+/// The N words from word I of the buffer area (or of the extended area that
+/// BUOP01 addresses behind it) as one run; a run outside both aborts.
+int32_t* buffer_words(int64_t i, int64_t n);
+/// Number of words the buffer area holds (LENGT once in use); the extended
+/// area, when there is one, follows it.
 int64_t buffer_size();
 /// Clears the buffer area to LENGT words of 0 (no words when LENGT is below 1).
 void clear_buffer_area();
@@ -115,6 +119,10 @@ class MessageBuffer {
 /// The system's text for errno IERRNO placed from column 6 of BUF, cut at
 /// its first NUL.
 void set_errno_text(MessageBuffer& buf, int ierrno);
+
+/// Size of the pool's hashing table for N buffers: the smallest prime above
+/// 3 N + 1, found by trial division (11 for N = 2).
+int64_t hash_table_size(int64_t n);
 
 }  // namespace tw::dhs
 
@@ -219,3 +227,95 @@ int ITPI00(int32_t indu, int32_t* buf);
 int ITPR00(int32_t indu);
 /// Backspaces the sequential file |INDU| by one record; 0 or a negative I/O status.
 int ITPB00(int32_t indu);
+
+// ---- buffer pool -------------------------------------------------------------
+//
+// Files are named to the pool by their chain head X = INDU + 18 (the last
+// word of the entry, which holds the file's high-water mark: one more than
+// the highest 0-based address written through the pool).  Callers give
+// 1-based word addresses.
+
+/// Lays the pool out behind NEXT: the free chain's head H, the hashing table
+/// and as many buffers of NWR + 5 words as leave 199 words free at the top;
+/// the extended area (DHSBUF, or LENEXT words) adds its buffers.  Afterwards
+/// NEXT is the first buffer B0 and NBUF the number of buffers.  Reports
+/// through IERR (-5 for fewer than 3 buffers).
+void BUOP01();
+/// Reads NW words from the 1-based address IP of MD-file X into BUF.
+/// Returns NW, or the negative code also left in IERR (-20 a read ending
+/// more than one word beyond the high-water mark, -3 a block read failed,
+/// -4 a bad argument, -6 no buffer, -7 disk full, -9 a negative high-water
+/// mark); IP returns the address after the last word moved.
+int IBRD02(int32_t x, int32_t nw, int32_t* buf, int32_t& ip);
+/// Writes NW words of BUF at the 1-based address IP of MD-file X, raising the
+/// high-water mark; results as IBRD02 (-4 also for a write beyond the file's
+/// largest length).
+int IBWT02(int32_t x, int32_t nw, int32_t* buf, int32_t& ip);
+/// The buffered blocks of chain X in the N words from the 0-based address A:
+/// the buffer holding A (N := 0, the buffer becomes the most recently used),
+/// else minus the buffer of the first later buffered block (N := its distance
+/// from A), else 0.  IOPT is not used.
+int32_t IBTS02(int32_t x, int32_t a, int32_t iopt, int32_t& n);
+/// A buffer for chain X, linked at its most recently used end, free and
+/// unhashed: the buffer IBUF when above 0, else the next free one, else the
+/// least recently used first buffer of the chains (B0 unless another is
+/// strictly older); a modified block is written back first.  Negative on a
+/// failure (-255 an inconsistent hashing table).  LAD and IDUM are not used.
+int32_t IBGT02(int32_t x, int32_t lad, int32_t ibuf, int32_t idum);
+/// An IO packet for chain X: a copy of the file's entry taken from the
+/// reserve above the last buffer and linked into the chain; its index X',
+/// or -6 (and IERR -6) when the reserve is full.
+int32_t BFSL02(int32_t x);
+/// Brings MD-file N (bit 30 ignored) up to date on disk: the high-water mark
+/// into its "SCRATCH" record, every modified buffer written, the file
+/// committed, then the same for the file that continues it.  Reports through
+/// IERR.
+void FLSH02(int32_t n);
+/// Prints the statistics of the hashing table and checks every chain against
+/// it, mending entries that lost their index; IERR -255, -204 or -211 on an
+/// inconsistency.
+void HCHK02(int32_t ifile);
+/// Moves N from the buffer counter of owner code IFROM to that of ITO (+X
+/// modified, -X clean, 0 none).
+void BCNT02(int32_t ifrom, int32_t ito, int32_t n);
+/// Copies N words from FROM to TO (source first); nothing for N of 0 or less.
+void WCPY00(const int32_t* from, int32_t* to, int32_t n);
+
+// ---- CD-arrays ----------------------------------------------------------------
+//
+// CD-arrays 1 .. NCDA, word positions from 1, stored in blocks of NWR words
+// (NWR - 3 data words each) on the Master-file and the CD-file.
+
+/// Opens the CD storage behind the MD-file and save-file entries: MCDFU(1)
+/// and MCDFU(2) the units of the Master-file and the CD-file (either 0: no
+/// storage, NEXT only advances past the room of its entries).  A negative
+/// NCDA re-opens (the directories on the files are kept) and is returned
+/// positive.  Reports through IERR.
+void CDOP00(int32_t& ncda, int32_t nwr, std::span<const int32_t> mcdfu);
+/// Reads NW words of CD-array IA from position IP into ARRAY; IP advances.
+/// A read ending beyond the array's high-water mark is refused, unless the
+/// transfer before it was a write.
+void NCDR01(int32_t ia, int32_t& ip, int32_t nw, int32_t* array);
+/// Writes NW words of ARRAY into CD-array IA from position IP, raising its
+/// high-water mark; IP advances.
+void NCDW01(int32_t ia, int32_t& ip, int32_t nw, int32_t* array);
+/// The word at position IP of CD-array IA; 0 after a failure.
+int32_t ICDR00(int32_t ia, int32_t ip);
+/// Fills NW words of CD-array IARR from position IP with ICD; IP advances.
+void CDAC01(int32_t iarr, int32_t& ip, int32_t nw, int32_t icd);
+/// Allocates NW words of CD-array IARR from its first free element (held in
+/// CD-array 10) and returns their position; NW 0 returns the first free
+/// element unchanged.  0 after a failure or the warning of a pointer not
+/// above 0 (IERR 2).
+int32_t IACD03(int32_t iarr, int32_t nw);
+/// Gives the area IP .. IP + NW - 1 of CD-array IARR back: only the last
+/// area handed out moves the first free element back.
+void RECD03(int32_t iarr, int32_t ip, int32_t nw);
+/// Words still free in CD-array IA from position IP on: those left in the
+/// blocks that hold its data, and NWR - 3 for each whole block still free on
+/// the CD-file.
+int32_t CDSP01(int32_t ia, int32_t ip);
+/// Brings the block of CD-array IA holding position JJ into a buffer (made,
+/// zero-filled, when it does not exist yet); returns the buffer index, also
+/// in INDI, or -4 when no block can be placed and -1 after another failure.
+int IWRB01(int32_t ia, int32_t jj, int32_t& indi);

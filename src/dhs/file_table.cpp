@@ -27,7 +27,22 @@ tw::Arr1<int32_t>& area() {
 
 }  // namespace
 
-int32_t& buffer_word(int64_t i) { return area()(i); }
+int32_t& buffer_word(int64_t i) {
+  tw::Arr1<int32_t>& a = area();
+  // The extended buffer area is addressed as if it lay directly behind the buffer area.
+  if (i > a.size() && BUFCOM.IBUFX.size() > 0) return BUFCOM.IBUFX(i - a.size());
+  return a(i);
+}
+
+int32_t* buffer_words(int64_t i, int64_t n) {
+  tw::Arr1<int32_t>& a = area();
+  const int64_t size = a.size();
+  tw::Arr1<int32_t>& x = BUFCOM.IBUFX;
+  // A run of words never straddles the two blocks; a run outside both is a fault.
+  if (n >= 0 && i >= 1 && i + n - 1 <= size) return a.data() + (i - 1);
+  if (n >= 0 && i > size && i - size + n - 1 <= x.size()) return x.data() + (i - size - 1);
+  tw::index_fault("buffer area", static_cast<std::ptrdiff_t>(i), 1, static_cast<std::ptrdiff_t>(size + x.size()));
+}
 
 int64_t buffer_size() { return area().size(); }
 

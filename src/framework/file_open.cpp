@@ -9,9 +9,27 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
+#include "common/area.h"
+#include "common/unitcom.h"
 #include "framework/units.h"
 #include "shell/host.h"
+
+namespace {
+
+/// What OPNFIL keeps between calls.
+struct FileOpenState {
+  bool input_known = false;  ///< the card input has been recorded
+  dev_t input_dev = 0;       ///< its device
+  ino_t input_ino = 0;       ///< its inode
+  std::string input_path;    ///< its resolved path
+  std::string tmp_prefix;    ///< TMPNAM's text, made at its first call (empty before)
+};
+
+TW_DATA_AREA(FileOpenState, FOPNST);
+
+}  // namespace
 
 namespace tw {
 namespace {
@@ -139,6 +157,40 @@ bool exists(const std::string& path, int& err) {
   return false;
 }
 
+/// PATH made absolute with its folder resolved (the file itself need not exist).
+std::string resolved(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(path, ec);
+  if (ec) return path;
+  const std::filesystem::path dir = std::filesystem::weakly_canonical(p.parent_path(), ec);
+  if (ec) return p.lexically_normal().string();
+  return (dir / p.filename()).lexically_normal().string();
+}
+
+/// An existing file that is no regular file (a device, a FIFO): written in place, never backed up.
+bool is_special(const std::string& path) {
+  struct stat sb {};
+  return ::stat(path.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode);
+}
+
+/// The refusal of an open for writing on the card input: on the message log and standard error.
+void report_input_refused(const std::string& path) {
+  const std::string text = "**** ERROR: " + path + " is the input file; it is not opened for output. ****";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  if (units::is_open(UNITCOM.NLOG)) units::write_line(UNITCOM.NLOG, " " + text);
+}
+
+/// Keeps an existing regular file PATH as PATH.bak; 0 or the status of the failure.
+int keep_backup(const std::string& path) {
+  if (is_special(path)) return 0;
+  int err = 0;
+  const int rs = detail::rename_replacing(path, path + ".bak", err);
+  if (rs == -2) return 43;  // FILE NAME SPECIFICATION ERROR
+  if (rs == -1) return units::status_from_errno(err, units::IOS_OPEN_FAILURE);
+  return 0;
+}
+
 }  // namespace
 
 namespace detail {
@@ -187,6 +239,7 @@ void OPNFIL(int iunit, std::string_view dir, std::string_view name, std::string_
   mode.formatted = f.formatted;
   mode.record_length = f.record_length;
   bool backup = false;
+  bool writes = false;  // the open may write or create the file
   if (st == "OLD") {
     mode.disposition = D::Old;
   } else if (st == "READ") {
@@ -195,17 +248,18 @@ void OPNFIL(int iunit, std::string_view dir, std::string_view name, std::string_
     mode.disposition = D::Append;
   } else if (st == "NEW") {
     mode.disposition = D::New;
-    backup = true;
+    backup = writes = true;
   } else if (st == "PRINT") {
     mode.disposition = D::New;
     mode.formatted = true;
     mode.carriage_control = true;
-    backup = true;
+    backup = writes = true;
   } else if (st == "SCRATCH") {
     mode.disposition = D::Scratch;
     path.clear();
   } else if (st == "UNKNOWN") {
     mode.disposition = D::Unknown;
+    writes = true;
   } else {
     // An unknown status word opens nothing and says so.
     iostat = IOS_BAD_KEYWORD;
@@ -216,21 +270,49 @@ void OPNFIL(int iunit, std::string_view dir, std::string_view name, std::string_
     return;
   }
 
+  if (writes && !path.empty() && is_card_input(path)) {
+    report_input_refused(path);
+    iostat = IOS_SAME_AS_INPUT;
+    return;
+  }
   if (backup && !path.empty()) {
     // Keep the previous version under NAME.bak; when that cannot be done the
     // open fails rather than truncate the only copy.
-    int err = 0;
-    int rs = detail::rename_replacing(path, path + ".bak", err);
-    if (rs == -2) {
-      iostat = 43;  // FILE NAME SPECIFICATION ERROR
-      return;
-    }
-    if (rs == -1) {
-      iostat = units::status_from_errno(err, units::IOS_OPEN_FAILURE);
+    if (const int bs = keep_backup(path); bs != 0) {
+      iostat = bs;
       return;
     }
   }
   iostat = units::open(iunit, path, mode);
+}
+
+void protect_input_file(const std::string& path) {
+  struct stat sb {};
+  if (::stat(path.c_str(), &sb) != 0) return;
+  FOPNST.input_known = true;
+  FOPNST.input_dev = sb.st_dev;
+  FOPNST.input_ino = sb.st_ino;
+  FOPNST.input_path = resolved(path);
+}
+
+bool is_card_input(const std::string& path) {
+  if (!FOPNST.input_known || path.empty()) return false;
+  struct stat sb {};
+  if (::stat(path.c_str(), &sb) == 0) return sb.st_dev == FOPNST.input_dev && sb.st_ino == FOPNST.input_ino;
+  return resolved(path) == FOPNST.input_path;
+}
+
+int prepare_new_file(const std::string& path, bool& in_place) {
+  in_place = false;
+  if (is_card_input(path)) {
+    report_input_refused(path);
+    return IOS_SAME_AS_INPUT;
+  }
+  if (is_special(path)) {
+    in_place = true;
+    return 0;
+  }
+  return keep_backup(path);
 }
 
 void OPNSTS(int iunit, std::string_view dir, std::string_view name, std::string_view ext, std::string_view status,
@@ -273,12 +355,12 @@ void TMPNAM(std::string& name) {
   // Built once per run: TMPDIR with a directory separator, the user name
   // (20 characters, "TMP" when blank), and the last four digits of the
   // process id.
-  static const std::string prefix = [] {
+  if (FOPNST.tmp_prefix.empty()) {
     int32_t pid = 0;
     GetProcessIdValue(pid);
-    return detail::temporary_name(host::env_text("TMPDIR"), host::user_name(), pid);
-  }();
-  fill(name, prefix);
+    FOPNST.tmp_prefix = detail::temporary_name(host::env_text("TMPDIR"), host::user_name(), pid);
+  }
+  fill(name, FOPNST.tmp_prefix);
 }
 
 void IOSTXT(int ios, std::string& text) {

@@ -6,6 +6,15 @@
 // version of a file it creates under the name followed by ".bak" and returns
 // the run-time I/O status (0 success, the IOSTXT numbering otherwise).
 //
+// What the user owns is never lost by an open:
+//  - once the run's card input is known (protect_input_file), no open that
+//    may write a file ("NEW", "PRINT", "UNKNOWN", and the VTF writer's files)
+//    is made on the same file, under whatever name: it is refused with a line
+//    on the message log and standard error and the status IOS_SAME_AS_INPUT,
+//    and nothing is renamed or truncated;
+//  - only a regular file is moved to ".bak": a device or a FIFO (/dev/null)
+//    is opened in place.
+//
 // Input texts are blank-padded (trailing blanks and NULs ignored); output
 // texts are std::string whose size() is the declared length, written
 // blank-filled and cut, never resized.
@@ -20,6 +29,9 @@ namespace tw {
 /// Status of an OPNFIL with a STATUS or FORM word it does not know: nothing
 /// is opened ("KEYWORD VALUE ERROR IN OPEN STATEMENT").
 constexpr int IOS_BAD_KEYWORD = 45;
+/// Status of an open refused because the file is the run's card input
+/// ("DUPLICATE FILE SPECIFICATIONS").
+constexpr int IOS_SAME_AS_INPUT = 21;
 
 /// Opens IUNIT as a sequential file.
 ///  STATUS "OLD" existing file; "READ" existing file, read only; "APPEND"
@@ -56,6 +68,19 @@ void TMPNAM(std::string& name);
 void IOSTXT(int ios, std::string& text);
 /// Hook called before each work-file open; does nothing.
 void OPNHOK();
+
+/// Records PATH, just opened, as the run's card input, which no later open
+/// for writing may name.
+void protect_input_file(const std::string& path);
+/// True when PATH names the recorded card input: the same device and inode,
+/// or, for a path that does not exist, the same resolved path.
+bool is_card_input(const std::string& path);
+/// Makes ready the creation of PATH by a writer of its own (the binary VTF
+/// file): refuses the card input as OPNFIL does, keeps an existing regular
+/// file as ".bak".  Returns 0 or the status of the refusal or of the failed
+/// move; IN_PLACE is true for an existing device or FIFO, which the writer
+/// opens without truncating.
+int prepare_new_file(const std::string& path, bool& in_place);
 
 namespace detail {
 /// RENFIL on trimmed names, with the system error number of a failure.

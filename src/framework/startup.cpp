@@ -81,6 +81,8 @@ void OPNMLG(std::string_view prog, int logunit) {
     OPNPRT(logunit, "", name, "", "NEW", ios);
     if (ios != 0) open_failure(name, ios);
   }
+  // Every message reaches the file at once: a run killed mid-way keeps them.
+  units::set_flush_each_record(logunit);
 }
 
 void OPNINM(std::string_view prog, int inunit) {

@@ -5,7 +5,8 @@
 // message log "<PROG>.MLG" (an earlier log kept as ".bak"), the optional
 // framework input file named by the setting "INPNAME", the banner and the
 // installation name.  A log or input file that cannot be opened ends the run
-// with status 1.
+// with status 1.  The log writes every record through to its file at once,
+// so that a run killed mid-way keeps every message written so far.
 #pragma once
 
 #include <string>

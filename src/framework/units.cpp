@@ -10,6 +10,9 @@
 // A scratch file is created with mkstemp and unlinked at once: only the open
 // descriptor keeps it alive, so it is gone at close and at any end of the
 // process, including a crash.
+//
+// A file that is no regular file (a device, a FIFO) has no end to cut and no
+// position to seek: it is always "at its end" and written as it comes.
 #include "framework/units.h"
 
 #include <fcntl.h>
@@ -24,17 +27,26 @@
 #include <cstring>
 #include <map>
 
+#include "common/unitcom.h"
+#include "framework/file_open.h"
+
 namespace tw::units {
 namespace {
 
 enum class LastOp { None, Read, Write };
 
+int status_of_errno(int err, int fallback);
+
 struct Unit {
   std::FILE* fp = nullptr;
+  int number = 0;    ///< the unit number, for the reports
   std::string path;  ///< as given to open(); empty for a scratch unit
   OpenMode mode;
   bool read_only = false;
   bool at_end = false;
+  bool special = false;     ///< not a regular file: never truncated nor positioned
+  bool flush_each = false;  ///< every record goes through to the file at once
+  bool failed = false;      ///< a write, flush or close has failed and was reported
   LastOp last_op = LastOp::None;
 };
 
@@ -58,6 +70,29 @@ Unit* find(int unit) {
   auto& m = table().units;
   auto it = m.find(unit);
   return it == m.end() ? nullptr : &it->second;
+}
+
+// The first failure to write a unit: one line on standard error and on the
+// message log (unless that is the unit that failed), and one error counted.
+// Later failures of the same unit say nothing more.
+void report_failure(Unit& u, int status) {
+  if (u.failed) return;
+  u.failed = true;
+  const std::string name = u.path.empty() ? "scratch unit " + std::to_string(u.number) : u.path;
+  const std::string text = write_failure_text(name, status);
+  std::fprintf(stderr, "**** ERROR: %s\n", text.c_str());
+  std::fflush(stderr);
+  ++UNITCOM.NERR;
+  const int log = UNITCOM.NLOG;
+  if (log == u.number) return;
+  if (const Unit* l = find(log); l != nullptr && !l->failed && l->mode.formatted) write_line(log, " **** ERROR: " + text);
+}
+
+// Status of a failed stream operation, reported for the unit.
+int failure(Unit& u, int fallback) {
+  const int st = status_of_errno(errno, fallback);
+  report_failure(u, st);
+  return st;
 }
 
 /// The run-time status of a failed system call, in the numbering IOSTXT knows.
@@ -98,21 +133,23 @@ bool valid_unit_number(int unit) { return unit >= 0; }
 // before a write not at the end of the file, cuts off what follows.
 int prepare_write(Unit& u) {
   if (u.read_only) return IOS_READONLY;
-  if (!u.at_end) {
-    if (std::fflush(u.fp) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
+  if (u.special) {
+    // A device or FIFO: nothing to cut, nowhere to seek.
+  } else if (!u.at_end) {
+    if (std::fflush(u.fp) != 0) return failure(u, IOS_WRITE_ERROR);
     off_t pos = ftello(u.fp);
     if (pos < 0 || ftruncate(fileno(u.fp), pos) != 0 || fseeko(u.fp, pos, SEEK_SET) != 0)
-      return status_of_errno(errno, IOS_WRITE_ERROR);
+      return failure(u, IOS_WRITE_ERROR);
     u.at_end = true;
   } else if (u.last_op == LastOp::Read) {
-    if (fseeko(u.fp, 0, SEEK_CUR) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
+    if (fseeko(u.fp, 0, SEEK_CUR) != 0) return failure(u, IOS_WRITE_ERROR);
   }
   u.last_op = LastOp::Write;
   return 0;
 }
 
 int prepare_read(Unit& u) {
-  if (u.last_op == LastOp::Write) {
+  if (u.last_op == LastOp::Write && !u.special) {
     if (fseeko(u.fp, 0, SEEK_CUR) != 0) return status_of_errno(errno, IOS_READ_ERROR);
   }
   u.last_op = LastOp::Read;
@@ -120,8 +157,38 @@ int prepare_read(Unit& u) {
 }
 
 int put_bytes(Unit& u, const void* p, std::size_t n) {
-  if (n != 0 && std::fwrite(p, 1, n, u.fp) != n) return status_of_errno(errno, IOS_WRITE_ERROR);
+  if (n != 0 && std::fwrite(p, 1, n, u.fp) != n) return failure(u, IOS_WRITE_ERROR);
   return 0;
+}
+
+// The end of one record: through to the file at once when the unit asks for it.
+int end_record(Unit& u) {
+  if (u.flush_each && std::fflush(u.fp) != 0) return failure(u, IOS_WRITE_ERROR);
+  return 0;
+}
+
+// Flushes U, reporting a failure.
+int flush_unit(Unit& u) {
+  if (std::fflush(u.fp) != 0) return failure(u, IOS_WRITE_ERROR);
+  return 0;
+}
+
+// Closes U's stream, reporting a failure (its buffer may still fail to go out).
+int close_stream(Unit& u) {
+  const int rc = std::fclose(u.fp);
+  u.fp = nullptr;
+  if (rc != 0) return failure(u, 28 /* CLOSE ERROR */);
+  return 0;
+}
+
+// Bytes of the file after the current position; -1 when that cannot be known
+// (not a regular file).
+off_t bytes_left(const Unit& u) {
+  if (u.special) return -1;
+  struct stat sb {};
+  const off_t pos = ftello(u.fp);
+  if (pos < 0 || fstat(fileno(u.fp), &sb) != 0) return -1;
+  return sb.st_size - pos;
 }
 
 void put_marker(unsigned char* out, int32_t v) {
@@ -253,7 +320,13 @@ int open(int unit, const std::string& path, const OpenMode& mode) {
         }
         break;
       case D::New:
-        fp = std::fopen(path.c_str(), "w+b");
+        if (exists && !S_ISREG(sb.st_mode)) {
+          // A device or FIFO is written in place, never created anew.
+          fp = std::fopen(path.c_str(), "r+b");
+          if (!fp && (errno == EACCES || errno == EROFS)) fp = std::fopen(path.c_str(), "ab");
+        } else {
+          fp = std::fopen(path.c_str(), "w+b");
+        }
         u.at_end = true;
         break;
       case D::Unknown:
@@ -282,12 +355,16 @@ int open(int unit, const std::string& path, const OpenMode& mode) {
     }
     u.path = path;
   }
-  // An empty existing file is at its end as well.
-  if (!u.at_end) {
+  // An empty existing file is at its end as well, and so is a device or FIFO.
+  {
     struct stat sb {};
-    if (fstat(fileno(fp), &sb) == 0 && sb.st_size == 0) u.at_end = true;
+    if (fstat(fileno(fp), &sb) == 0) {
+      u.special = !S_ISREG(sb.st_mode);
+      if (sb.st_size == 0 || u.special) u.at_end = true;
+    }
   }
   u.fp = fp;
+  u.number = unit;
   table().units[unit] = std::move(u);
   return 0;
 }
@@ -296,7 +373,7 @@ int close(int unit) {
   auto& m = table().units;
   auto it = m.find(unit);
   if (it == m.end()) return 0;
-  int st = std::fclose(it->second.fp) == 0 ? 0 : status_of_errno(errno, 28 /* CLOSE ERROR */);
+  const int st = close_stream(it->second);
   m.erase(it);
   return st;
 }
@@ -312,19 +389,41 @@ int close_delete(int unit) {
 
 void close_all() {
   auto& m = table().units;
-  for (auto& [n, u] : m) std::fclose(u.fp);
+  // Everything is flushed before anything is closed, and the message log is
+  // closed last, so that a failure of any other file can still be logged.
+  flush_all();
+  const int log = UNITCOM.NLOG;
+  for (auto& [n, u] : m)
+    if (n != log) close_stream(u);
+  if (Unit* l = find(log)) close_stream(*l);
   m.clear();
 }
 
 void flush_all() {
-  for (auto& [n, u] : table().units) std::fflush(u.fp);
+  for (auto& [n, u] : table().units) flush_unit(u);
 }
 
 int flush(int unit) {
   Unit* u = find(unit);
   if (!u) return IOS_INVALID_UNIT;
-  if (std::fflush(u->fp) != 0) return status_of_errno(errno, IOS_WRITE_ERROR);
-  return 0;
+  return flush_unit(*u);
+}
+
+void set_flush_each_record(int unit) {
+  if (Unit* u = find(unit)) u->flush_each = true;
+}
+
+bool write_failed(int unit) {
+  const Unit* u = find(unit);
+  return u && u->failed;
+}
+
+std::string write_failure_text(const std::string& name, int status) {
+  std::string reason(72, ' ');
+  IOSTXT(status, reason);
+  const std::size_t b = reason.find_first_not_of(' ');
+  const std::size_t e = reason.find_last_not_of(' ');
+  return "Write failed on file " + name + " (" + (b == std::string::npos ? std::to_string(status) : reason.substr(b, e - b + 1)) + ")";
 }
 
 bool is_open(int unit) { return find(unit) != nullptr; }
@@ -348,7 +447,7 @@ int rewind(int unit) {
   if (fseeko(u->fp, 0, SEEK_SET) != 0) return status_of_errno(errno, IOS_READ_ERROR);
   std::clearerr(u->fp);
   struct stat sb {};
-  u->at_end = fstat(fileno(u->fp), &sb) == 0 && sb.st_size == 0;
+  u->at_end = u->special || (fstat(fileno(u->fp), &sb) == 0 && sb.st_size == 0);
   u->last_op = LastOp::None;
   return 0;
 }
@@ -391,21 +490,42 @@ int backspace(int unit) {
 // Formatted records.
 
 int read_line(int unit, std::string& line, std::size_t width) {
+  bool more = false;
+  return read_line(unit, line, width, more);
+}
+
+int read_line(int unit, std::string& line, std::size_t width, bool& more) {
+  more = false;
   Unit* u = find(unit);
   if (!u) return IOS_INVALID_UNIT;
   if (!u->mode.formatted) return IOS_MIXED_ACCESS;
   if (int st = prepare_read(*u); st != 0) return st;
+  // The line is read to its end whatever its length, but only its first KEEP
+  // characters are stored; of the rest only whether it holds any text.
+  const std::size_t keep = width != 0 ? width : MAX_LINE;
   std::string s;
+  s.reserve(std::min<std::size_t>(keep, 256));
   int c;
   bool any = false;
-  while ((c = std::getc(u->fp)) != EOF) {
+  bool longer = false;      // the line went on past KEEP characters
+  bool pending_cr = false;  // a carriage return past KEEP: text unless the line ends after it
+  std::FILE* fp = u->fp;
+  while ((c = getc_unlocked(fp)) != EOF) {
     any = true;
     if (c == '\n') break;
-    s.push_back(static_cast<char>(c));
+    if (s.size() < keep) {
+      s.push_back(static_cast<char>(c));
+      continue;
+    }
+    longer = true;
+    if (pending_cr) more = true;
+    pending_cr = c == '\r';
+    if (c != ' ' && c != '\t' && c != '\r') more = true;
   }
-  if (std::ferror(u->fp)) return IOS_READ_ERROR;
+  if (std::ferror(fp)) return IOS_READ_ERROR;
   if (!any) return IOS_EOF;
-  if (!s.empty() && s.back() == '\r') s.pop_back();
+  // The carriage return of a CRLF line end is no part of the record.
+  if (!longer && !s.empty() && s.back() == '\r') s.pop_back();
   if (width != 0) s.resize(width, ' ');
   line = std::move(s);
   return 0;
@@ -427,7 +547,8 @@ int write_line(int unit, std::string_view line) {
   }
   out.append(line);
   out.push_back('\n');
-  return put_bytes(*u, out.data(), out.size());
+  if (int st = put_bytes(*u, out.data(), out.size()); st != 0) return st;
+  return end_record(*u);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,7 +565,8 @@ int write_record(int unit, const RecordWriter& rec) {
   put_marker(m, static_cast<int32_t>(d.size()));
   if (int st = put_bytes(*u, m, 4); st != 0) return st;
   if (int st = put_bytes(*u, d.data(), d.size()); st != 0) return st;
-  return put_bytes(*u, m, 4);
+  if (int st = put_bytes(*u, m, 4); st != 0) return st;
+  return end_record(*u);
 }
 
 int read_record(int unit, RecordReader& rec) {
@@ -467,9 +589,19 @@ int read_record(int unit, RecordReader& rec) {
     int32_t head = get_marker(m);
     bool more = head < 0;
     uint32_t len = more ? static_cast<uint32_t>(-static_cast<int64_t>(head)) : static_cast<uint32_t>(head);
-    std::size_t old = buf.size();
-    buf.resize(old + len);
-    if (len && std::fread(buf.data() + old, 1, len, u->fp) != len) return short_read_status(u->fp);
+    // A length marker that claims more than the file still holds is damage:
+    // the record is refused before any room is made for it.
+    const off_t left = bytes_left(*u);
+    if (left >= 0 && static_cast<uint64_t>(len) + 4 > static_cast<uint64_t>(left)) return IOS_BAD_RECORD_STRUCTURE;
+    // Where the size cannot be known (a FIFO) the room grows with what arrives.
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    for (std::size_t got_now = 0; got_now < len;) {
+      const std::size_t n = std::min<std::size_t>(kPiece, len - got_now);
+      const std::size_t old = buf.size();
+      buf.resize(old + n);
+      if (std::fread(buf.data() + old, 1, n, u->fp) != n) return short_read_status(u->fp);
+      got_now += n;
+    }
     if (std::fread(m, 1, 4, u->fp) != 4) return short_read_status(u->fp);
     int32_t tail = get_marker(m);
     if (static_cast<uint32_t>(tail < 0 ? -static_cast<int64_t>(tail) : tail) != len) return IOS_BAD_RECORD_STRUCTURE;

@@ -18,7 +18,16 @@
 //  - a unit opened with carriage control ("PRINT" files) takes the first
 //    character of each formatted record as control and does not store it:
 //    "1" writes a form feed first, "0" an empty line first, anything else
-//    (blank, "+") a plain line.  An empty record is a plain empty line.
+//    (blank, "+") a plain line.  An empty record is a plain empty line;
+//  - a file that is not a regular file (a device such as /dev/null, a FIFO)
+//    is written in place: never truncated, never positioned;
+//  - reads are bounded: a formatted record keeps at most the width asked for
+//    (MAX_LINE without one) whatever the length of its line, and an
+//    unformatted record is never given more room than the file has bytes;
+//  - the first failed write, flush or close of a unit is reported once, on
+//    standard error and on the message log (unit NLOG of UNITCOM) while that
+//    can be written, and counted as an error (NERR), so that a full disk
+//    never passes for a good run.
 //
 // Status values follow the run-time library numbering that IOSTXT knows:
 // 0 success, IOS_EOF at the end of a file, positive codes for failures.
@@ -42,6 +51,10 @@ constexpr int IOS_READ_ERROR = 39;
 constexpr int IOS_READONLY = 47;
 constexpr int IOS_MIXED_ACCESS = 31;   ///< formatted operation on an unformatted unit or back
 constexpr int IOS_BAD_RECORD_STRUCTURE = 605;  ///< unformatted file cut short or with unequal length markers
+
+/// The most characters a formatted read keeps of one record when no width is
+/// given; the rest of a longer line is read over, never stored.
+constexpr std::size_t MAX_LINE = 4096;
 
 /// The status of a failed system call with error number ERR in the numbering
 /// above (ENOENT 29, EACCES 600, EEXIST 601, EMFILE 603, EROFS 607, ENOSPC 608,
@@ -70,11 +83,18 @@ int open(int unit, const std::string& path, const OpenMode& mode);
 int close(int unit);
 /// Closes UNIT and deletes its file.
 int close_delete(int unit);
-/// Flushes and closes every open unit (the end of a run).
+/// Flushes and closes every open unit (the end of a run); a failure is reported as for a write.
 void close_all();
 void flush_all();
-/// Flushes UNIT; returns 0 or the failure's status.
+/// Flushes UNIT; returns 0 or the failure's status (reported as for a write).
 int flush(int unit);
+/// Makes UNIT write every record through to its file at once (the message
+/// log, so that a run killed mid-way leaves every message written so far).
+void set_flush_each_record(int unit);
+/// True once a write, flush or close of UNIT has failed (reported already).
+bool write_failed(int unit);
+/// The text of a write-failure report: "Write failed on file NAME: REASON".
+std::string write_failure_text(const std::string& name, int status);
 
 bool is_open(int unit);
 bool is_formatted(int unit);
@@ -87,8 +107,12 @@ int rewind(int unit);
 int backspace(int unit);
 
 /// Reads the next formatted record into LINE, blank-filled or cut to WIDTH
-/// characters (WIDTH 0: the line as it stands).  Returns 0, IOS_EOF or an error.
+/// characters (WIDTH 0: the line as it stands, at most MAX_LINE characters).
+/// Returns 0, IOS_EOF or an error.
 int read_line(int unit, std::string& line, std::size_t width = 132);
+/// As read_line; MORE tells whether the line went on past the characters kept
+/// with anything but blanks and tabs (a final carriage return is no text).
+int read_line(int unit, std::string& line, std::size_t width, bool& more);
 /// Writes one formatted record (on a carriage-control unit the first
 /// character is control).
 int write_line(int unit, std::string_view line);

@@ -42,16 +42,14 @@ int field_int(const std::string& field) {
   return tw::TXTINT(field, ierr);  // a conversion failure is not reported; its value is kept
 }
 
-/// The card image is the first 132 columns of its line.  Text beyond them is
-/// not read; a line that has any is named in a warning, so that a value cut
-/// off at column 132 is not taken silently.
-void cut_long_card(std::string& card, int number) {
-  if (card.find_first_not_of(" \t", CARD_WIDTH) != std::string::npos && card.size() > CARD_WIDTH) {
-    tw::fmt::print(UNITCOM.NPRT, "(/' **** WARNING - CARD',I6,' IS LONGER THAN ',I3,' COLUMNS - THE REST OF IT IS IGNORED')",
-                   {number, CARD_WIDTH});
-    ++WRNCOM.NWARN;
-  }
-  card.resize(CARD_WIDTH, ' ');
+/// The card image is the first 132 columns of its line, however long the
+/// line is (the rest is read over, never stored).  A line with text beyond
+/// them is named in a warning, so that a value cut off at column 132 is not
+/// taken silently.
+void warn_long_card(int number) {
+  tw::fmt::print(UNITCOM.NPRT, "(/' **** WARNING - CARD',I6,' IS LONGER THAN ',I3,' COLUMNS - THE REST OF IT IS IGNORED')",
+                 {number, CARD_WIDTH});
+  ++WRNCOM.NWARN;
 }
 
 void restart_level(int level) {
@@ -129,9 +127,10 @@ void RDCTRL() {
   int nopt = 0, iopend = 0;
   bool have_title = false;
   std::string card;
-  while (tw::units::read_line(ncard, card, 0) == 0) {
+  bool longer = false;
+  while (tw::units::read_line(ncard, card, CARD_WIDTH, longer) == 0) {
     ++CRDCOM.NCRD;
-    cut_long_card(card, CRDCOM.NCRD);
+    if (longer) warn_long_card(CRDCOM.NCRD);
     int code = tw::cards::control_code(card);
     int cls = tw::cards::CLASS_CONTROL;
     if (code == 0 && card.find_first_not_of(' ') == std::string::npos) code = CODE_COMMENT;

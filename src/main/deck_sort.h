@@ -32,12 +32,20 @@ struct DeckDef {
 /// The decks in sorted-card order, deck index d at [d - 1].
 extern const std::array<DeckDef, 30> DCKTAB;
 
+/// What a card of a keyword row is to the sorter.
+enum class RowKind {
+  Ordinary,      ///< its row's deck, stage and filter
+  GroupHeading,  ///< as Ordinary, and the start of a group whose values the members take
+  GroupMember,   ///< the values of the last group heading (its row's own before any)
+  Continuation,  ///< belongs to the deck of the card before it
+};
+
 /// One row of the card-keyword table CRDKEY.
 struct CardKeyRow {
   std::vector<std::string_view> keys;  ///< card keywords of the row
   int deck;                            ///< deck index 1..30, 0 for a continuation row
   int stage;                           ///< input stage: a stage not above the restart level is a previous stage
-  int kind;                            ///< 0 ordinary, 1 group heading, 2 member of the group, 3 continuation
+  RowKind kind;
   std::array<int, 4> filter;           ///< accepted (1) or unrelated (0) for LAUNCH, FLOAT, TRELM, TRELM with FLTE
 };
 /// The card-keyword table, row r at [r - 1].

@@ -8,6 +8,7 @@
 #include "common/runcom.h"
 #include "common/stncom.h"
 #include "common/timcom.h"
+#include "common/version.h"
 #include "common/unitcom.h"
 #include "framework/banner.h"
 #include "framework/fortran_format.h"
@@ -16,13 +17,9 @@
 #include "framework/units.h"
 #include "main/job_card.h"
 
-#ifndef TW_RELEASE_DATE
-#define TW_RELEASE_DATE "01-JAN-2000"
-#endif
-
 namespace tw {
 
-std::string release_date() { return padded(TW_RELEASE_DATE, 11); }
+std::string release_date() { return padded(version::RELEASE_DATE, 11); }
 
 }  // namespace tw
 
@@ -30,7 +27,7 @@ void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::stri
             std::string& rdate) {
   prog = tw::padded("TIDEWRIGHT", prog.size());
   title = tw::padded("Launching, Upending and Hydrostatic Analysis of Jackets", title.size());
-  versn = tw::padded("8.2-00", versn.size());
+  versn = tw::padded(tw::version::PROGRAM_VERSION, versn.size());
   x1 = std::string(x1.size(), ' ');
   x2 = std::string(x2.size(), ' ');
   rdate = tw::padded(tw::release_date(), rdate.size());

@@ -4,7 +4,7 @@
 #include <string>
 
 /// The identification texts (each filled to its own size): program name, title,
-/// version, two spare texts and the release date DD-MON-YYYY of the build.
+/// version, two spare texts and the release date DD-MON-YYYY of the version.
 void PRGIDT(std::string& prog, std::string& title, std::string& versn, std::string& x1, std::string& x2,
             std::string& rdate);
 /// Starts a new page of the print file: a form feed and the page header, then an empty
@@ -18,7 +18,7 @@ void PRLSUM();
 
 namespace tw {
 
-/// The release date of the build, DD-MON-YYYY.
+/// The release date of the version, DD-MON-YYYY.
 std::string release_date();
 
 }  // namespace tw

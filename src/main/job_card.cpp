@@ -11,6 +11,7 @@
 #include "common/nodcom.h"
 #include "common/phycom.h"
 #include "common/runcom.h"
+#include "common/version.h"
 #include "common/sizcom.h"
 #include "common/unitcom.h"
 #include "common/wavcom.h"
@@ -226,7 +227,7 @@ void RDJOB(int iunit) {
     const bool comma = card.substr(0, 50).find(',') != std::string::npos;
     RUNCOM.FREFMT = comma ? 1 : 0;
     w = comma ? comma_words(card) : fixed_words(card);
-    RUNCOM.VERSTP = "8.2     ";
+    RUNCOM.VERSTP = tw::version::stored(tw::version::VERSION_STAMP, 8);
     if (w.keyword == "JOB") break;
   }
 

@@ -2,15 +2,19 @@
 //
 // Every step that finds errors skips the rest of the work and goes to the end
 // of the run (end_of_run); the steps that find the input unusable stop the
-// run at once (EXITPG(0), no end summary).
+// run at once (EXITPG(0), no end summary).  A stop before the print file is
+// open has its message on standard error as well as on the message log, so
+// that a user who sees no print file finds the reason on the terminal.
 #include "main/mainpg.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "common/lcscom.h"
 #include "common/lgecom.h"
 #include "common/runcom.h"
+#include "common/version.h"
 #include "common/unitcom.h"
 #include "common/wrncom.h"
 #include "decks/analysis_decks.h"
@@ -40,6 +44,7 @@ namespace {
 constexpr int kInputUnit = 60;    // the input file (and in a restart run its copy)
 constexpr int kFwInputUnit = 62;  // framework input file
 constexpr int kLogUnit = 63;      // message log
+constexpr int kArgTooLong = -4;   // GetArgValue: the value is longer than its text
 
 bool is_set(int32_t logical) { return (logical & 1) != 0; }
 bool errors() { return UNITCOM.NERR > 0 || UNITCOM.NFATAL > 0; }
@@ -61,6 +66,13 @@ void log_line(std::string_view text) { tw::fmt::print(UNITCOM.NLOG, "(1X,A)", {t
 void log_lines(std::string_view text) {
   log_line(text);
   log_line("");
+}
+
+/// The message of a stop: on the log unit (with its empty line) and on standard error.
+void stop_message(std::string_view text) {
+  log_lines(text);
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
 }
 
 /// NAME from its first to its last non-blank character.
@@ -98,12 +110,12 @@ int open_split(int iunit, std::string_view name, std::string_view status, std::s
 
 /// Stops the run after an open of the input (or its copy) failed.
 [[noreturn]] void cannot_open_input(std::string_view name) {
-  log_lines("**** ERROR: Cannot open/find input file " + bare(name));
+  stop_message("**** ERROR: Cannot open/find input file " + bare(name));
   EXITPG(0);
 }
 
 [[noreturn]] void cannot_open_output(std::string_view name) {
-  log_lines("**** ERROR: Cannot open output file " + bare(name));
+  stop_message("**** ERROR: Cannot open output file " + bare(name));
   EXITPG(0);
 }
 
@@ -273,7 +285,7 @@ void run_steps(Names& nm) {
   UNITCOM.NSRC = 59;
   UNITCOM.NLOG = kLogUnit;
   RUNCOM.ECCENT = 0;
-  RUNCOM.VERSTP = "8.2     ";
+  RUNCOM.VERSTP = tw::version::stored(tw::version::VERSION_STAMP, 8);
   {
     int in = kFwInputUnit, log = kLogUnit;
     FWUNIT(1, in, log);
@@ -288,6 +300,11 @@ void run_steps(Names& nm) {
   int istat = 0;
   inpnam = std::string(50, ' ');
   GetArgValue("INPUT", inpnam, istat);
+  if (istat == kArgTooLong) {
+    // The name would be cut: say so rather than that none was given.
+    stop_message("**** ERROR: The input file name is longer than 50 characters. ****");
+    EXITPG(0);
+  }
   std::string head = inpnam.substr(0, 3);
   tw::UPCASE(head);
   const bool xyz = head == "XYZ";
@@ -296,12 +313,13 @@ void run_steps(Names& nm) {
     inpnam = tw::padded(inpnam.substr(0, static_cast<std::size_t>(n)) + ".inp", 50);
   }
   if (istat != 0 || tw::trimmed(inpnam).empty()) {
-    log_lines("**** ERROR: An input file must be specified. ****");
+    stop_message("**** ERROR: An input file must be specified. ****");
     EXITPG(0);
   }
 
-  // 3. Open the input.
+  // 3. Open the input.  From here on no file of the run may be written over it.
   if (open_split(kInputUnit, inpnam, "OLD", "FORMATTED") != 0) cannot_open_input(inpnam);
+  tw::protect_input_file(bare(inpnam));
   nm.crdnam = inpnam;
 
   // 4. Pre-scan for the JOB options and a restart level.
@@ -353,7 +371,7 @@ void run_steps(Names& nm) {
     OPNFIL(UNITCOM.NPRT, "", stem(inpnam), ".LOG", "NEW", "FORMATTED", ios);
     if (ios != 0) cannot_open_output(log);
   } else {
-    log_lines("**** ERROR: Cannot open the output file specified");
+    stop_message("**** ERROR: Cannot open the output file specified");
     EXITPG(0);
   }
 
@@ -414,11 +432,14 @@ void run_steps(Names& nm) {
 void end_of_run() {
   NEWPAG();
   if (RUNCOM.IPROG == 1) PRLSUM();
+  // Whatever is still buffered goes out now, so that a file that cannot be
+  // written (a full disk) is counted before the counts are printed.
+  if (optflg(OPT_VTFF) == 1 && optflg(OPT_FORM) == 0) VtfCloseFile();
+  tw::units::flush_all();
   const int u = UNITCOM.NPRT;
   tw::fmt::print(u, "('  NO. OF WARNINGS = ',I5)", {WRNCOM.NWARN});
   tw::fmt::print(u, "('  NO. OF ERRORS = ',I5)", {UNITCOM.NERR});
   tw::fmt::print(u, "('  NO. OF FATAL ERRORS = ',I5)", {UNITCOM.NFATAL});
-  if (optflg(OPT_VTFF) == 1 && optflg(OPT_FORM) == 0) VtfCloseFile();
   if (UNITCOM.NERR + UNITCOM.NFATAL == 0)
     tw::fmt::print(u, "(A)", {" *** TIDEWRIGHT ENDED - OK ***"});
   else

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "common/area.h"
 #include "common/elmcom.h"
@@ -29,6 +31,118 @@ struct SplitState {
 }  // namespace
 
 TW_DATA_AREA(SplitState, SPLSEP);
+
+namespace {
+
+/// The first row of every user number of one column, rows 1..built.
+struct FirstRows {
+  const int32_t* column = nullptr;  ///< the column the table was built from
+  int built = 0;
+  std::unordered_map<int32_t, int> first;
+};
+
+/// The elements whose first two nodes are a pair, ascending, elements 1..built.
+struct PairElements {
+  int built = 0;
+  std::unordered_map<uint64_t, std::vector<int>> elements;
+};
+
+/// The look-up tables of the open ModelLookups passes.
+struct LookupState {
+  int depth = 0;         ///< passes open; no tables while 0
+  FirstRows user[3];     ///< nodes, materials, geometries
+  PairElements pairs;
+};
+
+TW_DATA_AREA(LookupState, LOOKUP);
+
+/// The user-number column and count of KIND, as EXTIDX searches them.
+struct UserColumn {
+  tw::Arr1<int32_t>* column;
+  int count;
+  int slot;  ///< 0 nodes, 1 materials, 2 geometries
+};
+
+UserColumn user_column(int kind) {
+  UserColumn c{&NODCOM.NODNUM, SIZCOM.NNODE, 0};
+  if (kind == 2) c = {&MATCOM.MATNUM, SIZCOM.NMATE, 1};
+  else if (kind == 3) c = {&GEOCOM.GEONUM, SIZCOM.NGEOM, 2};
+  c.count = std::min<int>(c.count, static_cast<int>(c.column->size()));
+  return c;
+}
+
+/// First row 1..COUNT of COL holding NUM, by table when a pass is open.
+int find_first(const UserColumn& c, int32_t num) {
+  const tw::Arr1<int32_t>& col = *c.column;
+  if (LOOKUP.depth == 0) {
+    for (int i = 1; i <= c.count; ++i)
+      if (col(i) == num) return i;
+    return 0;
+  }
+  FirstRows& t = LOOKUP.user[c.slot];
+  // A shorter table than the one indexed has been started anew.
+  if (t.column != col.data() || c.count < t.built) t = FirstRows{col.data(), 0, {}};
+  for (; t.built < c.count; ++t.built) t.first.try_emplace(col(t.built + 1), t.built + 1);
+  const auto it = t.first.find(num);
+  return it == t.first.end() ? 0 : it->second;
+}
+
+uint64_t pair_key(int a, int b) {
+  const auto lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
+  return (uint64_t{lo} << 32) | hi;
+}
+
+/// The last element of 1..NEL joining N1 and N2, by table when a pass is open.
+int find_last_joining(int n1, int n2, int nel) {
+  auto joins = [n1, n2](int e) {
+    const int a = ELMCOM.ELMTOP(1, e), b = ELMCOM.ELMTOP(2, e);
+    return (a == n1 && b == n2) || (a == n2 && b == n1);
+  };
+  if (LOOKUP.depth == 0) {
+    int iel = 0;
+    for (int e = 1; e <= nel; ++e)
+      if (joins(e)) iel = e;
+    return iel;
+  }
+  // Rows past the model's elements are not indexed (they may still be
+  // filled); they are searched as they stand, after the table.
+  const int indexed = std::min(nel, static_cast<int>(SIZCOM.NELEM));
+  PairElements& t = LOOKUP.pairs;
+  if (SIZCOM.NELEM < t.built) t = PairElements{};  // the element table has been started anew
+  for (; t.built < std::min<int>(SIZCOM.NELEM, static_cast<int>(ELMCOM.ELMNUM.size())); ++t.built) {
+    const int e = t.built + 1;
+    t.elements[pair_key(ELMCOM.ELMTOP(1, e), ELMCOM.ELMTOP(2, e))].push_back(e);
+  }
+  for (int e = nel; e > indexed; --e)
+    if (joins(e)) return e;
+  const auto it = t.elements.find(pair_key(n1, n2));
+  if (it == t.elements.end()) return 0;
+  const std::vector<int>& v = it->second;
+  const auto up = std::upper_bound(v.begin(), v.end(), indexed);
+  return up == v.begin() ? 0 : *(up - 1);
+}
+
+}  // namespace
+
+namespace tw {
+
+ModelLookups::ModelLookups() {
+  if (LOOKUP.depth++ == 0) {
+    for (FirstRows& t : LOOKUP.user) t = FirstRows{};
+    LOOKUP.pairs = PairElements{};
+  }
+}
+
+ModelLookups::~ModelLookups() {
+  if (--LOOKUP.depth == 0) {
+    for (FirstRows& t : LOOKUP.user) t = FirstRows{};
+    LOOKUP.pairs = PairElements{};
+  }
+}
+
+int first_row(int kind, int32_t num) { return find_first(user_column(kind), num); }
+
+}  // namespace tw
 
 // ---- Array family ---------------------------------------------------------
 
@@ -103,24 +217,10 @@ void FNDINT(tw::Vec1<const int32_t> list, int n, int32_t ival, int& index) {
 }
 
 void EXTIDX(int kind, int32_t& num, int i2, int i3, int ielem) {
-  tw::Arr1<int32_t>* column = &NODCOM.NODNUM;
-  int count = SIZCOM.NNODE;
-  int message = 7;
-  if (kind == 2) {
-    column = &MATCOM.MATNUM;
-    count = SIZCOM.NMATE;
-    message = 8;
-  } else if (kind == 3) {
-    column = &GEOCOM.GEONUM;
-    count = SIZCOM.NGEOM;
-    message = 9;
-  }
-  count = std::min<int>(count, static_cast<int>(column->size()));
-  for (int i = 1; i <= count; ++i) {
-    if ((*column)(i) == num) {
-      num = i;
-      return;
-    }
+  const int message = kind == 2 ? 8 : kind == 3 ? 9 : 7;
+  if (const int i = tw::first_row(kind, num); i > 0) {
+    num = i;
+    return;
   }
   MSGMOD(0, message, num, i2, i3, static_cast<double>(ielem));
 }
@@ -128,18 +228,12 @@ void EXTIDX(int kind, int32_t& num, int i2, int i3, int ielem) {
 void FNDELM(int n1, int n2, int nel, int& iel, int& iuser, int& igeo, int& iori, int& iend) {
   iel = iuser = iori = iend = 0;
   nel = std::min<int>(nel, static_cast<int>(ELMCOM.ELMNUM.size()));
-  for (int e = 1; e <= nel; ++e) {
-    int a = ELMCOM.ELMTOP(1, e);
-    int b = ELMCOM.ELMTOP(2, e);
-    if (a == n1 && b == n2) {
-      iel = e;
-      iori = 1;
-      iend = 2;
-    } else if (a == n2 && b == n1) {
-      iel = e;
-      iori = 2;
-      iend = 1;
-    }
+  iel = find_last_joining(n1, n2, nel);
+  if (iel > 0) {
+    // The orientation of the element found: its nodes run N1 to N2, or back.
+    const bool forward = ELMCOM.ELMTOP(1, iel) == n1 && ELMCOM.ELMTOP(2, iel) == n2;
+    iori = forward ? 1 : 2;
+    iend = forward ? 2 : 1;
   }
   if (iel > 0) {
     iuser = ELMCOM.ELMNUM(iel);

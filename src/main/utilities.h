@@ -35,6 +35,32 @@ void FNDINT(tw::Vec1<const int32_t> list, int n, int32_t ival, int& index);
 void EXTIDX(int kind, int32_t& num, int i2, int i3, int ielem);
 /// The last element of 1..NEL whose first two nodes are N1 and N2 in either order.
 void FNDELM(int n1, int n2, int nel, int& iel, int& iuser, int& igeo, int& iori, int& iend);
+
+namespace tw {
+
+/// While one of these lives, EXTIDX, FNDELM and first_row answer from
+/// look-up tables (user number to its first row, node pair to the elements
+/// joining them) instead of scanning the model tables at every call, so that
+/// reading a model takes time in proportion to its size.  The answers are
+/// the scans' own, first (EXTIDX) and last (FNDELM) match included.  A table
+/// is built at its first use and takes in the rows appended to the model
+/// tables since; a pass that opens one must therefore change the tables only
+/// by appending rows (the model readers and the mass summary do).  Nested
+/// passes share the tables of the outermost one.
+class ModelLookups {
+ public:
+  ModelLookups();
+  ~ModelLookups();
+  ModelLookups(const ModelLookups&) = delete;
+  ModelLookups& operator=(const ModelLookups&) = delete;
+};
+
+/// The first row 1..count of the user-number column of KIND (as EXTIDX: 2
+/// materials, 3 geometries, any other nodes) that holds NUM; 0 when none.
+/// EXTIDX's search, without its message.
+int first_row(int kind, int32_t num);
+
+}  // namespace tw
 /// End points of the member from node N1 to N2 (internal indices) with its end eccentricities.
 void ELMEND(int n1, int n2, int ie1, int ie2, int ielusr, int& iflag, double& x1, double& y1, double& z1,
             double& x2, double& y2, double& z2);

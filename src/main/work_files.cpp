@@ -4,6 +4,7 @@
 // the repositioning of the card file for the next load case (NEXTLC).
 #include "main/work_files.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/lcscom.h"
@@ -34,6 +35,9 @@ struct WorkFile {
 
 }  // namespace
 
+// The trace file, the sorted-card file and the ASCII VTF files are written
+// from their start by every run: they are opened "NEW", so that an earlier
+// version is kept as ".bak" like every other file a run creates anew.
 void OPNWRK(std::string_view status) {
   const UnitCom& u = UNITCOM;
   const WorkFile files[] = {
@@ -41,8 +45,8 @@ void OPNWRK(std::string_view status) {
       {u.NSD2, "", "", "SCRATCH", "UNFORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD2.ISTAT="},
       {u.NSD3, "", "", "SCRATCH", "UNFORMATTED", " ***** COULD NOT OPEN FILE pelvo.lcs. ISTAT= "},
       {u.NSD4, "", "", "SCRATCH", "UNFORMATTED", " ***** COULD NOT OPEN FILE tidewright.trl. ISTAT="},
-      {u.NTRC, "tidewright", ".dbg", "UNKNOWN", "FORMATTED", " ***** COULD NOT OPEN FILE Tidewright.dbg. ISTAT="},
-      {u.NSD8, "inp_echo", ".txt", "UNKNOWN", "FORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD8. ISTAT="},
+      {u.NTRC, "tidewright", ".dbg", "NEW", "FORMATTED", " ***** COULD NOT OPEN FILE Tidewright.dbg. ISTAT="},
+      {u.NSD8, "inp_echo", ".txt", "NEW", "FORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD8. ISTAT="},
       {u.NSD10, "", "", "SCRATCH", "UNFORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD10. ISTAT="},
       {u.NSD12, "", "", "SCRATCH", "UNFORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD12. ISTAT="},
       {u.NSD9, "", "", "SCRATCH", "FORMATTED", " ***** COULD NOT OPEN SCRATCH FILE NSD9. ISTAT="},
@@ -57,8 +61,10 @@ void OPNWRK(std::string_view status) {
       // One blank, the message, the status in eight columns.
       const std::string msg = tw::fmt::line("(1X,A,I8)", {f.message, ios});
       if (first) {
-        // Without its restart file the run cannot go on.
+        // Without its restart file the run cannot go on; the reason is
+        // shown on the terminal as well as in the log.
         tw::units::write_line(UNITCOM.NLOG, msg);
+        std::fprintf(stderr, "%s\n", msg.c_str() + 1);
         tw::stop_run(0);
       }
       put(msg);
@@ -110,10 +116,10 @@ void OPNVTF(std::string_view name1, std::string_view name2, std::string_view tex
   const bool floating = RUNCOM.IPROG == 2;
   const int u1 = UNITCOM.NVTF1, u2 = UNITCOM.NVTF2;
   int ios = 0;
-  OPNFIL(u1, "", base(name1, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
+  OPNFIL(u1, "", base(name1, 30), ".vtf", "NEW", "FORMATTED", ios);
   bool ok = ios == 0;
   if (ok && !floating) {
-    OPNFIL(u2, "", base(name2, 30), ".vtf", "UNKNOWN", "FORMATTED", ios);
+    OPNFIL(u2, "", base(name2, 30), ".vtf", "NEW", "FORMATTED", ios);
     ok = ios == 0;
   }
   if (!ok) {

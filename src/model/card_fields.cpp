@@ -26,7 +26,29 @@ Card::Card(std::string_view line, bool comma, Split split) : line_(line), comma_
       SPLCR2(card, fields_, ierr);
     else
       SPLCRD(card, fields_, ierr);
+    cut_ = overlong_fields(card, split);
   }
+}
+
+std::vector<bool> overlong_fields(std::string_view card, Split split) {
+  std::vector<bool> cut;
+  const std::string_view rest = card.substr(tw::detail::split_start(card));
+  const char sep = tw::detail::split_separator();
+  // SPLCRD: fields run from one separator to the next (an empty field between
+  // two); SPLCR2 skips separators in a row.  Without a separator the whole
+  // rest is one field.
+  std::size_t pos = 0;
+  while (static_cast<int>(cut.size()) < tw::detail::kSplitFields && pos <= rest.size()) {
+    const std::size_t next = sep == '\0' && split == Split::Card ? std::string_view::npos : rest.find(sep, pos);
+    const std::string_view f = rest.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+    if (!(split == Split::Card2 && f.empty())) {
+      const std::size_t last = f.find_last_not_of(std::string_view(" \0", 2));
+      cut.push_back(last != std::string_view::npos && last >= tw::detail::kSplitFieldLen);
+    }
+    if (next == std::string_view::npos) break;
+    pos = next + 1;
+  }
+  return cut;
 }
 
 bool Card::run_is_comma_form() { return RUNCOM.FREFMT == 1; }
@@ -50,15 +72,15 @@ void Card::mark_bad() {
   if (bad_ == 0) bad_ = asked_;
 }
 
-bool Card::refuse_unsplit() {
-  if (!unsplit_) return false;
+bool Card::refuse_unsplit(const Field& f) {
+  if (!unsplit_ && !(comma_ && overlong(f.split))) return false;
   mark_bad();
   return true;
 }
 
 int Card::integer(const Field& f) {
   ++asked_;
-  if (refuse_unsplit()) return 0;
+  if (refuse_unsplit(f)) return 0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -82,7 +104,7 @@ int Card::integer(const Field& f) {
 
 double Card::real(const Field& f, int decimals) {
   ++asked_;
-  if (refuse_unsplit()) return 0.0;
+  if (refuse_unsplit(f)) return 0.0;
   const std::string text = raw(f);
   if (comma_) {
     int ierr = 0;
@@ -105,7 +127,7 @@ double Card::real(const Field& f, int decimals) {
 int Card::truncated(const Field& f) {
   if (!comma_) return integer(f);
   ++asked_;
-  if (refuse_unsplit()) return 0;
+  if (refuse_unsplit(f)) return 0;
   int ierr = 0;
   const double v = TXTDBL(raw(f), ierr);
   if (ierr != 0 || std::fabs(v) > 2147483647.0) {

@@ -16,10 +16,14 @@
 // instead of storing a wrong value.  A card of a comma-form run that holds
 // text after its keyword but no comma at all (a fixed-column card in a comma
 // job) cannot be split: its first value is bad, rather than every value 0.
+// A comma-form value whose field runs past its 16 characters (text that the
+// split would cut off, "2.00000000000E+01") is bad too, rather than read as
+// its first 16 characters.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/onebased.h"
 
@@ -64,11 +68,17 @@ class Card {
   /// the order asked) of the first value that was not.
   int bad_field() const { return bad_; }
 
+  /// Comma form: field SPLIT held text past its 16 characters.
+  bool overlong(int split) const {
+    return split >= 1 && static_cast<std::size_t>(split) <= cut_.size() && cut_[static_cast<std::size_t>(split - 1)];
+  }
+
  private:
   std::string raw(const Field& f) const;
   void mark_bad();
-  /// Marks the value asked for bad when the comma-form card could not be split.
-  bool refuse_unsplit();
+  /// Marks the value asked for bad when the comma-form card could not be
+  /// split or its field F was cut.
+  bool refuse_unsplit(const Field& f);
 
   std::string line_;
   bool comma_ = false;
@@ -76,6 +86,12 @@ class Card {
   int asked_ = 0;
   int bad_ = 0;
   bool unsplit_ = false;  ///< comma form, but the card holds values and no comma
+  std::vector<bool> cut_;  ///< comma form: field k (at k - 1) had text past its 16 characters
 };
+
+/// For each comma-form field of CARD as SPLCRD (or, with SPLIT Card2, SPLCR2)
+/// splits it, whether the field holds text past its 16 characters; call after
+/// the split, which remembers the separator.
+std::vector<bool> overlong_fields(std::string_view card, Split split);
 
 }  // namespace tw::card

@@ -58,19 +58,24 @@ struct BargeState {
 };
 
 /// The deck-5 plate node list: adds the user node numbers of a barge plate.
+/// The list stays ascending and free of repeats: a number is inserted at its
+/// place (found by bisection), which keeps reading linear in its length.
 struct PlateNodes {
   bool overflow_reported = false;
   void add(int user) {
-    for (int k = 1; k <= RC5COM.NRC5; ++k)
-      if (RC5COM.IRC5(k) == user) return;
+    int32_t* first = RC5COM.IRC5.data();
+    int32_t* last = first + RC5COM.NRC5;
+    int32_t* at = std::lower_bound(first, last, user);
+    if (at != last && *at == user) return;
     if (RC5COM.NRC5 >= Rc5Com::MAXRC5) {
       // The list is full: the number is reported once per deck and not stored.
       if (!overflow_reported) MSGIND(27, Rc5Com::MAXRC5, 0);
       overflow_reported = true;
       return;
     }
-    RC5COM.IRC5(++RC5COM.NRC5) = user;
-    SRTINT(RC5COM.NRC5, RC5COM.IRC5.view(), 1);
+    std::copy_backward(at, last, last + 1);
+    *at = user;
+    ++RC5COM.NRC5;
   }
 };
 
@@ -91,7 +96,7 @@ void element_card(tw::card::Card& card, const std::string& line, int s, int leve
     return;
   }
   if (SIZCOM.NELEM >= tw::model::kElementRoom) {
-    MSGEL5(s, 3, SizCom::MAXELE, 0, 0, 0.0);
+    MSGEL5(s, 3, tw::model::kElementRoom, 0, 0, 0.0);  // the room there is, not the table size
     return;
   }
   const int num = card.integer(kNumber);
@@ -250,6 +255,9 @@ void RC5() {
     STSCOM.BRGWID(s) = 0.0;
   }
   STSCOM.NSTRUC = 1;
+  // Node, material and geometry numbers by table; the barge generator only
+  // appends nodes, geometries and elements, which the tables take in.
+  const tw::ModelLookups lookups;
   const bool comma = tw::card::Card::run_is_comma_form();
   const bool echo = tw::deck::card_echo_on();
   PlateNodes plates;

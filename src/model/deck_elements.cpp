@@ -1,4 +1,6 @@
 // Deck 2: the structural members of the jacket (TUBE elements of structure 1).
+#include <unordered_set>
+
 #include "common/elmcom.h"
 #include "common/nodcom.h"
 #include "common/sizcom.h"
@@ -25,6 +27,10 @@ void RDELEM() {
   ELMCOM.LDANY = 0;
   ELMCOM.ELMAUX.fill(0);
   for (int i = 1; i <= SizCom::MAXNOD; ++i) NODCOM.NODFLG(i) = 0;
+  // Node numbers by table, and the element numbers of this deck so far (the
+  // deck fills the element table from its first row): linear in its size.
+  const tw::ModelLookups lookups;
+  std::unordered_set<int> numbers;
   const int count = tw::deck::begin_counted_deck(tw::deck::DECK_ELEM, "DECK 2", 6);
   const bool comma = tw::card::Card::run_is_comma_form();
   std::string line;
@@ -37,7 +43,7 @@ void RDELEM() {
       continue;
     }
     if (SIZCOM.NELEM >= tw::model::kElementRoom) {
-      MSGIND(6, SizCom::MAXELE, 0);
+      MSGIND(6, tw::model::kElementRoom, 0);  // the room there is, not the table size
       continue;
     }
     const int num = card.integer(kNumber);
@@ -62,14 +68,7 @@ void RDELEM() {
       }
     }
     const int e = ++SIZCOM.NELEM;
-    if (num > 0) {
-      for (int k = 1; k < e; ++k) {
-        if (ELMCOM.ELMNUM(k) == num) {
-          MSGIND(39, num, 0);
-          break;
-        }
-      }
-    }
+    if (num > 0 && !numbers.insert(num).second) MSGIND(39, num, 0);
     ELMCOM.ELMNUM(e) = num;
     ELMCOM.ELMREF(e) = num;
     ELMCOM.NETYP(ELT_TUBE, 1) += 1;

@@ -1,5 +1,7 @@
 // Deck 4: the geometries, with the coefficient defaults of each element type.
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "common/elmcom.h"
 #include "common/femluk.h"
@@ -29,30 +31,43 @@ constexpr double kValveLoss = 2.5;         ///< default valve loss coefficient o
 constexpr double kValveLossMin = 0.5;      ///< lowest valve loss coefficient accepted
 
 /// The first row whose user number is NUM; 0 when none.
-int geometry_row(int num) {
-  for (int g = 1; g <= SIZCOM.NGEOM; ++g)
-    if (GEOCOM.GEONUM(g) == num) return g;
-  return 0;
-}
+int geometry_row(int num) { return tw::first_row(3, num); }
+
+/// The first of the converted interface-file elements (the first NELF of the
+/// table) with each user number; built at its first use, since deck 4 does
+/// not change the elements.
+class ConvertedElements {
+ public:
+  int first(int num) {
+    if (!built_) {
+      built_ = true;
+      const int n = std::min(MODCOM.NELF, SIZCOM.NELEM);
+      for (int e = 1; e <= n; ++e) first_.try_emplace(ELMCOM.ELMNUM(e), e);
+    }
+    const auto it = first_.find(num);
+    return it == first_.end() ? 0 : it->second;
+  }
+
+ private:
+  bool built_ = false;
+  std::unordered_map<int, int> first_;
+};
 
 /// End values of a geometry from the end eccentricities of the converted
 /// interface-file element of the same number (JOB option ECCENT).
-void eccentric_ends(int num, int g) {
-  const int n = std::min(MODCOM.NELF, SIZCOM.NELEM);
-  for (int e = 1; e <= n; ++e) {
-    if (ELMCOM.ELMNUM(e) != num) continue;
-    int iel = 0, iuser = 0, igeo = 0, iori = 0, iend = 0;
-    const int n1 = ELMCOM.ELMTOP(1, e), n2 = ELMCOM.ELMTOP(2, e);
-    FNDELM(n1, n2, SIZCOM.NELEM, iel, iuser, igeo, iori, iend);
-    if (iuser == 0) return;
-    if (n1 < 1 || n1 > SIZCOM.NNODE || n2 < 1 || n2 > SIZCOM.NNODE) return;
-    int iflag = 0;
-    double x1, y1, z1, x2, y2, z2;
-    ELMEND(n1, n2, iori, iend, iuser, iflag, x1, y1, z1, x2, y2, z2);
-    GEOCOM.GEOPAR(g, 4) = FEMLUK.ECCPR1;
-    GEOCOM.GEOPAR(g, 5) = -FEMLUK.ECCPR2;
-    return;
-  }
+void eccentric_ends(int num, int g, ConvertedElements& converted) {
+  const int e = converted.first(num);
+  if (e == 0) return;
+  int iel = 0, iuser = 0, igeo = 0, iori = 0, iend = 0;
+  const int n1 = ELMCOM.ELMTOP(1, e), n2 = ELMCOM.ELMTOP(2, e);
+  FNDELM(n1, n2, SIZCOM.NELEM, iel, iuser, igeo, iori, iend);
+  if (iuser == 0) return;
+  if (n1 < 1 || n1 > SIZCOM.NNODE || n2 < 1 || n2 > SIZCOM.NNODE) return;
+  int iflag = 0;
+  double x1, y1, z1, x2, y2, z2;
+  ELMEND(n1, n2, iori, iend, iuser, iflag, x1, y1, z1, x2, y2, z2);
+  GEOCOM.GEOPAR(g, 4) = FEMLUK.ECCPR1;
+  GEOCOM.GEOPAR(g, 5) = -FEMLUK.ECCPR2;
 }
 
 void continuation_card(tw::card::Card& card, const std::string& line) {
@@ -107,6 +122,9 @@ void RDGEOM() {
     GEOCOM.GEOPAR(g, 1) = kUnfilled;
   }
   SIZCOM.NGEOM = 0;
+  // Geometry numbers, node pairs and element numbers by table: linear in the deck's size.
+  const tw::ModelLookups lookups;
+  ConvertedElements converted;
   const int count = tw::deck::begin_counted_deck(tw::deck::DECK_GEOM, "DECK 4", 6);
   const bool comma = tw::card::Card::run_is_comma_form();
   const bool echo = tw::deck::card_echo_on();
@@ -147,7 +165,7 @@ void RDGEOM() {
     GEOCOM.GEOTYP(g) = t;
     for (int k = 0; k < 6; ++k) GEOCOM.GEOPAR(g, k + 1) = p[k];
     GEOCOM.GEOPAR(g, 7) = 0.0;
-    if ((RUNCOM.ECCENT & 1) != 0) eccentric_ends(num, g);
+    if ((RUNCOM.ECCENT & 1) != 0) eccentric_ends(num, g, converted);
     const tw::model::GeometryRule& rule = tw::model::geometry_rule(t);
     if (rule.def == 1) {
       GEOCOM.GEOPAR(g, 6) = rule.cd;

@@ -36,6 +36,7 @@ void convert_element_slot(int k, int kind) {
 
 void RDMATE() {
   SIZCOM.NMATE = 0;
+  const tw::ModelLookups lookups;  // duplicates and the conversion by table
   const int count = tw::deck::begin_counted_deck(tw::deck::DECK_MATE, "DECK 3", 6);
   const bool comma = tw::card::Card::run_is_comma_form();
   std::string line;
@@ -54,12 +55,7 @@ void RDMATE() {
       tw::deck::report_bad_card(line, card.bad_field());
       continue;
     }
-    for (int k = 1; k <= SIZCOM.NMATE; ++k) {
-      if (MATCOM.MATNUM(k) == num) {
-        MSGIND(37, num, 0);
-        break;
-      }
-    }
+    if (tw::first_row(2, num) != 0) MSGIND(37, num, 0);
     const int row = ++SIZCOM.NMATE;
     MATCOM.MATNUM(row) = num;
     MATCOM.MATVAL(row) = v1;

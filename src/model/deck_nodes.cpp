@@ -5,6 +5,7 @@
 #include "decks/deck_kit.h"
 #include "framework/units.h"
 #include "main/messages.h"
+#include "main/utilities.h"
 #include "model/card_fields.h"
 #include "model/model_decks.h"
 #include "model/model_rules.h"
@@ -23,13 +24,14 @@ constexpr int kImpliedDecimals = 5;  ///< coordinates written without a point ar
 void RDCOOR() {
   tw::units::rewind(UNITCOM.NCARD);
   SIZCOM.NNODE = 0;
+  const tw::ModelLookups lookups;  // the duplicate test by table: linear in the deck's size
   const int count = tw::deck::begin_counted_deck(tw::deck::DECK_COOR, "DECK 1", 6);
   const bool comma = tw::card::Card::run_is_comma_form();
   std::string line;
   for (int i = 1; i <= count; ++i) {
     if (!tw::deck::read_deck_card(line, 132)) break;
     if (i > tw::model::kNodeRoom) {
-      MSGIND(27, SizCom::MAXNOD, 0);
+      MSGIND(27, tw::model::kNodeRoom, 0);  // the room there is, not the table size
       continue;
     }
     tw::card::Card card(line, comma);
@@ -48,12 +50,7 @@ void RDCOOR() {
       tw::deck::report_bad_card(line, 1);
       continue;
     }
-    for (int k = 1; k <= SIZCOM.NNODE; ++k) {
-      if (NODCOM.NODNUM(k) == num) {
-        MSGIND(38, num, 0);
-        break;
-      }
-    }
+    if (tw::first_row(1, num) != 0) MSGIND(38, num, 0);
     // The row of a node is its position among the stored cards of deck 1.
     const int row = SIZCOM.NNODE + 1;
     NODCOM.NODNUM(row) = num;

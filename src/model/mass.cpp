@@ -17,6 +17,7 @@
 #include "framework/units.h"
 #include "main/headers.h"
 #include "main/messages.h"
+#include "main/utilities.h"
 #include "model/element_mass.h"
 #include "model/tube_mass.h"
 
@@ -235,6 +236,9 @@ void summarise_structure(int is, int first) {
 }  // namespace
 
 void MASVOL() {
+  // The element joining each tube's nodes by table (FNDELM), not by a scan of
+  // the model per tube.
+  const tw::ModelLookups lookups;
   // The structures' elements lie in consecutive blocks in structure order.
   int first = 1;
   for (int is = 1; is <= STSCOM.NSTRUC; ++is) {

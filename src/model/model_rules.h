@@ -10,8 +10,8 @@
 namespace tw::model {
 
 /// Node rows the model may fill: the top nine rows (MAXNOD - 8 .. MAXNOD) are
-/// the launch analysis's scratch nodes.  The limit messages name the table
-/// limits MAXNOD and MAXELE, as those of materials and geometries name theirs.
+/// the launch analysis's scratch nodes.  The node and element limit messages
+/// name these rooms, the number of rows a user can really fill.
 constexpr int kNodeRoom = SizCom::MAXNOD - 9;
 /// Element rows the model may fill: row MAXELE is the scratch element.
 constexpr int kElementRoom = SizCom::MAXELE - 1;

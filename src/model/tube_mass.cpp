@@ -235,6 +235,29 @@ BeamMass beam_mass(const Vec3& x1, const Vec3& x2, const Vec3& x3, const BeamSec
 }  // namespace tw::mass
 
 // ---------------------------------------------------------------------------
+namespace tw::mass {
+
+TubeEnds eccentric_ends(int n1, int n2, int iuser, int iend) {
+  TubeEnds ends;
+  int iflag = 0;
+  const int ie2 = iend == 0 ? 2 : iend;
+  const int ie1 = 3 - ie2;
+  double ex1 = 0, ey1 = 0, ez1 = 0, ex2 = 0, ey2 = 0, ez2 = 0;
+  ELMEND(n1, n2, ie1, ie2, iuser, iflag, ex1, ey1, ez1, ex2, ey2, ez2);
+  ends.end1 = {ex1, ey1, ez1};
+  ends.end2 = {ex2, ey2, ez2};
+  ends.a1 = FEMLUK.ECCPR1;
+  ends.a2 = FEMLUK.ECCPR2;
+  // No eccentricity entry, or one whose vectors are below the tolerance
+  // (the node points come back with no projection).
+  ends.negligible = iflag == 1 || (ends.a1 == 0.0 && ends.a2 == 0.0 && ends.end1 == node_point(n1) &&
+                                   ends.end2 == node_point(n2));
+  return ends;
+}
+
+}  // namespace tw::mass
+
+// ---------------------------------------------------------------------------
 // MVTUBE and PPBEAM: one element of the model tables.
 
 namespace {
@@ -313,20 +336,7 @@ void MVTUBE(int& IEL) {
   FNDELM(n1, n2, STSCOM.NELSTR(4), jel, iuser, jgeo, iori, iend);
   const bool eccent = (RUNCOM.ECCENT & 1) != 0;
   tw::mass::TubeEnds ends;
-  if (eccent) {
-    int iflag = 0;
-    const int ie2 = iend == 0 ? 2 : iend;
-    const int ie1 = 3 - ie2;
-    double ex1 = 0, ey1 = 0, ez1 = 0, ex2 = 0, ey2 = 0, ez2 = 0;
-    ELMEND(n1, n2, ie1, ie2, iuser, iflag, ex1, ey1, ez1, ex2, ey2, ez2);
-    ends.end1 = {ex1, ey1, ez1};
-    ends.end2 = {ex2, ey2, ez2};
-    ends.a1 = FEMLUK.ECCPR1;
-    ends.a2 = FEMLUK.ECCPR2;
-    // No eccentricity entry, or one whose vectors are below the tolerance
-    // (the node points come back with no projection).
-    ends.negligible = iflag == 1 || (ends.a1 == 0.0 && ends.a2 == 0.0 && ends.end1 == x1 && ends.end2 == x2);
-  }
+  if (eccent) ends = tw::mass::eccentric_ends(n1, n2, iuser, iend);
   const tw::mass::TubeMass tm =
       tw::mass::tube_mass(x1, x2, sec, MATCOM.MATVAL(imat), PHYCOM.RHOW, PHYCOM.PI, eccent, iuser == 0, ends);
   if (tm.overflow) {

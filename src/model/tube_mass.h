@@ -29,6 +29,12 @@ struct TubeEnds {
   double a2 = 0.0;         ///< axial projection of the end-2 eccentricity
 };
 
+/// The eccentric ends of the tube from node N1 to N2 (model coordinates):
+/// ELMEND for the element of user number IUSER found on the two nodes (IEND
+/// as FNDELM gives it: 2 when it runs from N1 to N2, 1 when reversed), with
+/// the axial projections it leaves in FEMLUK.
+TubeEnds eccentric_ends(int n1, int n2, int iuser, int iend);
+
 struct TubeMass {
   ElementMass em;
   double lnods = 0.0;         ///< node-to-node length

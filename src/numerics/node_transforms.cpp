@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/area.h"
 #include "common/elmcom.h"
 #include "common/femluk.h"
 #include "common/lstcom.h"
@@ -27,9 +28,15 @@ namespace {
 
 constexpr int kOptionTRC1 = 25;  ///< OPTIONS flag: default trace level of every traced routine
 
-// Relative vectors of the previous calls (NODPEC reuses its own for N < 0).
-double g_nodepn_r[3] = {0.0, 0.0, 0.0};
-double g_nodpec_r[3] = {0.0, 0.0, 0.0};
+/// The relative vectors of the previous calls, kept from call to call
+/// (NODPEC reuses its own for N < 0); a data area, so that a new run starts
+/// from zero vectors.
+struct NodeTransformState {
+  double nodepn_r[3] = {0.0, 0.0, 0.0};  ///< NODEPN: point minus reference point, model axes
+  double nodpec_r[3] = {0.0, 0.0, 0.0};  ///< NODPEC: the same for its last point
+};
+
+TW_DATA_AREA(NodeTransformState, NODTRN);
 
 int default_trace_level() { return RUNCOM.OPTFLG[kOptionTRC1 - 1]; }
 
@@ -104,7 +111,7 @@ void NODEPN(int N, int IS, double& X, double& Y, double& Z) {
   const bool rocker = (IS == 4);
   double ref[3];
   for (int i = 1; i <= 3; ++i) ref[i - 1] = rocker ? ROKCOM.ROKREF(i) : STSCOM.STSREF(i, IS);
-  double* r = g_nodepn_r;
+  double* r = NODTRN.nodepn_r;
   VECSUB(r, point, ref, 3);
 
   if (rocker) {
@@ -231,7 +238,7 @@ void NODPEC(int N, int IEND, int IS, int IEL, double& X, double& Y, double& Z, d
     }
   }
 
-  double* r = g_nodpec_r;
+  double* r = NODTRN.nodpec_r;
   if (N >= 0) {
     double point[3] = {X, Y, Z};
     if (N > 0) {

@@ -4,7 +4,13 @@
 // Each block is composed in memory word by word and then handed to the stream
 // in one write followed by a flush, so that a full disk or a lost file shows
 // at the block that suffered it, not at the close.  A short write leaves
-// exactly the words before the failing one on the file.
+// exactly the words before the failing one on the file.  The first failed
+// write or close of a file is reported as for every file of a run (standard
+// error, message log, one error counted); the block messages follow as ever.
+//
+// A file is created as every file of a run is: never over the card input, an
+// earlier version kept as ".bak", a device or FIFO written in place.  A file
+// that cannot be created costs one warning and a line on the message log.
 #include "output/vtf_writer.h"
 
 #include <bit>
@@ -12,11 +18,32 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/area.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "framework/file_open.h"
+#include "framework/units.h"
+
 namespace {
+
+struct CloseStream {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+/// The one binary stream of the run.
+struct VtfState {
+  std::unique_ptr<std::FILE, CloseStream> stream;  ///< the open file, or none
+  std::string name;                                ///< its name
+  bool failed = false;                             ///< a write failure has been reported
+  int create_status = 0;                           ///< status of the last failed creation
+};
+
+TW_DATA_AREA(VtfState, VTFSTA);
 
 // Block type codes and the fixed words of the format.
 constexpr int kNodes = 1001;
@@ -34,9 +61,6 @@ constexpr int kFileHead[4] = {231272, -160871, 251271, 1};
 /// "no limit" of the plot-series axis ranges.
 constexpr int kNoLimitBits = 2137108966;
 constexpr std::size_t kTextField = 80;
-
-/// The one open binary stream of the run, or none.
-std::FILE* g_stream = nullptr;
 
 /// The words of one block (or of one part of a block) in file order.
 class Words {
@@ -71,12 +95,32 @@ class Words {
   std::vector<unsigned char> bytes_;
 };
 
+/// A line on the message log, when it is open.
+void log_line(const std::string& text) {
+  if (tw::units::is_open(UNITCOM.NLOG)) tw::units::write_line(UNITCOM.NLOG, " " + text);
+}
+
+/// The first failed write or close of the file: standard error, the message log, one error.
+void report_write_failure() {
+  if (VTFSTA.failed) return;
+  VTFSTA.failed = true;
+  const std::string text =
+      tw::units::write_failure_text(VTFSTA.name, tw::units::status_from_errno(errno, tw::units::IOS_WRITE_ERROR));
+  std::fprintf(stderr, "**** ERROR: %s\n", text.c_str());
+  std::fflush(stderr);
+  ++UNITCOM.NERR;
+  log_line("**** ERROR: " + text);
+}
+
 /// Puts W on the stream.  1 when every byte reached the file, else 0.
 int put(const Words& w) {
-  if (g_stream == nullptr) return 0;
+  std::FILE* f = VTFSTA.stream.get();
+  if (f == nullptr) return 0;
   const auto& b = w.bytes();
-  if (!b.empty() && std::fwrite(b.data(), 1, b.size(), g_stream) != b.size()) return 0;
-  if (std::fflush(g_stream) != 0) return 0;
+  if ((!b.empty() && std::fwrite(b.data(), 1, b.size(), f) != b.size()) || std::fflush(f) != 0) {
+    report_write_failure();
+    return 0;
+  }
   return 1;
 }
 
@@ -112,7 +156,13 @@ void report(std::string_view line) {
 
 namespace tw::vtf {
 
-bool file_is_open() { return g_stream != nullptr; }
+bool file_is_open() { return VTFSTA.stream != nullptr; }
+
+std::string_view trimmed_text(std::string_view text) {
+  const std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
 
 std::string_view trim_caller_text(std::string_view text) {
   std::size_t n = text.size();
@@ -132,12 +182,22 @@ int VtfWriteText80(std::string_view text) { return put(Words().text(text)); }
 int VtfWriteEndMark() { return put(Words().end()); }
 
 int VtfCreateFile(std::string_view name) {
-  if (g_stream != nullptr) {
+  if (VTFSTA.stream != nullptr) {
     report("File already open!");
+    VTFSTA.create_status = tw::units::IOS_UNIT_OPEN;
     return 0;
   }
-  g_stream = std::fopen(std::string(name).c_str(), "wb");
-  if (g_stream == nullptr) return 0;
+  const std::string path(name);
+  bool in_place = false;
+  VTFSTA.create_status = tw::prepare_new_file(path, in_place);
+  if (VTFSTA.create_status != 0) return 0;
+  VTFSTA.stream.reset(std::fopen(path.c_str(), in_place ? "r+b" : "wb"));
+  if (VTFSTA.stream == nullptr) {
+    VTFSTA.create_status = tw::units::status_from_errno(errno, tw::units::IOS_OPEN_FAILURE);
+    return 0;
+  }
+  VTFSTA.name = path;
+  VTFSTA.failed = false;
   Words w;
   for (int v : kFileHead) w.i(v);
   return put(w);
@@ -270,6 +330,12 @@ void VtfOpenFile(std::string_view name, std::string_view text) {
   if (!VtfCreateFile(file)) {
     report("Error creating VTF file:");
     report(file);
+    // Only the animation is lost: the run goes on with one warning.
+    ++WRNCOM.NWARN;
+    std::string reason(72, ' ');
+    IOSTXT(VTFSTA.create_status, reason);
+    log_line("**** WARNING: VTF file " + std::string(file) + " could not be created (" +
+             std::string(tw::vtf::trimmed_text(reason)) + ")");
     return;
   }
   if (!VtfWriteInternalString(string)) {
@@ -317,7 +383,8 @@ void VtfWriteViewGeometry(int m, std::span<const int> element_blocks, std::strin
 }
 
 void VtfCloseFile() {
-  if (g_stream == nullptr) return;
-  std::fclose(g_stream);
-  g_stream = nullptr;
+  std::FILE* f = VTFSTA.stream.release();
+  if (f == nullptr) return;
+  if (std::fclose(f) != 0) report_write_failure();
+  VTFSTA = VtfState{};
 }

@@ -44,7 +44,8 @@ int VtfWriteText80(std::string_view text);
 /// The end mark -999.
 int VtfWriteEndMark();
 
-/// Opens the stream on file NAME (replacing an existing file) and writes the
+/// Opens the stream on file NAME (an existing regular file kept as ".bak"; the
+/// card input never; a device written in place) and writes the
 /// file head.  Refused with "File already open!" on the error stream when a
 /// file is open already (that file stays open and untouched).  A head word
 /// that cannot be written leaves the stream open.
@@ -85,7 +86,8 @@ int VtfWritePairBlock(int section, double outer_diameter, double wall_thickness)
 /// writes TEXT as its internal string; the file stays open for the later
 /// writers.  Failures are written to the error stream: "Error creating VTF
 /// file:" or "Error writing INTERNALSTRING to VTF file:", a line end, the
-/// name (the text) and a line end.
+/// name (the text) and a line end.  A file that cannot be created also counts
+/// one warning, with its reason on the message log.
 void VtfOpenFile(std::string_view name, std::string_view text);
 /// Node block NODE_BLOCK of n nodes: IDS(n), XYZ(3, n) node after node.
 void VtfWriteNodes(int node_block, int n, std::span<const int> ids, std::span<const double> xyz);
@@ -114,4 +116,6 @@ bool file_is_open();
 /// A caller text without its trailing blanks, keeping at least the first
 /// character.
 std::string_view trim_caller_text(std::string_view text);
+/// TEXT without its leading and trailing blanks.
+std::string_view trimmed_text(std::string_view text);
 }  // namespace tw::vtf

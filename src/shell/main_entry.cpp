@@ -5,18 +5,20 @@
 // the shell starts up and the main program runs once.  The process ends
 // through EXITPG, status 0 after every run that returns from the main program
 // (also one that ended with errors); fatal ends inside the run stop it with
-// status 1 themselves.  The stop arrives here as RunStop, the only catch of
-// the program.
+// status 1 themselves.  The stop arrives at run_guarded as RunStop; anything
+// else that comes out of the run is an internal error with a status of its
+// own (shell_start.h).
 #include <optional>
 #include <string>
 
-#include "common/stop.h"
 #include "framework/startup.h"
-#include "framework/units.h"
 #include "main/mainpg.h"
 #include "shell/shell_start.h"
 
 namespace {
+
+int g_argc = 0;
+char** g_argv = nullptr;
 
 /// The entry proper: instance, previous instance and the command line.
 [[noreturn]] void run_program(tw::shell::Handle hinst, tw::shell::Handle hprev, std::optional<std::string> cmdline) {
@@ -29,15 +31,16 @@ namespace {
   EXITPG(0);
 }
 
+void program() {
+  std::optional<std::string> cmdline;
+  if (g_argc > 1) cmdline = tw::shell::join_command_line(g_argc, g_argv);
+  run_program(tw::shell::instance_handle(), 0, cmdline);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    std::optional<std::string> cmdline;
-    if (argc > 1) cmdline = tw::shell::join_command_line(argc, argv);
-    run_program(tw::shell::instance_handle(), 0, cmdline);
-  } catch (const tw::RunStop& stop) {
-    tw::units::close_all();
-    return stop.status;
-  }
+  g_argc = argc;
+  g_argv = argv;
+  return tw::shell::run_guarded(program);
 }

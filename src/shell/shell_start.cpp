@@ -1,9 +1,15 @@
 #include "shell/shell_start.h"
 
+#include <cstdio>
+#include <exception>
 #include <new>
 #include <vector>
 
 #include "common/area.h"
+#include "common/stop.h"
+#include "common/unitcom.h"
+#include "framework/units.h"
+#include "main/mainpg.h"
 #include "shell/args.h"
 #include "shell/host.h"
 
@@ -123,3 +129,50 @@ int StartShell(tw::shell::Handle hinst, std::string_view prog, std::string_view 
   show_main_window();
   return 0;
 }
+
+namespace tw::shell {
+
+namespace {
+
+/// The internal-error line on standard error and the message log, then every unit closed.
+int internal_error(const std::string& what) {
+  const std::string text = "**** INTERNAL ERROR: " + what + " - the run is stopped. ****";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  if (tw::units::is_open(UNITCOM.NLOG)) tw::units::write_line(UNITCOM.NLOG, " " + text);
+  tw::units::close_all();
+  return INTERNAL_ERROR_STATUS;
+}
+
+}  // namespace
+
+namespace {
+std::string g_in_process_cmdline;  ///< the command line of run_in_process
+}  // namespace
+
+int run_in_process(std::string_view cmdline) {
+  tw::reset_all_areas();
+  reset_shell();
+  g_in_process_cmdline = std::string(cmdline);
+  return run_guarded([] {
+    const std::string argline = form_argument_line(PROGRAM_NAME, g_in_process_cmdline);
+    if (StartShell(0, PROGRAM_NAME, argline) == 0) MAINPG();
+  });
+}
+
+int run_guarded(void (*body)()) {
+  try {
+    body();
+    tw::units::close_all();
+    return 0;
+  } catch (const tw::RunStop& stop) {
+    tw::units::close_all();
+    return stop.status;
+  } catch (const std::exception& e) {
+    return internal_error(e.what());
+  } catch (...) {
+    return internal_error("unknown exception");
+  }
+}
+
+}  // namespace tw::shell

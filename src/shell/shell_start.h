@@ -38,6 +38,23 @@ int batch_flag();
 /// Forgets the start-up (arguments, batch flag, windows): a new process.
 void reset_shell();
 
+/// Exit status of a run ended by an internal error (0 and 1 are the run's own).
+inline constexpr int INTERNAL_ERROR_STATUS = 2;
+
+/// Runs BODY, the whole program, and returns the exit status of the process.
+/// A stop (RunStop) ends with its status.  Anything else that comes out is a
+/// fault of the program itself (exhausted memory, a broken invariant): one
+/// internal-error line with its text goes to standard error and the message
+/// log, and the status is INTERNAL_ERROR_STATUS.  Every unit is closed in
+/// each case, so no buffered print or log text is lost.
+int run_guarded(void (*body)());
+
+/// Runs the whole program once in this process as the command line CMDLINE
+/// would run it (data areas and shell reset first; under run_guarded, so
+/// every unit is closed after): for the fuzz drivers and the benchmarks.
+/// Returns the exit status.
+int run_in_process(std::string_view cmdline);
+
 }  // namespace tw::shell
 
 /// Reads the arguments of ARGLINE and the argument file, decides batch or

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/area.h"
 #include "framework/units.h"
 #include "support/run_dir.h"
 
@@ -62,6 +63,63 @@ TEST_F(FileOpenTest, NewFailsWhenTheBackupCannotBeMade) {
   EXPECT_NE(ios, 0);
   EXPECT_FALSE(tw::units::is_open(6));
   EXPECT_EQ(read_text(dir / "run.res"), "precious");
+}
+
+// Once the card input is known, no open that may write names it, by
+// whatever path (another spelling, a symbolic or a hard link): the open is
+// refused with its message on standard error and nothing is moved or cut.
+// Reading it stays possible.
+TEST_F(FileOpenTest, TheCardInputIsNeverOpenedForWriting) {
+  tw::reset_all_areas();
+  const std::string input = (dir / "job.inp").string();
+  write_file(input, "JOB,LAUNCH,METRIC\n");
+  fs::create_directory(dir / "sub");
+  fs::create_symlink(input, dir / "link.inp");
+  fs::create_hard_link(input, dir / "hard.inp");
+  tw::protect_input_file(input);
+  struct Case {
+    std::string name, status;
+  };
+  const Case cases[] = {{dirs + "job.inp", "NEW"},         {dirs + "sub/../job.inp", "PRINT"},
+                        {dirs + "./job.inp", "UNKNOWN"},   {dirs + "link.inp", "NEW"},
+                        {dirs + "hard.inp", "NEW"}};
+  for (const Case& c : cases) {
+    int ios = 0;
+    testing::internal::CaptureStderr();
+    OPNFIL(6, "", c.name, "", c.status, "FORMATTED", ios);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ios, tw::IOS_SAME_AS_INPUT) << c.name;
+    EXPECT_FALSE(tw::units::is_open(6)) << c.name;
+    EXPECT_EQ(err, "**** ERROR: " + c.name + " is the input file; it is not opened for output. ****\n");
+  }
+  bool in_place = true;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(tw::prepare_new_file(input, in_place), tw::IOS_SAME_AS_INPUT);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read_text(input), "JOB,LAUNCH,METRIC\n");
+  EXPECT_FALSE(fs::exists(dir / "job.inp.bak"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.inp"));
+  int ios = -1;
+  OPNFIL(6, "", input, "", "OLD", "FORMATTED", ios);
+  EXPECT_EQ(ios, 0);
+  OPNFIL(7, dirs, "other", ".LOG", "NEW", "FORMATTED", ios);
+  EXPECT_EQ(ios, 0);
+  tw::reset_all_areas();
+}
+
+// Only a regular file is moved to ".bak": a FIFO (as a device) is opened in place.
+TEST_F(FileOpenTest, NonRegularFilesAreOpenedInPlace) {
+  const fs::path fifo = dir / "out.pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int ios = -1;
+  OPNFIL(6, dirs, "out", ".pipe", "NEW", "FORMATTED", ios);
+  EXPECT_EQ(ios, 0);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_FALSE(fs::exists(dir / "out.pipe.bak"));
+  bool in_place = false;
+  EXPECT_EQ(tw::prepare_new_file(fifo.string(), in_place), 0);
+  EXPECT_TRUE(in_place);
+  EXPECT_FALSE(fs::exists(dir / "out.pipe.bak"));
 }
 
 TEST_F(FileOpenTest, UnknownStatusOrFormOpensNothingAndReportsIt) {
@@ -273,6 +331,11 @@ TEST(Tmpnam, PrefixFromTmpdirUserAndProcessId) {
   std::string again(80, '#');
   TMPNAM(again);
   EXPECT_EQ(again, name);
+  // A new run (the areas reset) builds it again.
+  tw::reset_all_areas();
+  TMPNAM(again);
+  EXPECT_EQ(again.substr(0, 11), "/elsewhere/");
+  tw::reset_all_areas();
   if (tmpdir) setenv("TMPDIR", tmpdir, 1);
   else unsetenv("TMPDIR");
 }

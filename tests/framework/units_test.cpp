@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/area.h"
+#include "common/unitcom.h"
 #include "support/run_dir.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +180,80 @@ TEST_F(UnitsTest, DamagedUnformattedFileIsReportedNotReadPast) {
   write_file(p, std::string(reinterpret_cast<const char*>(unequal), sizeof unequal));
   ASSERT_EQ(open(2, p, unf(D::Old)), 0);
   EXPECT_EQ(read_record(2, r), IOS_BAD_RECORD_STRUCTURE);
+}
+
+// A length marker that claims more than the file holds (here 2 GiB in a file
+// of a dozen bytes) is refused at once, before any room is made for it.
+TEST_F(UnitsTest, LengthMarkerBeyondTheFileIsAShortRecord) {
+  std::string p = path("huge.bin");
+  const unsigned char head[] = {0xF0, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4, 5, 6, 7, 8};
+  write_file(p, std::string(reinterpret_cast<const char*>(head), sizeof head));
+  ASSERT_EQ(open(2, p, unf(D::Old)), 0);
+  RecordReader r;
+  EXPECT_EQ(read_record(2, r), IOS_BAD_RECORD_STRUCTURE);
+  EXPECT_LE(r.buffer().capacity(), std::size_t{64});
+}
+
+// However long a line, a read keeps only the width asked for (MAX_LINE
+// without one) and says whether text was dropped: blanks, tabs and the
+// carriage return of a CRLF line end are no text.
+TEST_F(UnitsTest, LongLinesAreReadInBoundedPieces) {
+  std::string p = path("long.inp");
+  const std::string big(10'000'000, 'x');
+  write_file(p, "A" + big + "\n" + "B" + std::string(200, ' ') + "\t\r\n" + "C" + std::string(131, ' ') + "\r\rD\n" +
+                    std::string(5000, 'y') + "\n");
+  ASSERT_EQ(open(5, p, fmt(D::Read)), 0);
+  std::string line;
+  bool more = false;
+  ASSERT_EQ(read_line(5, line, 132, more), 0);
+  EXPECT_EQ(line, "A" + std::string(131, 'x'));
+  EXPECT_TRUE(more);
+  EXPECT_LE(line.capacity(), std::size_t{1024});
+  ASSERT_EQ(read_line(5, line, 132, more), 0);
+  EXPECT_EQ(line, "B" + std::string(131, ' '));
+  EXPECT_FALSE(more);
+  ASSERT_EQ(read_line(5, line, 132, more), 0);
+  EXPECT_TRUE(more);  // a carriage return that does not end the line is text
+  ASSERT_EQ(read_line(5, line, 0, more), 0);
+  EXPECT_EQ(line.size(), MAX_LINE);
+  EXPECT_TRUE(more);
+  EXPECT_EQ(read_line(5, line, 0, more), IOS_EOF);
+}
+
+// A device or a FIFO is written where it is: never truncated, never moved,
+// never replaced by a plain file.
+TEST_F(UnitsTest, FifoIsWrittenInPlace) {
+  std::string p = path("pipe");
+  ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+  ASSERT_EQ(open(6, p, fmt(D::New)), 0);
+  ASSERT_EQ(write_line(6, "through the pipe"), 0);
+  ASSERT_EQ(flush(6), 0);
+  struct stat sb {};
+  ASSERT_EQ(stat(p.c_str(), &sb), 0);
+  EXPECT_TRUE(S_ISFIFO(sb.st_mode));
+  EXPECT_EQ(rewind(6), IOS_READ_ERROR);  // a FIFO has no start to go back to
+}
+
+// A write that fails (a full disk) is reported once per unit, on standard
+// error and on the message log, and counted as an error.
+TEST_F(UnitsTest, WriteFailureIsReportedOnceAndCounted) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  tw::reset_all_areas();
+  const std::string log = path("log.txt");
+  ASSERT_EQ(open(UNITCOM.NLOG, log, fmt(D::New)), 0);
+  set_flush_each_record(UNITCOM.NLOG);
+  ASSERT_EQ(open(6, "/dev/full", fmt(D::New)), 0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3000; ++i) write_line(6, "a line that does not reach the disk");
+  EXPECT_NE(flush(6), 0);
+  tw::units::close(6);  // fails again or not: nothing more is said
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string text = "**** ERROR: Write failed on file /dev/full (608:NO SPACE LEFT ON DEVICE)\n";
+  EXPECT_EQ(err, text);
+  EXPECT_EQ(UNITCOM.NERR, 1);
+  // The log took its line at once, before it was closed.
+  EXPECT_EQ(read_text(log), " " + text);
+  tw::reset_all_areas();
 }
 
 TEST_F(UnitsTest, ReadsUnformattedFileWrittenByGfortran) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/cutcom.h"
 #include "common/d15com.h"
 #include "common/elmcom.h"
 #include "common/eqmcom.h"
@@ -20,6 +21,7 @@
 #include "common/timcom.h"
 #include "common/unitcom.h"
 #include "hydro/prism.h"
+#include "hydro/tube_hydrostatics.h"
 #include "launch/coefficient_forces.h"
 #include "launch/launch.h"
 #include "heave_cycles.h"
@@ -43,7 +45,7 @@ class FloatingBody : public tw::test::LaunchTest {
   }
 
   // One step of structure 1: a predictor and a corrector pass, each with the
-  // element loads of ELEMENTS (prism indices), then the table forces.
+  // element loads of ELEMENTS (prisms and tubes), then the table forces.
   void step(const std::vector<int>& elements, bool tables) {
     do {
       EQMCOM.STRLHS.fill(0.0);
@@ -53,7 +55,11 @@ class FloatingBody : public tw::test::LaunchTest {
       double zmax = STSCOM.STSPOS(3, 1), zmin = zmax;
       for (int iel : elements) {
         int istat = 0;
-        HLPRIS(1, iel, istat, zmax, zmin);
+        if (std::abs(ELMCOM.ELMTOP(6, iel)) == 4) {
+          HLTUBE(1, iel, istat, zmax, zmin, 1);
+        } else {
+          HLPRIS(1, iel, istat, zmax, zmin);
+        }
       }
       if (tables) {
         DDDFRC(1, 1);
@@ -173,6 +179,97 @@ TEST_F(BoxBarge, HeavesWithTheWaterplaneStiffness) {
   const auto z = heave(400, h, {1, 2}, false);
   tw::test::expect_cycles(z, z0, h, 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV), 5e-4, 0.0, 1e-4);
   EXPECT_NEAR(tw::test::cycles(z, z0, h).peak[0], 0.5, 1e-3);
+}
+
+// A spar: one closed vertical tube of diameter D with a point mass making the
+// total rho PI/4 D^2 d, so that it floats at the Archimedes draft d; no drag
+// or added mass, so the tube adds its buoyancy to the structure itself.
+class Spar : public FloatingBody {
+ protected:
+  static constexpr double kDiam = 10.0, kDraft = 20.0, kLen = 30.0, kKG = 5.0, kGyration = 12.0;
+
+  static double mass() { return PHYCOM.RHOW * PHYCOM.PI / 4 * kDiam * kDiam * kDraft; }
+  // GM = KB + BM - KG, with KB = d/2 and BM = (pi D^4/64) / (pi D^2/4 d).
+  static double gm() { return kDraft / 2 + kDiam * kDiam / (16 * kDraft) - kKG; }
+
+  void build(double pitch = 0.0) {
+    const double m = mass();
+    const double inr[6] = {m * kGyration * kGyration, 0, 0, m * kGyration * kGyration, 0, m * kDiam * kDiam / 8};
+    const double ang[3] = {0.0, pitch, 0.0};
+    place(1, m, inr, ang);
+    // Model coordinates as floating upright at d: keel at -d, centre of gravity KG above it.
+    STSCOM.STSREF(3, 1) = STSCOM.STSPOS(3, 1) = -kDraft + kKG;
+    STSCOM.HYDFAC(1) = 1.0;
+    STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 0.0;
+    CUTCOM.ANGTOL = double(0.14f);
+    NODCOM.NODZ(1) = -kDraft;
+    NODCOM.NODZ(2) = kLen - kDraft;
+    ELMCOM.ELMTOP(1, 1) = 1;
+    ELMCOM.ELMTOP(2, 1) = 2;
+    ELMCOM.ELMTOP(5, 1) = 1;
+    ELMCOM.ELMTOP(6, 1) = 4;
+    ELMCOM.ELMNUM(1) = 1;
+    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
+    GEOCOM.GEOPAR(1, 1) = kDiam;
+    GEOCOM.GEOPAR(1, 2) = 0.05;
+  }
+
+  // The heave period measured over the upward crossings after the first.
+  static double period(const std::vector<double>& z, double z0, double h) {
+    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
+    EXPECT_GE(cy.up.size(), 4u);
+    return (cy.up.back() - cy.up[1]) / double(cy.up.size() - 2);
+  }
+};
+
+TEST_F(Spar, StaysAtItsDraft) {
+  build();
+  const double z0 = STSCOM.STSPOS(3, 1);
+  const auto z = heave(100, 0.1, {1}, false);
+  for (double zi : z) EXPECT_NEAR(zi, z0, 1e-9);
+}
+
+TEST_F(Spar, HeavesAtTheClosedFormPeriod) {
+  // Raised by 1 m the spar heaves with the stiffness rho g pi/4 D^2 and the
+  // mass rho pi/4 D^2 d: T = 2 pi sqrt(d / g), wh = 0.07 at h 0.1.  The
+  // two-stage integrator lengthens the period by (wh)^2 / 24 (0.02 %), a
+  // fourth of it at half the step, and loses (pi / 12)(wh)^3 of the
+  // amplitude a cycle.
+  const double exact = 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV);
+  double error[2] = {};
+  const double steps[2] = {0.1, 0.05};
+  for (int k = 0; k < 2; ++k) {
+    tw::reset_all_areas();
+    SetUp();
+    build();
+    const double z0 = STSCOM.STSPOS(3, 1);
+    STSCOM.STSPOS(3, 1) = z0 + 1.0;
+    const double h = steps[k];
+    const auto z = heave(int(5 * exact / h), h, {1}, false);
+    error[k] = period(z, z0, h) - exact;
+    EXPECT_NEAR(error[k], 0.0, 5e-4 * exact) << "h " << h;
+    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
+    for (std::size_t i = 1; i < cy.peak.size(); ++i) EXPECT_NEAR(cy.peak[i] / cy.peak[i - 1], 1.0, 1e-4) << i;
+  }
+  EXPECT_GT(error[0], 0.0);
+  EXPECT_NEAR(error[0] / error[1], 4.0, 0.6);
+}
+
+TEST_F(Spar, PitchesAtTheMetacentricPeriod) {
+  // Tilted by 2 degrees it pitches about its centre of gravity with the
+  // restoring moment m g GM: T = 2 pi sqrt(Iyy / (m g GM)).
+  build(2.0 * M_PI / 180.0);
+  const double h = 0.1;
+  std::vector<double> pitch{STSCOM.STSPOS(5, 1)};
+  LSTCOM.DT.fill(h);
+  for (int i = 0; i < 500; ++i) {
+    step({1}, false);
+    pitch.push_back(STSCOM.STSPOS(5, 1));
+  }
+  const double exact = 2.0 * M_PI * std::sqrt(kGyration * kGyration / (PHYCOM.GRAV * gm()));
+  const tw::test::Cycles cy = tw::test::cycles(pitch, 0.0, h);
+  ASSERT_GE(cy.up.size(), 3u);
+  EXPECT_NEAR((cy.up.back() - cy.up[0]) / double(cy.up.size() - 1), exact, 5e-3 * exact);
 }
 
 }  // namespace

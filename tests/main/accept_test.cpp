@@ -2,7 +2,8 @@
 // writes them, run through the whole program.  Each case directory under
 // tests/data/accept holds job.inp and the lines expected, in order, in the
 // print file (expected_log.txt), the message log (expected_mlg.txt) and the
-// trace file (expected_dbg.txt).  The expected numbers are hand computations:
+// trace file (expected_dbg.txt), and may list exceptions to the comparison
+// (exceptions.txt, see exceptions_of).  The expected numbers are hand computations:
 //   tube  m = rho pi t (D - t) L,  closed d = RHOW pi D^2/4 L,  flooded d =
 //   RHOW m/rho,
 //         Ia = m (D^2 + Di^2)/8,  It = m (L^2 + 0.75 (D^2 + Di^2))/12;
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,11 +70,36 @@ bool number(const std::string &s, double &v) {
   return !s.empty() && e == s.c_str() + s.size();
 }
 
+/// A token written as an integer: digits with an optional sign.
+bool integer_text(const std::string &s) {
+  std::size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
+  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+/// Half a unit of the last digit a real is printed with: 0.005 for 12.345,
+/// 5E-6 for 1.23456E+00 (and for 0.00000E+00), 0.5 for "12.".
+double half_unit(const std::string &s) {
+  const std::size_t point = s.find('.');
+  std::size_t exp_at = s.find_first_of("EeDd", point == std::string::npos ? 0 : point);
+  int decimals = 0;
+  const std::size_t digits_end = exp_at == std::string::npos ? s.size() : exp_at;
+  if (point != std::string::npos)
+    decimals = static_cast<int>(digits_end - point - 1);
+  const int exponent =
+      exp_at == std::string::npos ? 0 : std::atoi(s.c_str() + exp_at + 1);
+  return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
 /// An expected line matches a printed one when every field ends in the same
-/// column and holds the same text; numbers may differ by rounding noise
-/// (1e-5 of the largest number on the line), so that a -0.000 or a product of
-/// inertia of 1E-12 beside terms of 1E+6 does not count as a difference.
-bool same_line(const std::string &want, const std::string &got) {
+/// column and holds the same text, except that a real may differ from the
+/// expected one by half a unit of the expected one's last printed digit (so
+/// -0.000 matches 0.000, and a product of inertia of 1E-12 matches
+/// 0.00000E+00).  Integers (counts, numbers, ordinals) compare exactly.  An
+/// expected line listed among the case's exceptions lets its reals differ
+/// by its own relative tolerance instead (scaled by the largest number of
+/// the line).
+bool same_line(const std::string &want, const std::string &got,
+               double exception_tolerance = 0) {
   if (want == got)
     return true;
   const auto a = tokens(want), b = tokens(got);
@@ -88,8 +115,11 @@ bool same_line(const std::string &want, const std::string &got) {
     if (a[i].end != b[i].end)
       return false;
     double x, y;
-    if (number(a[i].text, x) && number(b[i].text, y)) {
-      if (std::fabs(x - y) > 1e-5 * scale + 1e-12)
+    if (!integer_text(a[i].text) && number(a[i].text, x) &&
+        number(b[i].text, y) && !integer_text(b[i].text)) {
+      const double tol = exception_tolerance > 0 ? exception_tolerance * scale
+                                                 : half_unit(a[i].text);
+      if (std::fabs(x - y) > tol * (1 + 1e-9))
         return false;
     } else if (a[i].text != b[i].text) {
       return false;
@@ -98,19 +128,74 @@ bool same_line(const std::string &want, const std::string &got) {
   return true;
 }
 
+/// The exceptions of a case (its file exceptions.txt, when it has one): per
+/// line "TOLERANCE|EXPECTED LINE", the relative tolerance of the reals of that
+/// expected line; lines beginning with "#" are comments.
+std::map<std::string, double> exceptions_of(const fs::path &case_dir) {
+  std::map<std::string, double> out;
+  for (const std::string &l : trimmed_lines(case_dir / "exceptions.txt")) {
+    if (l.empty() || l[0] == '#')
+      continue;
+    const std::size_t bar = l.find('|');
+    if (bar == std::string::npos)
+      continue;
+    out[l.substr(bar + 1)] = std::strtod(l.substr(0, bar).c_str(), nullptr);
+  }
+  return out;
+}
+
 /// Every expected line must appear in GOT, in order.
 void expect_in_order(const fs::path &expected, const fs::path &printed) {
   const auto want = trimmed_lines(expected);
   const auto got = trimmed_lines(printed);
+  const auto exceptions = exceptions_of(expected.parent_path());
   std::size_t at = 0;
   for (const auto &w : want) {
+    const auto ex = exceptions.find(w);
+    const double tol = ex == exceptions.end() ? 0.0 : ex->second;
     std::size_t k = at;
-    while (k < got.size() && !same_line(w, got[k]))
+    while (k < got.size() && !same_line(w, got[k], tol))
       ++k;
     ASSERT_LT(k, got.size()) << "in " << printed.filename() << " after line "
                              << at << " expected:\n[" << w << "]";
     at = k + 1;
   }
+}
+
+// The comparison itself, on golden lines: a changed count fails, rounding
+// noise within the last printed digit passes, a changed last digit fails.
+TEST(AcceptComparison, CountsCompareExactlyAndRealsToTheirLastDigit) {
+  const std::string total = "      T O T A L                        6         "
+                            "7.883942E+04             4.686836E+04";
+  const std::string model = "                         3             3      "
+                            "TUBE         3         4         1         2";
+  auto with = [](std::string line, const std::string &from,
+                 const std::string &to) {
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  struct Case {
+    std::string want, got;
+    double exception;
+    bool same;
+  };
+  const Case cases[] = {
+      {total, total, 0, true},
+      {total, with(total, "   6 ", "   9 "), 0, false},  // an element count
+      {model, with(model, "3         4", "5         4"), 0, false},
+      {total, with(total, "7.883942E+04", "7.883943E+04"), 0, false},
+      {total, with(total, "7.883942E+04", "7.883942E+04"), 0, true},
+      {"   X =     0.000", "   X =    -0.000", 0, true},
+      {"  1.00000E+06  0.00000E+00", "  1.00000E+06  1.23457E-12", 0, true},
+      {"  1.00000E+06  0.00000E+00", "  1.00000E+06  1.23457E-05", 0, false},
+      {"   2.50", "   2.500", 0, false},  // a field that ends elsewhere
+      // A listed exception: the reals within its tolerance of the line's largest.
+      {total, with(total, "7.883942E+04", "7.883950E+04"), 1e-5, true},
+      {total, with(total, "   6 ", "   9 "), 1e-5, false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(same_line(c.want, c.got, c.exception), c.same)
+        << "[" << c.want << "] against [" << c.got << "]";
 }
 
 class AcceptRun : public ::testing::TestWithParam<const char *> {
@@ -212,23 +297,23 @@ TEST_F(AcceptRun, MirroredPlateHullsDisplaceTheWholeHull) {
   EXPECT_NEAR(20.0 * 8.0 * 2.0, quarter[2], 1e-6 * 320.0);
 }
 
-// The files a run leaves, and the copies a second run keeps: the print file,
-// the message log and the restart file are made new (the old one moved to
-// ".bak"); the sorted-card file and the trace file are reused in place.
+// The files a run leaves, and the copies a second run keeps: every file a
+// run creates anew (print file, message log, restart file, sorted-card file,
+// trace file) is made new with the old one moved to ".bak".
 TEST_F(AcceptRun, SecondRunKeepsBackupsOfTheNewFiles) {
   run("jacket_fixed");
-  for (const char *f : {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
-                        "tidewright.res", "tidewright.dbg"})
+  const char *made[] = {"job.LOG", "TIDEWRIGHT.MLG", "inp_echo.txt",
+                        "tidewright.res", "tidewright.dbg"};
+  for (const char *f : made)
     EXPECT_TRUE(fs::exists(dir / f)) << f;
   const auto first = trimmed_lines(dir / "job.LOG");
+  const auto sorted = trimmed_lines(dir / "inp_echo.txt");
   run("jacket_fixed");
-  for (const char *f :
-       {"job.LOG.bak", "TIDEWRIGHT.MLG.bak", "tidewright.res.bak"})
-    EXPECT_TRUE(fs::exists(dir / f)) << f;
-  for (const char *f : {"inp_echo.txt.bak", "tidewright.dbg.bak"})
-    EXPECT_FALSE(fs::exists(dir / f)) << f;
+  for (const char *f : made)
+    EXPECT_TRUE(fs::exists(dir / (std::string(f) + ".bak"))) << f;
   EXPECT_EQ(first, trimmed_lines(dir / "job.LOG.bak"));
   EXPECT_EQ(first, trimmed_lines(dir / "job.LOG"));
+  EXPECT_EQ(sorted, trimmed_lines(dir / "inp_echo.txt.bak"));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(Headers, Identification) {
   EXPECT_EQ(versn, "8.2-00    ");
   EXPECT_EQ(x1, std::string(10, ' '));
   EXPECT_EQ(x2, std::string(100, ' '));
-  EXPECT_EQ(rdate, TW_RELEASE_DATE);
+  EXPECT_EQ(rdate, "16-DEC-2014");  // the release date of the version, whatever day it was built
   // DD-MON-YYYY
   ASSERT_EQ(rdate.size(), 11u);
   EXPECT_EQ(rdate[2], '-');
@@ -89,7 +89,7 @@ TEST_F(Headers, PageHeaderColumnForColumn) {
   bool title = false, release = false;
   for (const auto& l : before) {
     if (l.find("Launching, Upending and Hydrostatic Analysis of Jackets") != std::string::npos) title = true;
-    if (l.find(std::string("Release date : ") + TW_RELEASE_DATE) != std::string::npos) release = true;
+    if (l.find("Release date : 16-DEC-2014") != std::string::npos) release = true;
     EXPECT_EQ(l.find('\f'), std::string::npos);
   }
   EXPECT_TRUE(title);

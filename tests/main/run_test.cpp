@@ -213,7 +213,7 @@ TEST_F(Run, ExistingPrintFileIsKeptAsBak) {
 
 TEST_F(Run, InputNameLongerThanFiftyCharacters) {
   EXPECT_EQ(run("/INPUT=" + std::string(51, 'a')), 0);
-  EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "**** ERROR: An input file must be specified. ****"));
+  EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "**** ERROR: The input file name is longer than 50 characters. ****"));
 }
 
 TEST_F(Run, ExtensionIsTheLastFourCharacters) {

@@ -312,4 +312,85 @@ TEST_F(ModelLookUps, ElmendEndsWithEccentricities) {
   EXPECT_DOUBLE_EQ(FEMLUK.ECCPR2, 0.0);
 }
 
+// The look-up tables of a ModelLookups pass give the scans' answers: the
+// first row of a user number (repeats included), the last element joining two
+// nodes in either order for every NEL, misses, rows appended while the pass
+// is open, and a table started anew.  Every query is asked both ways.
+TEST_F(ModelLookUps, TablesGiveTheScansAnswers) {
+  UNITCOM.NPRT = -1;  // the not-specified messages have nowhere to go
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
+  auto fill_model = [&](int nodes, int elements) {
+    SIZCOM.NNODE = nodes;
+    for (int i = 1; i <= nodes; ++i) NODCOM.NODNUM(i) = 100 + next(nodes / 2);  // numbers repeat
+    SIZCOM.NELEM = elements;
+    for (int e = 1; e <= elements; ++e) {
+      ELMCOM.ELMTOP(1, e) = 1 + next(12);
+      ELMCOM.ELMTOP(2, e) = 1 + next(12);
+      ELMCOM.ELMNUM(e) = 1000 + e;
+    }
+  };
+  struct Answer {
+    int row, iel, iori, iend;
+    bool operator==(const Answer&) const = default;
+  };
+  auto ask = [](int32_t num, int n1, int n2, int nel) {
+    Answer a{};
+    a.row = tw::first_row(1, num);
+    int iuser = 0, igeo = 0;
+    FNDELM(n1, n2, nel, a.iel, iuser, igeo, a.iori, a.iend);
+    return a;
+  };
+  auto all_answers = [&] {
+    std::vector<Answer> v;
+    for (int num = 95; num <= 100 + SIZCOM.NNODE / 2 + 3; ++num)
+      for (int n1 = 1; n1 <= 13; n1 += 3)
+        for (int nel : {0, 1, SIZCOM.NELEM / 2, SIZCOM.NELEM, SIZCOM.NELEM + 3})
+          v.push_back(ask(num, n1, 14 - n1, nel));
+    return v;
+  };
+  auto compare_all = [&](const char* when) {
+    const std::vector<Answer> scan = all_answers();
+    std::vector<Answer> table;
+    {
+      const tw::ModelLookups lookups;
+      table = all_answers();
+    }
+    ASSERT_EQ(scan.size(), table.size());
+    for (std::size_t i = 0; i < scan.size(); ++i) ASSERT_TRUE(scan[i] == table[i]) << when << ", query " << i;
+  };
+  fill_model(60, 80);
+  compare_all("first model");
+
+  // Within one pass: rows appended after the tables were built are seen.
+  {
+    const tw::ModelLookups lookups;
+    EXPECT_EQ(tw::first_row(1, 5000), 0);
+    NODCOM.NODNUM(61) = 5000;
+    NODCOM.NODNUM(62) = 5000;
+    SIZCOM.NNODE = 62;
+    EXPECT_EQ(tw::first_row(1, 5000), 61);
+    int iel = 0, iuser = 0, igeo = 0, iori = 0, iend = 0;
+    FNDELM(40, 41, 81, iel, iuser, igeo, iori, iend);
+    EXPECT_EQ(iel, 0);
+    ELMCOM.ELMTOP(1, 81) = 41;
+    ELMCOM.ELMTOP(2, 81) = 40;
+    SIZCOM.NELEM = 81;
+    FNDELM(40, 41, 81, iel, iuser, igeo, iori, iend);
+    EXPECT_EQ(iel, 81);
+    EXPECT_EQ(iori, 2);
+    // A table started anew (count back to 0, rows written again) is rebuilt.
+    SIZCOM.NNODE = 0;
+    EXPECT_EQ(tw::first_row(1, 5000), 0);
+    NODCOM.NODNUM(1) = 5000;
+    SIZCOM.NNODE = 1;
+    EXPECT_EQ(tw::first_row(1, 5000), 1);
+  }
+  fill_model(300, 500);
+  compare_all("second model");
+}
+
 }  // namespace

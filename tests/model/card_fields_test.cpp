@@ -79,4 +79,32 @@ TEST(CardFields, UnreadableFieldsAreMarkedNotZeroed) {
   EXPECT_EQ(comma.bad_field(), 2);
 }
 
+// A comma field is 16 characters: one whose text runs past them would be
+// read as its first 16 ("2.00000000000E+01" as 2.0), so its value is bad.
+// Trailing blanks are no text; the barge nodes split (SPLCR2) skips empty
+// fields and counts its fields alike.
+TEST(CardFields, CommaFieldsLongerThanSixteenCharactersAreBad) {
+  struct Case {
+    const char* line;
+    tw::card::Split split;
+    int bad;  // first bad value of the three asked (fields 2, 3, 4)
+  };
+  const Case cases[] = {
+      {"      NODE,1,2.00000000000E+01,3.0", tw::card::Split::Card, 2},
+      {"      NODE,1,2.0000000000E+01,3.0", tw::card::Split::Card, 0},  // 16 characters exactly
+      {"      NODE,1,20.0              ,3.0", tw::card::Split::Card, 0},  // trailing blanks
+      {"      NODE,1,                 20.0,3.0", tw::card::Split::Card, 2},  // leading blanks push it out
+      {"      NODE,1,,12345678901234567", tw::card::Split::Card, 3},  // field 4, after an empty field 3
+      {"      HBN1,1,,12345678901234567", tw::card::Split::Card2, 2},  // the empty field is skipped
+  };
+  for (const Case& c : cases) {
+    tw::reset_all_areas();
+    Card card(c.line, true, c.split);
+    card.integer({0, 0, 2});
+    card.real({0, 0, 3});
+    card.real({0, 0, 4});
+    EXPECT_EQ(card.bad_field(), c.bad) << c.line;
+  }
+}
+
 }  // namespace

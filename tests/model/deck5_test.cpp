@@ -171,14 +171,15 @@ TEST_F(Deck5, LargeElementNumberIsAPackedRunOnlyInsideTheTable) {
   EXPECT_EQ(nerr(), 0);
 }
 
-TEST_F(Deck5, ElementLimitKeepsTheScratchRowFreeAndNamesTheTableLimit) {
+TEST_F(Deck5, ElementLimitKeepsTheScratchRowFreeAndNamesTheRoomThereIs) {
   // Row MAXELE is the launch analysis's scratch element: with MAXELE - 1
-  // elements in the table the next card is refused.
+  // elements in the table the next card is refused, and the message names
+  // those MAXELE - 1 rows as the maximum.
   load_cards({nse("NSE1", "XXXX", 11, {})}, false, 5);
   SIZCOM.NELEM = SizCom::MAXELE - 1;
   RC5();
   EXPECT_EQ(SIZCOM.NELEM, SizCom::MAXELE - 1);
-  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 60000"), 1);
+  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 59999"), 1);
   EXPECT_EQ(nerr(), 1);
 }
 
@@ -203,6 +204,15 @@ TEST_F(Deck5, PlateNodeListIsFullAtTwoThousand) {
   EXPECT_EQ(RC5COM.IRC5(2000), 2000);
   EXPECT_EQ(count_printed("MAXIMUM ALLOWABLE NUMBER OF NODES EXCEEDED - MAXIMUM =  2000"), 1);
   EXPECT_GT(nerr(), 0);
+}
+
+TEST_F(Deck5, PlateNodeListIsAscendingWithoutRepeatsWhateverTheOrder) {
+  load_cards({nse("NSE2", "TPPL", 1, {9, 3, 7}), nse("NSE2", "QPPL", 2, {3, 12, 1, 9}),
+              nse("NSE3", "TPPL", 3, {12, 7, 5})});
+  read_model();
+  const std::vector<int32_t> want = {1, 3, 5, 7, 9, 12};
+  ASSERT_EQ(RC5COM.NRC5, 6);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(RC5COM.IRC5(k), want[static_cast<std::size_t>(k - 1)]) << k;
 }
 
 // ---- Barge data ----

@@ -12,6 +12,7 @@
 #include "common/stscom.h"
 #include "model/model_decks.h"
 #include "model/model_fixture.h"
+#include "model/model_rules.h"
 
 namespace {
 
@@ -160,6 +161,21 @@ TEST_F(ModelDecks, TheMaterialLimitKeepsTheScratchRowFree) {
   EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT - 1);
   EXPECT_EQ(count_printed("ALLOWABLE NUMBER OF MATERIAL GROUPS EXCEEDED - MAXIMUM = 20000"), 1);
   EXPECT_EQ(nfatal(), 1);
+}
+
+// The top rows of the node table are the launch analysis's scratch nodes:
+// the limit message names the rows a user can fill (39991), not the table
+// size.  (The element limit names its room likewise: Deck5 tests it.)
+TEST_F(ModelDecks, NodeLimitNamesTheRoomThereIs) {
+  std::vector<std::string> cards;
+  for (int n = 1; n <= tw::model::kNodeRoom + 1; ++n) cards.push_back(node(n, "1.", "0.", "0."));
+  load_cards(cards);
+  RDCOOR();
+  EXPECT_EQ(SIZCOM.NNODE, 39991);
+  EXPECT_EQ(NODCOM.NODNUM(39991), 39991);
+  EXPECT_EQ(count_printed("MAXIMUM ALLOWABLE NUMBER OF NODES EXCEEDED - MAXIMUM = 39991"), 1);
+  EXPECT_EQ(nerr(), 1);
+  EXPECT_EQ(nwarn(), 0);  // no number repeats
 }
 
 TEST_F(ModelDecks, UnreadableFieldIsReportedAndTheCardSkipped) {

@@ -141,10 +141,14 @@ TEST_F(Robustness, MalformedCardsEndWithTheirMessageAndCounts) {
       {"file ends in deck 2", fixed_frame().substr(0, fixed_frame().find("      STRE TUBE    3")),
        "                                 MATERIAL PROPERTIES MISSING - PROGRAM HALTED", "", 0, 0, 2},
       {"deck-5 card with an unknown type", comma_frame("TIME", "NSE2,CONE,21,1,2\nTIME"), "", "", 0, 1, 0},
-      // A card image is 132 columns: a value beyond them is cut off, and the
+      // A card image is 132 columns: text beyond them is cut off, and the
       // line is named in a warning.  Blanks beyond column 132 are no text.
-      {"value beyond column 132", comma_frame("NODE,9,0.0,0.0,5.0", "NODE,9," + std::string(118, ' ') + "0.0,0.0,5.0"),
+      {"text beyond column 132", comma_frame("NODE,9,0.0,0.0,5.0", "NODE,9,0.0,0.0,5.0" + std::string(114, ' ') + "6.0"),
        " **** WARNING - CARD    12 IS LONGER THAN 132 COLUMNS - THE REST OF IT IS IGNORED", "", 1, 0, 0},
+      // A value pushed past column 132 leaves a comma field longer than its 16
+      // characters: the card is refused, naming the value, besides the warning.
+      {"value beyond column 132", comma_frame("NODE,9,0.0,0.0,5.0", "NODE,9," + std::string(118, ' ') + "0.0,0.0,5.0"),
+       bracket + " 2 ON THE CARD BELOW - THIS CARD IGNORED", "", 1, 0, 1},
       {"blanks beyond column 132", comma_frame("NODE,9,0.0,0.0,5.0", "NODE,9,0.0,0.0,5.0" + std::string(200, ' ')), "", "",
        0, 0, 0},
       {"CRLF line ends", [] {

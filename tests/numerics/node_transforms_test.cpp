@@ -244,6 +244,14 @@ TEST_F(NodeTransforms, EccentricityOfConvertedBeamEndsOnTheJacketOnly) {
   NODPEC(1, 1, 1, 3, bx, by, bz, emag);
   EXPECT_EQ(emag, 0.0);
   EXPECT_EQ(by, py);
+  // A new run (the areas reset) has no previous call: the vector is zero
+  // and the point is the structure's position.
+  tw::reset_all_areas();
+  set_pose(1, c, a, ref);
+  NODPEC(-1, 1, 1, 1, x2, y2, z2, emag);
+  EXPECT_EQ(x2, c[0]);
+  EXPECT_EQ(y2, c[1]);
+  EXPECT_EQ(z2, c[2]);
 }
 
 TEST_F(NodeTransforms, ElmptrUnpacksMemberReferences) {

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "common/area.h"
 #include "common/onebased.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "framework/units.h"
 #include "support/run_dir.h"
 #include "vtf_test_reader.h"
 
@@ -24,9 +28,20 @@ const std::string kVersion = "8.2-00    ";  // the 10-character version text
 /// A fresh folder per test; any file left open by a failing test is closed.
 class VtfWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override { VtfCloseFile(); }
-  // The folder goes after TearDown has closed the file.
-  void TearDown() override { VtfCloseFile(); }
+  // The message log is a file of the folder.
+  void SetUp() override {
+    VtfCloseFile();
+    tw::reset_all_areas();
+    tw::units::OpenMode m;
+    m.disposition = tw::units::OpenMode::Disposition::New;
+    ASSERT_EQ(tw::units::open(UNITCOM.NLOG, path("log.txt"), m), 0);
+  }
+  // The folder goes after TearDown has closed the files.
+  void TearDown() override {
+    VtfCloseFile();
+    tw::units::close_all();
+    tw::reset_all_areas();
+  }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   /// The file name as the main program passes it: a blank-padded text of 50
   /// characters (longer here when the folder name needs it), always with
@@ -435,6 +450,12 @@ TEST_F(VtfWriterTest, FileThatCannotBeCreatedIsReportedAndEveryLaterWriteFailsQu
   EXPECT_EQ(err, "Error creating VTF file:\n" + name + "\n");
   EXPECT_EQ(out, "");
   EXPECT_FALSE(tw::vtf::file_is_open());
+  // Only the animation is lost: one warning, and the reason on the message log.
+  EXPECT_EQ(WRNCOM.NWARN, 1);
+  EXPECT_EQ(UNITCOM.NERR, 0);
+  tw::units::flush_all();
+  EXPECT_EQ(tw::test::read_text(path("log.txt")),
+            " **** WARNING: VTF file " + name + " could not be created (29:FILE NOT FOUND)\n");
 
   std::tie(err, out) = streams_of(call_every_wrapper);
   EXPECT_EQ(err, kEveryWrapperMessage);
@@ -476,7 +497,10 @@ TEST_F(VtfWriterTest, SecondOpenIsRefusedAndTheFirstFileGoesOn) {
 TEST_F(VtfWriterTest, FullDiskMakesEveryBlockFailWithoutCrashing) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   auto [err, out] = streams_of([] { VtfOpenFile("/dev/full", kVersion); });
-  EXPECT_EQ(err, "Error creating VTF file:\n/dev/full\n");
+  // The first failed write is reported once, as for every file of a run.
+  EXPECT_EQ(err,
+            "**** ERROR: Write failed on file /dev/full (608:NO SPACE LEFT ON DEVICE)\n"
+            "Error creating VTF file:\n/dev/full\n");
   EXPECT_TRUE(tw::vtf::file_is_open());
   std::tie(err, out) = streams_of(call_every_wrapper);
   EXPECT_EQ(err, kEveryWrapperMessage);

@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <new>
+#include <stdexcept>
+
 #include "common/area.h"
+#include "common/stop.h"
+#include "common/unitcom.h"
+#include "framework/units.h"
+#include "support/run_dir.h"
 #include "shell/args.h"
 #include "shell/shell_start.h"
 #include "shell/windows.h"
@@ -145,6 +152,47 @@ TEST_F(ShellStartTest, WindowsOfEachMode) {
   EXPECT_EQ(w[0].title, "Tidewright      Message");
   EXPECT_EQ(w[1].title, "Tidewright      Print");
   EXPECT_EQ(w[0].owner, m.handle);
+}
+
+}  // namespace
+
+namespace {
+
+// What comes out of a run: a stop ends with its own status; any other
+// exception is an internal error with its text on standard error and the
+// message log, every unit closed (so buffered text reaches its file) and the
+// status INTERNAL_ERROR_STATUS.
+TEST(RunGuardedTest, StopsKeepTheirStatusAndOtherExceptionsAreInternalErrors) {
+  const tw::test::RunDir dir("guarded");
+  const std::string log = (dir / "log.txt").string();
+  struct Case {
+    void (*body)();
+    int status;
+    const char* text;  ///< the internal-error line, "" for none
+  };
+  const Case cases[] = {
+      {[] {}, 0, ""},
+      {[] { tw::stop_run(1); }, 1, ""},
+      {[] { throw std::runtime_error("table index out of range"); }, tw::shell::INTERNAL_ERROR_STATUS,
+       "**** INTERNAL ERROR: table index out of range - the run is stopped. ****"},
+      {[] { throw std::bad_alloc(); }, tw::shell::INTERNAL_ERROR_STATUS,
+       "**** INTERNAL ERROR: std::bad_alloc - the run is stopped. ****"},
+      {[] { throw 42; }, tw::shell::INTERNAL_ERROR_STATUS,
+       "**** INTERNAL ERROR: unknown exception - the run is stopped. ****"},
+  };
+  for (const Case& c : cases) {
+    tw::reset_all_areas();
+    ASSERT_EQ(tw::units::open(UNITCOM.NLOG, log, {tw::units::OpenMode::Disposition::New, true, false, 0}), 0);
+    tw::units::write_line(UNITCOM.NLOG, "buffered before the end");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(tw::shell::run_guarded(c.body), c.status);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(tw::units::is_open(UNITCOM.NLOG));
+    const std::string line = *c.text ? std::string(c.text) + "\n" : std::string();
+    EXPECT_EQ(err, line);
+    EXPECT_EQ(tw::test::read_text(log), "buffered before the end\n" + (line.empty() ? "" : " " + line));
+  }
+  tw::reset_all_areas();
 }
 
 }  // namespace

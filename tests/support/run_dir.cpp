@@ -1,6 +1,7 @@
 #include "support/run_dir.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,13 +120,21 @@ bool redirect(int fd, const char* path, int flags) {
 
 }  // namespace
 
-RunResult run_program(const fs::path& dir, const std::vector<std::string>& args, const RunOptions& opt,
-                      const std::string& program) {
-  RunResult r;
+namespace {
+
+/// A child started with everything it needs made before the fork (after it
+/// only async-signal-safe calls are made); its standard output on a pipe
+/// (OUT_FD) when the options keep it.
+struct Spawned {
+  pid_t pid = -1;
+  int out_fd = -1;
+};
+
+Spawned spawn(const fs::path& dir, const std::vector<std::string>& args, const RunOptions& opt,
+              const std::string& program) {
+  Spawned sp;
   const fs::path cwd = opt.cwd.empty() ? dir : dir / opt.cwd;
   const bool capture = opt.stdout_file.empty();
-  // Everything the child needs is made before the fork: after it only
-  // async-signal-safe calls are made.
   std::vector<std::string> env_text;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
@@ -148,7 +157,7 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
   const std::string cwd_text = cwd.string();
 
   int pipe_fd[2] = {-1, -1};
-  if (capture && ::pipe(pipe_fd) != 0) return r;
+  if (capture && ::pipe(pipe_fd) != 0) return sp;
   std::fflush(nullptr);
   const pid_t pid = ::fork();
   if (pid < 0) {
@@ -156,7 +165,7 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
       ::close(pipe_fd[0]);
       ::close(pipe_fd[1]);
     }
-    return r;
+    return sp;
   }
   if (pid == 0) {
     const int wr = O_WRONLY | O_CREAT | O_TRUNC;
@@ -173,25 +182,54 @@ RunResult run_program(const fs::path& dir, const std::vector<std::string>& args,
     if (ok) ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
+  sp.pid = pid;
   if (capture) {
     ::close(pipe_fd[1]);
+    sp.out_fd = pipe_fd[0];
+  }
+  return sp;
+}
+
+/// Reads the child's standard output to its end (when kept) and waits for it.
+RunResult finish(const Spawned& sp) {
+  RunResult r;
+  if (sp.pid < 0) return r;
+  if (sp.out_fd >= 0) {
     char buf[4096];
     for (;;) {
-      const ssize_t n = ::read(pipe_fd[0], buf, sizeof buf);
+      const ssize_t n = ::read(sp.out_fd, buf, sizeof buf);
       if (n > 0) {
         r.out.append(buf, static_cast<std::size_t>(n));
       } else if (n == 0 || errno != EINTR) {
         break;
       }
     }
-    ::close(pipe_fd[0]);
+    ::close(sp.out_fd);
   }
   int w = 0;
-  while (::waitpid(pid, &w, 0) < 0)
+  struct rusage ru {};
+  while (::wait4(sp.pid, &w, 0, &ru) < 0)
     if (errno != EINTR) return r;
   r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+  r.signal = WIFSIGNALED(w) ? WTERMSIG(w) : 0;
+  r.max_rss_kb = ru.ru_maxrss;
   return r;
 }
+
+}  // namespace
+
+RunResult run_program(const fs::path& dir, const std::vector<std::string>& args, const RunOptions& opt,
+                      const std::string& program) {
+  return finish(spawn(dir, args, opt, program));
+}
+
+Started start_program(const fs::path& dir, const std::vector<std::string>& args, RunOptions opt,
+                      const std::string& program) {
+  if (opt.stdout_file.empty()) opt.stdout_file = "stdout.txt";
+  return Started{static_cast<int>(spawn(dir, args, opt, program).pid)};
+}
+
+RunResult wait_program(const Started& started) { return finish(Spawned{started.pid, -1}); }
 
 namespace {
 

@@ -58,7 +58,14 @@ struct RunOptions {
 
 struct RunResult {
   int status = -1;  ///< exit status; -1 when the program did not end normally
+  int signal = 0;   ///< the signal that ended it, 0 when none did
+  long max_rss_kb = 0;  ///< its peak resident memory in kilobytes
   std::string out;  ///< standard output, when not sent to a file
+};
+
+/// A program started by start_program, not yet waited for.
+struct Started {
+  int pid = -1;  ///< its process id; -1 when it could not be started
 };
 
 /// The built program TW_EXE; empty when it was not built.
@@ -68,6 +75,13 @@ const std::string& program_path();
 /// argument, in folder DIR.
 RunResult run_program(const fs::path& dir, const std::vector<std::string>& args, const RunOptions& opt = {},
                       const std::string& program = program_path());
+
+/// Starts PROGRAM as run_program does and returns at once; its standard
+/// output goes to OPT.stdout_file ("stdout.txt" when none is named).
+Started start_program(const fs::path& dir, const std::vector<std::string>& args, RunOptions opt = {},
+                      const std::string& program = program_path());
+/// Waits for a started program to end.
+RunResult wait_program(const Started& started);
 
 /// ARGS split at blanks, as a shell splits an argument line without quotes.
 std::vector<std::string> split_args(std::string_view args);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs the card-input fuzz driver with clang's libFuzzer.
+# Builds and runs the card-input fuzz driver (see tools/fuzz_common.sh: the
+# corpus from tests/data, sanitizers, checked indices, stop at the first
+# report; the card file in TMPDIR, removed at the end).
 # Usage: tools/fuzz_cards/run.sh [libFuzzer options, e.g. -max_total_time=60]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$(cd "$here/../.." && pwd)"
 out="$top/build-fuzz"
-mkdir -p "$out/corpus"
-for d in "$top"/tests/data/cards/*/; do cp "$d/job.inp" "$out/corpus/$(basename "$d").inp"; done
-srcs=$(find "$top/src" -name '*.cpp' ! -name main_entry.cpp | sort)
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I"$top/src" -DTW_RELEASE_DATE='"01-JAN-2000"' \
-  $srcs "$here/fuzz_cards.cpp" -o "$out/fuzz_cards"
+. "$top/tools/fuzz_common.sh"
+seed_corpus "$out/corpus"
+build_driver fuzz_cards "$here/fuzz_cards.cpp"
 cd "$out" && ./fuzz_cards corpus -max_len=4096 "$@"

@@ -3,7 +3,9 @@
 // main program, as `tidewright /INPUT=job /RUN-MODE=BATCH` would run it:
 // arguments, JOB card, control cards, deck sorting, decks 1-6, the mass
 // summary and the end summary.  A crash, hang or sanitizer report it finds
-// becomes a table case of tests/model/robustness_test.cpp.
+// becomes a table case of tests/model/robustness_test.cpp.  A run that ends
+// as an internal error (an exception other than the stop of a run) is a
+// finding too: the driver aborts on it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,18 +14,22 @@
 #include <filesystem>
 #include <string>
 
-#include "common/area.h"
-#include "common/stop.h"
-#include "framework/units.h"
-#include "main/mainpg.h"
 #include "shell/shell_start.h"
 
 namespace {
 
+/// The run folder of this fuzzer process, in TMPDIR (else /tmp), removed
+/// with what is in it when the fuzzer ends.
 std::filesystem::path scratch() {
   static const std::filesystem::path dir = [] {
     auto d = std::filesystem::temp_directory_path() / ("tw_fuzz_job_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
+    static std::filesystem::path removed_at_exit;
+    removed_at_exit = d;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removed_at_exit, ec);
+    });
     ::setenv("TIDEWRIGHT_CLOCK", "20141216091011", 1);
     return d;
   }();
@@ -44,14 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
-  tw::reset_all_areas();
-  tw::shell::reset_shell();
-  try {
-    const std::string argline = tw::shell::form_argument_line(tw::shell::PROGRAM_NAME, "/INPUT=job /RUN-MODE=BATCH");
-    if (StartShell(0, tw::shell::PROGRAM_NAME, argline) == 0) MAINPG();
-  } catch (const tw::RunStop&) {
-  }
-  tw::units::close_all();
+  // An internal error (an exception the run did not stop with) is a finding.
+  const int status = tw::shell::run_in_process("/INPUT=job /RUN-MODE=BATCH");
   if (::chdir(home.c_str()) != 0) std::abort();
+  if (status == tw::shell::INTERNAL_ERROR_STATUS) std::abort();
   return 0;
 }
