@@ -32,6 +32,16 @@ bool is_set(int32_t logical) { return (logical & 1) != 0; }
 /// The restart message NUM for record IREC (4 damaged, stops; 5 not written, with status IOS).
 void restart_message(int num, int irec, int ios = 0) { MSGRST(0, num, irec, ios, 0, 0, "", "", "", "", "", ""); }
 
+/// Message 5 for record IREC that could not be written with status IOS.  The
+/// unit layer counts the first failed write of every unit as an error
+/// itself; the message then names the record without counting it again, so
+/// that one failure is one error.
+void not_written(int unit, int irec, int ios) {
+  tw::msg::Output o = tw::msg::render_msgrst(5, "", "", "", "", "", "", irec, ios);
+  if (tw::units::write_failed(unit)) o.nerr = 0;
+  tw::msg::emit(o);
+}
+
 /// The header of this run, as record 2 carries it.
 Header run_header() {
   Header h;
@@ -60,7 +70,7 @@ void write_block(int last, bool skip_header) {
     int ios = tw::units::write_record(unit, w);
     if (ios == 0) ios = tw::units::flush(unit);
     if (ios == 0) continue;
-    if (!reported) restart_message(5, irec, ios);
+    if (!reported) not_written(unit, irec, ios);
     reported = true;
     if (!(skip_header && irec == 2)) return;
   }

@@ -596,19 +596,33 @@ TEST_F(RestartFile, DensityAndGravityFarFromTheRunsAreWarnedOf) {
 }
 
 TEST_F(RestartFile, WriteThatFailsIsReportedOnceAsAnError) {
-  if (!tw::test::fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  // A full device (the unit layer reports and counts the failed write; the
+  // restart message names the record), and a file open for reading only
+  // (the restart message alone reports and counts it).
   fill_areas(kModels[0]);
-  for (auto write : {&WRRST1, &WRRST2}) {
-    tw::units::close(UNITCOM.NRST);
-    open_restart(tw::units::OpenMode::Disposition::New, "/dev/full");
-    open_text(UNITCOM.NLOG, "log.txt", true);
-    const int nerr = UNITCOM.NERR;
-    write();
-    EXPECT_EQ(UNITCOM.NERR, nerr + 1);
-    const std::vector<std::string> l = log();
-    EXPECT_EQ(tw::test::count_lines_with(l, " **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD  1"), 1)
-        << dir.text("log.txt");
-    EXPECT_EQ(tw::test::count_lines_with(l, "NO SPACE LEFT ON DEVICE"), 1);
+  dir.write("readonly.res", "");
+  struct Case {
+    const char* path;
+    tw::units::OpenMode::Disposition how;
+    const char* status;
+  };
+  const Case cases[] = {{"/dev/full", tw::units::OpenMode::Disposition::New, "     608:NO SPACE LEFT ON DEVICE"},
+                        {"readonly.res", tw::units::OpenMode::Disposition::Read, "      47:"}};
+  for (const Case& c : cases) {
+    if (c.path[0] == '/' && !tw::test::fs::exists(c.path)) continue;
+    for (auto write : {&WRRST1, &WRRST2}) {
+      SCOPED_TRACE(std::string(c.path) + (write == &WRRST1 ? " WRRST1" : " WRRST2"));
+      tw::units::close(UNITCOM.NRST);
+      open_restart(c.how, c.path[0] == '/' ? c.path : (dir / c.path).string());
+      open_text(UNITCOM.NLOG, "log.txt", true);
+      const int nerr = UNITCOM.NERR;
+      write();
+      EXPECT_EQ(UNITCOM.NERR, nerr + 1);
+      const std::vector<std::string> l = log();
+      EXPECT_EQ(tw::test::count_lines_with(l, " **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD  1"), 1)
+          << dir.text("log.txt");
+      EXPECT_EQ(tw::test::count_lines_with(l, c.status), 1) << dir.text("log.txt");
+    }
   }
 }
 
