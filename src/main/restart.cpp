@@ -62,6 +62,7 @@ void write_block(int last, bool skip_header) {
   Header h = run_header();
   FileWords words;
   words.limits = {SizCom::MAXNOD, SizCom::MAXGEO, SizCom::MAXMAT, SizCom::MAXELE};
+  words.nflood = tw::restart::flooded_members();
   tw::units::RecordWriter w;
   bool reported = false;
   for (int irec = 1; irec <= last; ++irec) {

@@ -12,8 +12,12 @@
 
 #include "common/anlcom.h"
 #include "common/crncom.h"
+#include "common/d13com.h"
 #include "common/elmcom.h"
 #include "common/femluk.h"
+#include "common/flocom.h"
+#include "common/fsqcom.h"
+#include "common/gascom.h"
 #include "common/geocom.h"
 #include "common/lgecom.h"
 #include "common/lstcom.h"
@@ -86,9 +90,22 @@ Item first(std::string_view name, A& a, Count n) {
   return make(name, a.data(), values_of(a), n);
 }
 
+/// The first N values of a table of three indices holding ROOM values.
+template <class T>
+Item first(std::string_view name, Arr3<T>& a, int64_t room, Count n) {
+  return make(name, a.data(), room, n);
+}
+
 /// A text of LEN characters.
 Item text(std::string_view name, std::string& s, std::size_t len) {
   Item it = make(name, &s, 1, fixed(1));
+  it.clen = len;
+  return it;
+}
+
+/// The first N texts of LEN characters of an array of texts.
+Item texts(std::string_view name, Arr1<std::string>& a, std::size_t len, Count n) {
+  Item it = make(name, a.data(), a.size(), n);
   it.clen = len;
   return it;
 }
@@ -304,6 +321,11 @@ Items record7() {
       // FLOAT analysis definitions.
       word("NANAL", a.NANAL).at_most(AnlCom::MAXANL),
       whole("NADEFS", a.NADEFS),
+      // Flooding sequences: their count S (which sizes record 9), the
+      // members per sequence and structure, the free-flooding counts.
+      word("NOFSEQ", FSQCOM.NOFSEQ).at_most(FsqCom::MAXSEQ),
+      whole("NFSEQ", FSQCOM.NFSEQ),
+      whole("NFREFL", FSQCOM.NFREFL).at_most(FsqCom::MAXFRE),
       // Crane-hook tables and the line energy.
       whole("LINSEQ", c.LINSEQ),
       whole("LINFST", c.LINFST),
@@ -343,6 +365,45 @@ Items record7() {
       word("NRKMAS", r.NRKMAS).at_most(RokCom::MAXARM),
       word("LINCON", r.LINCON),
       word("NROKIN", r.NROKIN),
+  };
+}
+
+Items record8(FileWords& w) {
+  return {
+      word("N", w.nflood).range(0, FloCom::MAXMEM),
+      word("VTOL", FLOCOM.VTOL),
+      word("FTOL", FLOCOM.FTOL),
+      word("PATM", FLOCOM.PATM),
+      word("CSOUND", FLOCOM.CSOUND),
+      word("NFLEL1", D13COM.NFLEL1),
+      word("NVLVOP", D13COM.NVLVOP).at_most(FloCom::MAXVLV),
+  };
+}
+
+Items record9(FileWords& w) {
+  FloCom& f = FLOCOM;
+  const Count s = counted(FSQCOM.NOFSEQ);
+  const int32_t& n = w.nflood;
+  const int32_t& v = D13COM.NVLVOP;
+  // The free-flooding table of each sequence: its 40 element indices, then their 40 flooded values.
+  Item table = first("IFREFL IFRFLG", FSQCOM.IFREFL, fixed(FsqCom::MAXFRE));
+  table.arrays = {FSQCOM.IFREFL.data(), FSQCOM.IFRFLG.data()};
+  table.narrays = 2;
+  table.blocks = s;
+  table.stride = FsqCom::MAXFRE;
+  return {
+      first("TOTCFB", FSQCOM.TOTCFB, s),
+      table,
+      first("RCFPAR", f.RCFPAR, counted(n, 10)),
+      first("CFCOOR", f.CFCOOR, 18 * FloCom::MAXMEM, counted(n, 18)),
+      first("CFPROP", f.CFPROP, counted(n, 15)),
+      texts("VLVNAM", D13COM.VLVNAM, 5, counted(n)),
+      first("CFZVAR", f.CFZVAR, counted(n, 5)),
+      first("RCFVAR", f.RCFVAR, counted(n, 30)),
+      first("VLVTIM", f.VLVTIM, counted(v)),
+      first("ICFPAR", f.ICFPAR, counted(n, 10)),
+      first("ICFVAR", f.ICFVAR, counted(n, 10)),
+      first("ICFTIM", GASCOM.ICFTIM, counted(v, 3)),
   };
 }
 
@@ -437,8 +498,21 @@ Items record_items(int irec, Header& header, FileWords& words) {
     case 5: return record5();
     case 6: return record6();
     case 7: return record7();
+    case 8: return record8(words);
+    case 9: return record9(words);
     default: return {};
   }
+}
+
+int32_t flooded_members() {
+  // Deck 13 numbers the member rows in card order, and each FINI card that
+  // begins a further sequence passes one row over: the rows in use are the
+  // members of all sequences and structures and the rows so passed over.
+  const int nseq = std::min(FSQCOM.NOFSEQ, FsqCom::MAXSEQ);
+  int64_t n = std::max(nseq - 1, 0);
+  for (int q = 1; q <= nseq; ++q)
+    for (int is = 1; is <= static_cast<int>(FSQCOM.NFSEQ.cols()); ++is) n += std::max(FSQCOM.NFSEQ(q, is), 0);
+  return static_cast<int32_t>(std::min<int64_t>(n, FloCom::MAXMEM));
 }
 
 }  // namespace tw::restart

@@ -99,8 +99,8 @@ struct Header {
 };
 
 /// The words of the file that belong to no data area: the four limit words of
-/// record 3, which must be this build's, and the number of flooded members
-/// of record 8, which must agree with the flooding sequences of record 7.
+/// record 3, which must be this build's, and the number of flooded-member
+/// rows of record 8, which sizes the member tables of record 9.
 struct FileWords {
   std::array<int32_t, 4> limits{};  ///< MAXNOD, MAXGEO, MAXMAT, MAXELE as the file holds them
   int32_t nflood = 0;               ///< flooded members of all sequences and structures
@@ -109,5 +109,10 @@ struct FileWords {
 /// The items of record IREC (1-9).  Record 2 is HEADER; the file's own words
 /// are WORDS; every other item stands in the data areas.
 Items record_items(int irec, Header& header, FileWords& words);
+
+/// The flooded-member rows that record 9 carries (N of record 8): the members
+/// of the first S flooding sequences on all structures, and the rows that
+/// deck 13 passes over between sequences, at most the tables' rows.
+int32_t flooded_members();
 
 }  // namespace tw::restart

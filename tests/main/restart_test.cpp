@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,8 +14,12 @@
 #include "common/anlcom.h"
 #include "common/area.h"
 #include "common/crncom.h"
+#include "common/d13com.h"
 #include "common/elmcom.h"
 #include "common/femluk.h"
+#include "common/flocom.h"
+#include "common/fsqcom.h"
+#include "common/gascom.h"
 #include "common/geocom.h"
 #include "common/lgecom.h"
 #include "common/lstcom.h"
@@ -55,6 +60,12 @@ std::string bytes_of(const tw::Arr1<T>& a) {
 template <class T>
 std::string bytes_of(const tw::Mat1<T>& a) {
   return raw(a.data(), sizeof(T) * static_cast<std::size_t>(a.rows() * a.cols()));
+}
+std::string bytes_of(const tw::Arr3<double>& a) { return raw(a.data(), sizeof(double) * 18 * FloCom::MAXMEM); }
+std::string bytes_of(const tw::Arr1<std::string>& a) {
+  std::string s;
+  for (const std::string& t : a) s += t + "|";
+  return s;
 }
 
 struct Field {
@@ -118,6 +129,13 @@ const std::vector<Field>& file_fields() {
       TW_FIELD(ROKCOM.VELRP), TW_FIELD(ROKCOM.ACCRP), TW_FIELD(ROKCOM.RKMSI), TW_FIELD(ROKCOM.ROKSMT),
       TW_FIELD(ROKCOM.RKCOG), TW_FIELD(ROKCOM.RKPT), TW_FIELD(ROKCOM.ROKMAT), TW_FIELD(ROKCOM.NRKXS),
       TW_FIELD(ROKCOM.NRKMAS), TW_FIELD(ROKCOM.LINCON), TW_FIELD(ROKCOM.NROKIN),
+      // Record 7: the flooding sequences; records 8 and 9: the flooding state.
+      TW_FIELD(FSQCOM.NOFSEQ), TW_FIELD(FSQCOM.NFSEQ), TW_FIELD(FSQCOM.NFREFL), TW_FIELD(FLOCOM.VTOL),
+      TW_FIELD(FLOCOM.FTOL), TW_FIELD(FLOCOM.PATM), TW_FIELD(FLOCOM.CSOUND), TW_FIELD(D13COM.NFLEL1),
+      TW_FIELD(D13COM.NVLVOP), TW_FIELD(FSQCOM.TOTCFB), TW_FIELD(FSQCOM.IFREFL), TW_FIELD(FSQCOM.IFRFLG),
+      TW_FIELD(FLOCOM.RCFPAR), TW_FIELD(FLOCOM.CFCOOR), TW_FIELD(FLOCOM.CFPROP), TW_FIELD(D13COM.VLVNAM),
+      TW_FIELD(FLOCOM.CFZVAR), TW_FIELD(FLOCOM.RCFVAR), TW_FIELD(FLOCOM.VLVTIM), TW_FIELD(FLOCOM.ICFPAR),
+      TW_FIELD(FLOCOM.ICFVAR), TW_FIELD(GASCOM.ICFTIM),
   };
   return f;
 }
@@ -130,10 +148,21 @@ std::vector<std::string> snapshot() {
 
 // ---- Distinct values in every item ------------------------------------------
 
-/// The counts of one model.
+/// The counts of one model and its flooding: S sequences, the members of
+/// each sequence on structures 1 and 2, V valve events.
 struct Model {
   const char* name;
   int nnode, ngeom, nmate, nelem, nrc5;
+  int nseq = 1;
+  std::vector<std::array<int, 2>> members = {{2, 0}};
+  int nvalve = 3;
+  /// The member rows in use: deck 13 numbers them in card order and passes
+  /// one row over at each FINI card that begins a further sequence.
+  int rows() const {
+    int n = nseq - 1;
+    for (const auto& m : members) n += m[0] + m[1];
+    return n;
+  }
 };
 
 class Filler {
@@ -270,6 +299,31 @@ void fill_areas(const Model& m) {
   r.NRKMAS = 2;
   f.fill(r.LINCON);
   f.fill(r.NROKIN);
+
+  FsqCom& q = FSQCOM;
+  q.NOFSEQ = m.nseq;
+  for (int k = 1; k <= m.nseq; ++k) {
+    q.NFSEQ(k, 1) = m.members[static_cast<std::size_t>(k - 1)][0];
+    q.NFSEQ(k, 2) = m.members[static_cast<std::size_t>(k - 1)][1];
+    q.NFREFL(k) = k;
+    q.TOTCFB(k) = f.next_real();
+    for (int e = 1; e <= FsqCom::MAXFRE; ++e) {
+      q.IFREFL(e, k) = f.next_int();
+      q.IFRFLG(e, k) = f.next_int();
+    }
+  }
+  FloCom& fl = FLOCOM;
+  for (double* v : {&fl.VTOL, &fl.FTOL, &fl.PATM, &fl.CSOUND}) f.fill(*v);
+  f.fill(D13COM.NFLEL1);
+  D13COM.NVLVOP = m.nvalve;
+  const int n = m.rows();
+  for (auto* a : {&fl.RCFPAR, &fl.CFPROP, &fl.CFZVAR, &fl.RCFVAR}) f.fill(*a, a->rows() * n);
+  for (int k = 0; k < 18 * n; ++k) fl.CFCOOR.data()[k] = f.next_real();
+  for (int k = 1; k <= n; ++k) D13COM.VLVNAM(k) = "VM" + std::to_string(100 + k);
+  f.fill(fl.VLVTIM, m.nvalve);
+  f.fill(fl.ICFPAR, 10 * n);
+  f.fill(fl.ICFVAR, 10 * n);
+  f.fill(GASCOM.ICFTIM, 3 * m.nvalve);
 }
 
 // ---- The file as its length markers frame it --------------------------------
@@ -312,6 +366,12 @@ constexpr int64_t kRecord3 = 8 * kI                                   // SIZCOM
                              + 3 * kD + kD + kD + kI + 3 * 25 * kD    // BRGWID, SCALEF, KINVIS, NCPRF, profile
                              + kI + kD + kD + 2 * 10 * kI             // switch, CPRDIR, further D, ISYMX, ISYMY
                              + kI + 2 * kI + 14 * 3 * kI;             // RC5COM count, LGECOM words, NETYP
+constexpr int64_t kRecord8 = kI + 4 * kD + 2 * kI;
+int64_t record9(const Model& m) {
+  const int64_t n = m.rows();
+  return m.nseq * kD + 40 * 2 * m.nseq * kI + 10 * n * kD + 3 * 6 * n * kD + 15 * n * kD + 5 * n + 5 * n * kD +
+         30 * n * kD + m.nvalve * kD + 10 * n * kI + 10 * n * kI + 3 * m.nvalve * kI;
+}
 int64_t record4(const Model& m) {
   return 6 * m.nelem * kI + 3 * m.nnode * kD + 7 * m.ngeom * kD + m.nmate * kD + m.ngeom * kI +
          (m.nnode + m.nmate + m.ngeom) * kI + m.nelem * kI + 2 * 8 * kI + m.nelem * kI + m.nelem * kI +
@@ -367,6 +427,9 @@ const Model kModels[] = {
     {"model", 5, 3, 2, 4, 6},
     {"no_nodes", 0, 3, 2, 4, 6},
     {"no_deck5_numbers", 5, 3, 2, 4, 0},
+    {"no_flooded_members_but_valve_events", 5, 3, 2, 4, 6, 1, {{0, 0}}, 4},
+    {"flooded_members_on_two_structures", 5, 3, 2, 4, 6, 1, {{2, 3}}, 2},
+    {"three_sequences", 5, 3, 2, 4, 6, 3, {{2, 1}, {0, 0}, {1, 2}}, 5},
 };
 
 TEST_F(RestartFile, RoundTripRestoresEveryItem) {
@@ -402,11 +465,15 @@ TEST_F(RestartFile, RoundTripRestoresEveryItem) {
     EXPECT_EQ(h.jobttl, tw::padded("FIRST RUN", 80));
     EXPECT_EQ(h.nunits, 1);
 
-    // Records 1-6 have the lengths of their items; records 7-9 follow.
-    const std::vector<Framed> rec = walk(file());
+    // Records 1-6, 8 and 9 have the lengths of their items.
+    const std::string bytes = file();
+    const std::vector<Framed> rec = walk(bytes);
     ASSERT_EQ(rec.size(), 9u);
-    const int64_t want[] = {kRecord1, kRecord2, kRecord3, record4(m), kI, 3 * kI};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].length, want[i]) << "record " << i + 1;
+    const int64_t want[] = {kRecord1, kRecord2, kRecord3, record4(m), kI, 3 * kI, rec[6].length, kRecord8, record9(m)};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].length, want[i]) << "record " << i + 1;
+    int32_t n = -1;
+    std::memcpy(&n, bytes.data() + rec[7].offset, 4);
+    EXPECT_EQ(n, m.rows());  // N of record 8
   }
 }
 
@@ -491,6 +558,11 @@ TEST_F(RestartFile, DamagedFileIsRefusedAtTheRecordThatShowsIt) {
       {"NANAL 101", patched(7, "NANAL", 101), 7},
       {"NCRSEQ 101", patched(7, "NCRSEQ", 101), 7},
       {"NCRLIN 501", patched(7, "NCRLIN", 501), 7},
+      {"S 101", patched(7, "NOFSEQ", 101), 7},
+      {"N 501", patched(8, "N", 501), 8},
+      {"N below 0", patched(8, "N", -1), 8},
+      {"V 251", patched(8, "NVLVOP", 251), 8},
+      {"N one above record 9's members", patched(8, "N", 3), 9},
       {"record 2 short", [&] {
          // Record 2 without its unit word: the stamp is this version's, the length is not.
          std::string f = good.substr(0, static_cast<std::size_t>(rec[1].offset) - 4);
