@@ -19,6 +19,12 @@ struct AnlCom {
   /// crane-hook sequence; 5-6 first and last flooding sequence; 7-8 first and
   /// last increment; 9 1 when a stability analysis has an axis vector; 10 not set.
   tw::Mat1<int32_t> NADEFS = tw::Mat1<int32_t>(10, MAXANL);
+  /// ANLINC(a): increment of analysis a (the float driver's VALINC): a length
+  /// for freedoms 1-3, an angle in radians for 4-6.
+  tw::Arr1<double> ANLINC = tw::Arr1<double>(MAXANL);
+  /// ANLVEC(1..3, a): the restraint vector of an equilibrium analysis as read,
+  /// the unit axis vector of a stability analysis (the float driver's RVEC).
+  tw::Mat1<double> ANLVEC = tw::Mat1<double>(3, MAXANL);
 };
 
 TW_DATA_AREA(AnlCom, ANLCOM);

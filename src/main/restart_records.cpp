@@ -321,6 +321,8 @@ Items record7() {
       // FLOAT analysis definitions.
       word("NANAL", a.NANAL).at_most(AnlCom::MAXANL),
       whole("NADEFS", a.NADEFS),
+      whole("ANLINC", a.ANLINC),
+      whole("ANLVEC", a.ANLVEC),
       // Flooding sequences: their count S (which sizes record 9), the
       // members per sequence and structure, the free-flooding counts.
       word("NOFSEQ", FSQCOM.NOFSEQ).at_most(FsqCom::MAXSEQ),
