@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flooding/flooding_cards.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -209,10 +210,16 @@ TEST_F(Restart, LevelOneContinuesFromTheModelInBothCardForms) {
 }
 
 TEST_F(Restart, LevelTwoRunsDecksTenToFifteenWithDecksSevenToNineRestored) {
-  first_run("OPTIONS END", 9);
+  // Both runs take no time step, so that the state either writes is the set-up.
+  const std::string no_steps = "      TIME         0         0      0.02";
+  std::string job = first_job("JOB LAUNCH METRIC", "OPTIONS END");
+  job.replace(job.find("      TIME       300"), no_steps.size(), no_steps);
+  dir.write("first.inp", job);
+  ASSERT_EQ(run("first"), 0);
+  ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
   EXPECT_TRUE(has(print("first"), "DECK 7.1"));
   const std::string before = file();
-  restart_job("again", 2, false, "LEVEL TWO");
+  dir.write("again.inp", "JOB LAUNCH METRIC\nTITLE LEVEL TWO\nRESTART   2\n" + no_steps + "\n");
   ASSERT_EQ(run("again", "20150102030405"), 0);
   const std::vector<std::string> again = print("again");
   EXPECT_EQ(tw::test::last_lines(again, 4), kEndOk);
@@ -231,6 +238,58 @@ TEST_F(Restart, LevelTwoRunsDecksTenToFifteenWithDecksSevenToNineRestored) {
               after.substr(static_cast<std::size_t>(r1[i].offset), static_cast<std::size_t>(r1[i].length)))
         << "record " << i + 1;
   }
+}
+
+TEST_F(Restart, LevelTwoContinuingTheFloodingKeepsTheFloodingTables) {
+  // Two flooding sequences (the FINI card passes one member row over), a
+  // valved member and a valve event; the level-2 run with CONF reads no
+  // deck 13 and writes back the flooding state it restored.
+  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE FLOODED", "OPTIONS END",
+                                "      NODE       101       0.0       0.0     -10.0",
+                                "      NODE       102       0.0       0.0       2.0",
+                                "      NODE       103      10.0       0.0       0.0",
+                                "      NODE       104      22.0       0.0       0.0",
+                                "      STRE TUBE    1  101  102         1    1",
+                                "      STRE TUBE    2  103  104         1    2",
+                                "      MATE         1    7850.0       0.0",
+                                "      GEOM TUBE    1       0.8      0.02       0.0       0.0       0.0",
+                                "      GEOM TUBE    2       1.0      0.02       0.0       0.5       1.0",
+                                "      GEOM VTUB    3       1.1      0.05       0.1       1.5       0.1      10.0",
+                                "      TIME       150         0      0.04",
+                                tw::test::member("TUBE", {"1", "101", "102", "", "", "1"}, "30"),
+                                tw::test::vtub({"1", "103", "104", "", "", "3"}, "10", "100", {}, "VLV01"),
+                                tw::test::valve("OPVL", "FLD", "VLV01", "1.0"),
+                                tw::test::member("FINI", {}),
+                                tw::test::member("TUBE", {"1", "103", "104", "", "", "2"}, "20", "", "TIME", "0.0", "2.0")};
+  dir.write("first.inp", text_of(j));
+  ASSERT_EQ(run("first"), 0);
+  ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
+  const std::string before = file();
+  const std::vector<Framed> r0 = walk(before);
+  ASSERT_EQ(r0.size(), 9u);
+  int32_t n = 0, nvlvop = 0;
+  std::memcpy(&n, before.data() + r0[7].offset, 4);
+  std::memcpy(&nvlvop, before.data() + r0[7].offset + 4 + 32 + 4, 4);
+  EXPECT_EQ(n, 4);  // three members and the row passed over
+  EXPECT_EQ(nvlvop, 1);
+
+  dir.write("again.inp", "JOB LAUNCH METRIC\nTITLE LEVEL TWO\nRESTART   2\nOPTIONS CONF END\n"
+                         "      TIME       150         0      0.04\n");
+  ASSERT_EQ(run("again", "20150102030405"), 0);
+  EXPECT_EQ(tw::test::last_lines(print("again"), 4), kEndOk);
+  const std::string after = file();
+  const std::vector<Framed> r1 = walk(after);
+  ASSERT_EQ(r1.size(), 9u);
+  auto record = [](const std::string& f, const Framed& r, int64_t n) {
+    return f.substr(static_cast<std::size_t>(r.offset), static_cast<std::size_t>(n));
+  };
+  EXPECT_EQ(record(before, r0[7], r0[7].length), record(after, r1[7], r1[7].length)) << "record 8";
+  // Record 9's tables as deck 13 and the set-up left them (the launch state follows them):
+  // S sequence values, S free-flooding tables, then per member RCFPAR, CFCOOR, CFPROP and the name.
+  const int64_t tables = 2 * 8 + 2 * 80 * 4 + 4 * (10 + 18 + 15) * 8 + 4 * 5;
+  ASSERT_EQ(r1[8].length, r0[8].length);
+  EXPECT_EQ(record(before, r0[8], tables), record(after, r1[8], tables)) << "record 9";
+  EXPECT_NE(record(before, r0[8], tables).find("VLV01"), std::string::npos);
 }
 
 TEST_F(Restart, RestoredCentreAndInertiaArePrinted) {
