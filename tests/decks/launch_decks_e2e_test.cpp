@@ -7,54 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "decks/launch_job.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using tw::test::RunDir;
 
-/// A jacket whose tracks run from x 35 to -35 and a barge of two prisms (deck
-/// at z 0, x -45..45) with a point mass, whose tracks run from x 40 to -40;
-/// both pairs at y -5 and 5, z 2.
+/// The shared launch job with VTF output in text form.
 std::vector<std::string> base_job() {
-  return {
-      "JOB LAUNCH METRIC",
-      "TITLE LAUNCH TRACKS",
-      "OPTIONS VTFF FORM END",
-      "      NODE       101      35.0      -5.0       2.0",
-      "      NODE       102     -35.0      -5.0       2.0",
-      "      NODE       103      35.0       5.0       2.0",
-      "      NODE       104     -35.0       5.0       2.0",
-      "      NODE       201      40.0      -5.0       2.0",
-      "      NODE       202     -40.0      -5.0       2.0",
-      "      NODE       203      40.0       5.0       2.0",
-      "      NODE       204     -40.0       5.0       2.0",
-      "      NODE       211     -45.0     -10.0      -5.0",
-      "      NODE       212      45.0     -10.0      -5.0",
-      "      NODE       213     -45.0     -10.0       0.0",
-      "      NODE       214      45.0     -10.0       0.0",
-      "      NODE       220       0.0       0.0      -2.0",
-      "      STRE TUBE    1  101  102         1    1",
-      "      STRE TUBE    2  103  104         1    1",
-      "      STRE TUBE    3  101  103         1    1",
-      "      STRE TUBE    4  102  104         1    1",
-      "      MATE         1    7850.0       0.0",
-      "      MATE         2 5000000.0       0.0",
-      "      GEOM TUBE    1       1.0     0.025       0.0       0.0       0.0",
-      "      GEOM PRIS    2      20.0",
-      "      GEOM PMAS    3   1.0E+08       0.0       0.0   2.0E+09       0.0   2.0E+09",
-      "      NSE2 PRIS  301  211  212  213         2",
-      "      NSE2 PRIS  302  214  213  212         2",
-      "      NSE2 PMAS  303  220              2    3",
-      "      BLT1  201  202",
-      "      BLT2  203  204",
-      "      JLT1  101  102",
-      "      JLT2  103  104",
-      "      RPN1       2.0       2.0      10.0",
-      "      WNCH    1000.0       0.5",
-      "      FRIC       0.1      0.15",
-      "      TIME       300         0      0.02",
-  };
+  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE LAUNCH TRACKS", "OPTIONS VTFF FORM END"};
+  for (const std::string& c : tw::test::launch_model_cards()) j.push_back(c);
+  for (const std::string& c : tw::test::launch_deck_cards()) j.push_back(c);
+  return j;
 }
 
 std::string text_of(const std::vector<std::string>& lines) {

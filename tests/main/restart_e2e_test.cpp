@@ -11,54 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "decks/launch_job.h"
 #include "flooding/flooding_cards.h"
+#include "support/framed_records.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using tw::test::RunDir;
 
-/// A jacket of four tubes on tracks from x 35 to -35 and a barge of two
-/// prisms and a point mass with tracks from x 40 to -40 (fixed columns).
-std::vector<std::string> model_cards() {
-  return {
-      "      NODE       101      35.0      -5.0       2.0",
-      "      NODE       102     -35.0      -5.0       2.0",
-      "      NODE       103      35.0       5.0       2.0",
-      "      NODE       104     -35.0       5.0       2.0",
-      "      NODE       201      40.0      -5.0       2.0",
-      "      NODE       202     -40.0      -5.0       2.0",
-      "      NODE       203      40.0       5.0       2.0",
-      "      NODE       204     -40.0       5.0       2.0",
-      "      NODE       211     -45.0     -10.0      -5.0",
-      "      NODE       212      45.0     -10.0      -5.0",
-      "      NODE       213     -45.0     -10.0       0.0",
-      "      NODE       214      45.0     -10.0       0.0",
-      "      NODE       220       0.0       0.0      -2.0",
-      "      STRE TUBE    1  101  102         1    1",
-      "      STRE TUBE    2  103  104         1    1",
-      "      STRE TUBE    3  101  103         1    1",
-      "      STRE TUBE    4  102  104         1    1",
-      "      MATE         1    7850.0       0.0",
-      "      MATE         2 5000000.0       0.0",
-      "      GEOM TUBE    1       1.0     0.025       0.0       0.0       0.0",
-      "      GEOM PRIS    2      20.0",
-      "      GEOM PMAS    3   1.0E+08       0.0       0.0   2.0E+09       0.0   2.0E+09",
-      "      NSE2 PRIS  301  211  212  213         2",
-      "      NSE2 PRIS  302  214  213  212         2",
-      "      NSE2 PMAS  303  220              2    3",
-  };
-}
-
-/// Deck 7 (tracks, pin, winch, friction) and the TIME card of deck 10.
+/// Deck 7 and the TIME card, in fixed columns or in comma form.
 std::vector<std::string> launch_cards(bool comma) {
   if (comma)
     return {"BLT1,201,202", "BLT2,203,204", "JLT1,101,102", "JLT2,103,104", "RPN1,2.0,2.0,10.0",
             "WNCH,1000.0,0.5", "FRIC,0.1,0.15", "TIME,300,0,0.02"};
-  return {"      BLT1  201  202",          "      BLT2  203  204",       "      JLT1  101  102",
-          "      JLT2  103  104",          "      RPN1       2.0       2.0      10.0",
-          "      WNCH    1000.0       0.5", "      FRIC       0.1      0.15",
-          "      TIME       300         0      0.02"};
+  return tw::test::launch_deck_cards();
 }
 
 std::string text_of(const std::vector<std::string>& lines) {
@@ -70,33 +37,14 @@ std::string text_of(const std::vector<std::string>& lines) {
 /// The first job: JOB_CARD, its title, OPTIONS, the model and the launch decks.
 std::string first_job(const std::string& job_card, const std::string& options) {
   std::vector<std::string> j = {job_card, "TITLE LAUNCH TRACKS", options};
-  for (const std::string& c : model_cards()) j.push_back(c);
+  for (const std::string& c : tw::test::launch_model_cards()) j.push_back(c);
   for (const std::string& c : launch_cards(false)) j.push_back(c);
   return text_of(j);
 }
 
-struct Framed {
-  int64_t offset;  ///< of the record's first data byte
-  int64_t length;
-};
+using Framed = tw::test::FramedRecord;
 
-/// The records of an unformatted file, by its 4-byte length markers alone.
-std::vector<Framed> walk(const std::string& file) {
-  std::vector<Framed> out;
-  auto marker = [&](std::size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(file[at + i])) << (8 * i);
-    return static_cast<int64_t>(v);
-  };
-  std::size_t pos = 0;
-  while (pos + 4 <= file.size()) {
-    const int64_t len = marker(pos);
-    if (pos + 8 + static_cast<std::size_t>(len) > file.size() || marker(pos + 4 + len) != len) break;
-    out.push_back({static_cast<int64_t>(pos) + 4, len});
-    pos += 8 + static_cast<std::size_t>(len);
-  }
-  return out;
-}
+std::vector<Framed> walk(const std::string& file) { return tw::test::framed_records(file); }
 
 // Offsets of items in record 3 as the file format lays it out: the 8 SIZCOM
 // words, 54 motion values, STRCOG (9), NSTRUC, NELSTR (4), STRINR (18),

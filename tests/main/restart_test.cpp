@@ -41,6 +41,7 @@
 #include "framework/text.h"
 #include "framework/units.h"
 #include "main/restart.h"
+#include "support/framed_records.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -330,29 +331,9 @@ void fill_areas(const Model& m) {
 
 // ---- The file as its length markers frame it --------------------------------
 
-struct Framed {
-  int64_t offset;  ///< of the record's first data byte
-  int64_t length;
-};
+using Framed = tw::test::FramedRecord;
 
-/// The records of an unformatted file, found by its 4-byte little-endian
-/// length markers alone; stops at the first frame that does not close.
-std::vector<Framed> walk(const std::string& file) {
-  std::vector<Framed> out;
-  auto marker = [&](std::size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(file[at + i])) << (8 * i);
-    return static_cast<int64_t>(v);
-  };
-  std::size_t pos = 0;
-  while (pos + 4 <= file.size()) {
-    const int64_t len = marker(pos);
-    if (pos + 8 + static_cast<std::size_t>(len) > file.size() || marker(pos + 4 + len) != len) break;
-    out.push_back({static_cast<int64_t>(pos) + 4, len});
-    pos += 8 + static_cast<std::size_t>(len);
-  }
-  return out;
-}
+std::vector<Framed> walk(const std::string& file) { return tw::test::framed_records(file); }
 
 // Record lengths as the file format lists their items (I 4 bytes, D 8, C n n).
 constexpr int64_t kI = 4, kD = 8;
