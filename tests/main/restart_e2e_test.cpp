@@ -20,14 +20,6 @@ namespace {
 
 using tw::test::RunDir;
 
-/// Deck 7 and the TIME card, in fixed columns or in comma form.
-std::vector<std::string> launch_cards(bool comma) {
-  if (comma)
-    return {"BLT1,201,202", "BLT2,203,204", "JLT1,101,102", "JLT2,103,104", "RPN1,2.0,2.0,10.0",
-            "WNCH,1000.0,0.5", "FRIC,0.1,0.15", "TIME,300,0,0.02"};
-  return tw::test::launch_deck_cards();
-}
-
 std::string text_of(const std::vector<std::string>& lines) {
   std::string t;
   for (const std::string& l : lines) t += l + "\n";
@@ -38,7 +30,7 @@ std::string text_of(const std::vector<std::string>& lines) {
 std::string first_job(const std::string& job_card, const std::string& options) {
   std::vector<std::string> j = {job_card, "TITLE LAUNCH TRACKS", options};
   for (const std::string& c : tw::test::launch_model_cards()) j.push_back(c);
-  for (const std::string& c : launch_cards(false)) j.push_back(c);
+  for (const std::string& c : tw::test::launch_deck_cards()) j.push_back(c);
   return text_of(j);
 }
 
@@ -86,15 +78,14 @@ class Restart : public ::testing::Test {
     ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
     ASSERT_EQ(records().size(), nrecords);
   }
-  /// A restarted job at LEVEL with TITLE and the launch decks (all of them at
-  /// level 1, the TIME card alone at level 2).
+  /// A restarted job at LEVEL with TITLE: the JOB, TITLE and RESTART cards and
+  /// the TIME card (which the card summary needs up to level 2).
   void restart_job(const std::string& name, int level, bool comma, const std::string& title,
                    const std::string& job_card = "") {
-    std::vector<std::string> j = {job_card.empty() ? (comma ? "JOB,LAUNCH,METRIC" : "JOB LAUNCH METRIC") : job_card,
-                                  "TITLE " + title,
-                                  comma ? "RESTART," + std::to_string(level) : "RESTART   " + std::to_string(level)};
-    const std::vector<std::string> decks = launch_cards(comma);
-    for (std::size_t i = level == 1 ? 0 : decks.size() - 1; i < decks.size(); ++i) j.push_back(decks[i]);
+    const std::vector<std::string> j = {
+        job_card.empty() ? (comma ? "JOB,LAUNCH,METRIC" : "JOB LAUNCH METRIC") : job_card, "TITLE " + title,
+        comma ? "RESTART," + std::to_string(level) : "RESTART   " + std::to_string(level),
+        comma ? "TIME,300,0,0.02" : tw::test::launch_deck_cards().back()};
     dir.write(name + ".inp", text_of(j));
   }
   /// Changes the restart file: the 8 bytes of a double, or the 4 of an
