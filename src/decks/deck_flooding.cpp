@@ -122,13 +122,9 @@ Slots slots_of(Layout l, Values& v) {
   };
   switch (l) {
     case Layout::A:
-      s.ints.push_back({{16, 20, 3}, &v.structure});
-      five_ints(4);
-      s.reals = {{{46, 50, 9}, &v.pfl1}, {{51, 55, 10}, &v.pfl2}, {{61, 70, 12}, &v.t1}, {{71, 80, 13}, &v.t2}};
-      s.texts = {{{57, 60, 11}, &v.indicator}};
-      break;
     case Layout::Old:
-      s.ints.push_back({{11, 15, 2}, &v.structure});
+      // The old layout has the structure before the type (columns 11-15, comma field 2).
+      s.ints.push_back({l == Layout::Old ? Place{11, 15, 2} : Place{16, 20, 3}, &v.structure});
       five_ints(4);
       s.reals = {{{46, 50, 9}, &v.pfl1}, {{51, 55, 10}, &v.pfl2}, {{61, 70, 12}, &v.t1}, {{71, 80, 13}, &v.t2}};
       s.texts = {{{57, 60, 11}, &v.indicator}};
@@ -276,10 +272,12 @@ void create_member(Deck13& d, int m, int e, int s, int type) {
   D13COM.MEMSEQ(m) = FSQCOM.NOFSEQ;
   D13COM.MEMSTR(m) = s;
   D13COM.MEMELM(m) = e;
+  // Nodes, material, geometry: a number the model lacks is reported in that order and kept.
+  const int n1 = node_index(c.n1, c.n1, c.n2), n2 = node_index(c.n2, c.n1, c.n2);
   int32_t mat = c.mat, geo = c.geo;
   EXTIDX(2, mat, c.n1, c.n2, 0);
   EXTIDX(3, geo, c.n1, c.n2, 0);
-  const int row[6] = {node_index(c.n1, c.n1, c.n2), node_index(c.n2, c.n1, c.n2), m, mat, geo, type};
+  const int row[6] = {n1, n2, m, mat, geo, type};
   for (int k = 1; k <= 6; ++k) ELMCOM.ELMTOP(k, e) = row[k - 1];
 }
 
@@ -614,7 +612,8 @@ void clear_tables(Deck13& d) {
 /// Step 5: the material of the cards that name none, appended when there is room.
 void default_flood_material(Deck13& d) {
   d.flood_mat = free_material_number();
-  if (SIZCOM.NMATE < SizCom::MAXMAT) {
+  // Row MAXMAT stays free for the rocker's scratch material, as deck 3 keeps it.
+  if (SIZCOM.NMATE < SizCom::MAXMAT - 1) {
     const int k = ++SIZCOM.NMATE;
     MATCOM.MATNUM(k) = d.flood_mat;
     MATCOM.MATVAL(k) = PHYCOM.RHOW;

@@ -101,6 +101,32 @@ TEST(Msgc13, TextsFillsAndCounts) {
   }
 }
 
+// The flooding constants in feet, pounds and slugs, and in SI units through
+// 1 lb/ft2 = 47.88028 Pa and 1 slug/ft3 = 515.7998 kg/m3; the speed of sound
+// scales with GRAV / 32.2.
+TEST(FloodConstants, EnglishAndMetric) {
+  const tw::deck::FloodConstants en = tw::deck::flood_constants(1, double(32.2f));
+  EXPECT_DOUBLE_EQ(en.patm, double(2116.224f));
+  EXPECT_DOUBLE_EQ(en.csound, 1100.0);
+  EXPECT_DOUBLE_EQ(en.air, double(0.00237f));
+  EXPECT_DOUBLE_EQ(en.min_gas, double(0.000329f));
+  const tw::deck::FloodConstants si = tw::deck::flood_constants(2, double(9.81f));
+  EXPECT_NEAR(si.patm, 101325.40, 0.005);
+  EXPECT_NEAR(si.csound, 335.12, 0.005);
+  EXPECT_NEAR(si.air, 1.2224, 0.00005);
+  EXPECT_NEAR(si.min_gas, 0.16970, 0.000005);
+}
+
+TEST_F(Deck13, TheDeckSetsItsConstants) {
+  FLOCOM.VTOL = 0.3;
+  FLOCOM.FTOL = 0.7;
+  read({tube_card});
+  EXPECT_NEAR(FLOCOM.PATM, 101325.40, 0.005);
+  EXPECT_NEAR(FLOCOM.CSOUND, 335.12, 0.005);
+  EXPECT_EQ(FLOCOM.VTOL, 0.0);
+  EXPECT_EQ(FLOCOM.FTOL, double(0.1f));
+}
+
 // ---- Member cards ----
 
 // Structure 0 is the jacket; structure 3 and numbers outside 0-3 create
@@ -586,11 +612,19 @@ TEST_F(Deck13, OldLayout) {
   EXPECT_EQ(nwarn() + nerr() + nfatal(), 0);
 }
 
-// Without room for the default flood material the cards that name none refer to a number no material has.
+// Without room for the default flood material the cards that name none
+// refer to a number no material has; the last row stays the rocker's.
 TEST_F(Deck13, NoRoomForTheDefaultFloodMaterial) {
-  SIZCOM.NMATE = SizCom::MAXMAT;
+  SIZCOM.NMATE = SizCom::MAXMAT - 2;
   read({tolerance("VTOL", "0.05")});
-  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT);
+  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT - 1);
+  EXPECT_EQ(nerr(), 0);
+  TearDown();
+  SetUp();
+  SIZCOM.NMATE = SizCom::MAXMAT - 1;
+  read({tolerance("VTOL", "0.05")});
+  EXPECT_EQ(SIZCOM.NMATE, SizCom::MAXMAT - 1);
+  EXPECT_EQ(MATCOM.MATNUM(SizCom::MAXMAT), 0);
   EXPECT_EQ(count_printed(msg13(11, SizCom::MAXMAT)[0]), 1);
   EXPECT_EQ(nerr(), 1);
 }
