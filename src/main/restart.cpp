@@ -15,6 +15,7 @@
 #include "common/phycom.h"
 #include "common/runcom.h"
 #include "common/sizcom.h"
+#include "common/stop.h"
 #include "common/timcom.h"
 #include "common/unitcom.h"
 #include "framework/text.h"
@@ -29,8 +30,11 @@ using tw::restart::Items;
 
 bool is_set(int32_t logical) { return (logical & 1) != 0; }
 
-/// The restart message NUM for record IREC (4 damaged, stops; 5 not written, with status IOS).
-void restart_message(int num, int irec, int ios = 0) { MSGRST(0, num, irec, ios, 0, 0, "", "", "", "", "", ""); }
+/// Message 4: record IREC is missing or damaged; the run stops.
+[[noreturn]] void damaged(int irec) {
+  MSGRST(0, 4, irec, 0, 0, 0, "", "", "", "", "", "");
+  tw::stop_run(0);  // not reached: message 4 stops the run itself
+}
 
 /// Message 5 for record IREC that could not be written with status IOS.  The
 /// unit layer counts the first failed write of every unit as an error
@@ -80,7 +84,7 @@ void write_block(int last, bool skip_header) {
 /// Reads record IREC into ITEMS, or stops the run with message 4 for it.
 void read_record_into(int unit, int irec, const Items& items) {
   tw::units::RecordReader rec;
-  if (tw::units::read_record(unit, rec) != 0 || !tw::restart::get(rec, items)) restart_message(4, irec);
+  if (tw::units::read_record(unit, rec) != 0 || !tw::restart::get(rec, items)) damaged(irec);
 }
 
 /// The relative difference of a restored value from the run's own exceeds 5 per cent.
@@ -102,7 +106,7 @@ void read_block(int last, int level, bool warn) {
   // A file of another version is refused whatever else its header holds.
   if ((ios == 0 || ios == tw::restart::IOS_WRONG_LENGTH) && h.verstp != tw::padded(RUNCOM.VERSTP, 8))
     MSGRST(0, 1, 0, 0, 0, 0, h.verstp, RUNCOM.VERSTP, h.jobnam, h.jobdat, h.jobtim, h.jobttl);
-  if (ios != 0) restart_message(4, 2);
+  if (ios != 0) damaged(2);
   if (h.nunits != RUNCOM.NUNITS && RUNCOM.RSTUNR == 0) {
     RUNCOM.RSTUNR = 1;
     MSGRST(0, 2, 0, 0, 0, 0, "", "", "", "", "", "");
