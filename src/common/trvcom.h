@@ -15,6 +15,12 @@ struct TrvCom {
   double RKANGS = 0.0;
   int32_t ITRVON = 0;  ///< 1 once any rocker pin was given: the travel limits apply
   // ---- end of deck 7 block ----
+
+  // ---- Rocker rotation at its limits (the launch integration) ----
+  int32_t ITRVLO = 0;  ///< 1 while the rocker rotation rests at its lower bound 0
+  /// 1 while the rotation rests at a limit (with ITRVLO at the lower bound, alone at the upper one).
+  int32_t ITRVUP = 0;
+  // ---- end of rocker limit block ----
 };
 
 TW_DATA_AREA(TrvCom, TRVCOM);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "decks/deck_messages.h"
+
 namespace tw::deck {
 
 Header read_deck_header(std::string_view own, std::string_view title) {
@@ -9,6 +11,17 @@ Header read_deck_header(std::string_view own, std::string_view title) {
   read_card(header);
   print_title(title, 7);
   return check_header(header_keyword(header), own);
+}
+
+Header read_float_deck_header(std::string_view own, std::string_view title) {
+  std::string header;
+  read_card(header);
+  print_title(title, 7);
+  const std::string key = header_keyword(header);
+  if (key == own) return Header::Own;
+  if (key == "NONE") return Header::None;
+  MSGHDR(1, 1, key, own);
+  return Header::Wrong;
 }
 
 std::vector<ValueSpec> int_real_fields(int nint, int int_width, int nreal, int real_width) {

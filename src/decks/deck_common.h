@@ -17,6 +17,10 @@ namespace tw::deck {
 /// it is "NONE", or the header is wrong (input data error 3, counted).
 Header read_deck_header(std::string_view own, std::string_view title);
 
+/// As read_deck_header for the FLOAT decks 8-10: a wrong header is MSGHDR's
+/// message 1 (fatal) with the header word and OWN.
+Header read_float_deck_header(std::string_view own, std::string_view title);
+
 /// Specs of NINT integers of INT_WIDTH columns from column 11, then NREAL
 /// reals of REAL_WIDTH columns (comma fields 2 .. NINT + NREAL + 1).
 std::vector<ValueSpec> int_real_fields(int nint, int int_width, int nreal, int real_width);

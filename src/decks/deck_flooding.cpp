@@ -241,13 +241,15 @@ void check_element_number(int num) {
 }
 
 /// The structure of a card (0 is the jacket), or 0 when the card creates nothing.
+/// Structure 2 needs a barge of its own: a FLOAT job whose barge and jacket
+/// were combined has only structure 1, which carries the barge's ballast too.
 int card_structure(int s) {
   if (s == 0) return 1;
   if (s == 3) {
     MSGC13(0, 1);
     return 0;
   }
-  if (s < 0 || s > 3) {
+  if (s < 0 || s > 3 || (s == 2 && STSCOM.NSTRUC < 2)) {
     MSGC13(0, 31, s);
     return 0;
   }

@@ -156,6 +156,34 @@ const std::vector<Row>& c15_rows() {
   return t;
 }
 
+// ---- FLOAT deck 8: text after 16 blanks ----
+const std::vector<Row>& itlm_rows() {
+  static const std::vector<Row> t = {
+      {1, Count::Err, {{"(16X,'NON-EXISTANT STRUCTURE')"}}},
+      {2, Count::Err, {{"(16X,'ZERO MAXIMUM MOVEMENT NOT ALLOWED - USE SMALL VALUE')"}}},
+  };
+  return t;
+}
+
+// ---- FLOAT deck 10: each message after one blank line ----
+const std::vector<Row>& adef_rows() {
+  static constexpr std::string_view kTerminal = "' **** ERROR **** TERMINAL NUMBER LESS THAN INITIAL'";
+  static const std::string seq_crane = "(" + std::string(kTerminal) + ",' NUMBER FOR CRANE HOOK SEQUENCES')";
+  static const std::string seq_flood = "(" + std::string(kTerminal) + ",' NUMBER FOR FLOODED MEMBER SEQUENCES')";
+  static const std::string increments = "(" + std::string(kTerminal) + ",' NUMBER FOR INCREMENTS')";
+  static const std::vector<Row> t = {
+      {1, Count::Err, {{""}, {seq_crane}}},
+      {2, Count::Err, {{""}, {seq_flood}}},
+      {3, Count::Err, {{""}, {increments}}},
+      {4, Count::Err, {{""}, {increments}}},
+      {5, Count::Fatal,
+       {{""}, {"(' **** ERROR **** TOTAL NUMBER OF INCREMENTS EXCEEDED -',' MAXIMUM =',I5)", Fill::Ival}}},
+      {6, Count::Fatal,
+       {{""}, {"(' **** ERROR **** NO ANALYSES MAY BE INPUT FOR A LINEAR',' STIFFNESS CHECK')"}}},
+  };
+  return t;
+}
+
 }  // namespace
 
 Output render_msgc12(int num, int ipar) {
@@ -202,6 +230,24 @@ Output render_msghdr(int icls, int num, std::string_view word, std::string_view 
   });
 }
 
+Output render_chitlm(int isub, int num) {
+  return render_rows(itlm_rows(), num, [&](const Row& r, std::vector<std::string>& lines) {
+    // The marker stands under the structure field of the echoed card.
+    if (r.num == 1) lines.push_back(fmt::line("(11X,'*****')", {}));
+    lines.emplace_back();
+    lines.emplace_back();
+    lines.push_back(fmt::line("(' **** INPUT DATA ERROR ','C8F ',I2,'/',I2,' ****')", {isub, r.num}));
+    lines.emplace_back();
+    add_lines(lines, r.lines, Values{});
+  });
+}
+
+Output render_chadef(int num, int ival) {
+  Values v;
+  v.ival = ival;
+  return render_rows(adef_rows(), num, [&](const Row& r, std::vector<std::string>& lines) { add_lines(lines, r.lines, v); });
+}
+
 }  // namespace tw::msg
 
 void MSGC12(int /*is*/, int num, int ipar) { tw::msg::emit(tw::msg::render_msgc12(num, ipar)); }
@@ -215,3 +261,7 @@ void MSGC15(int istr, int num, int, int, int, double) { tw::msg::emit(tw::msg::r
 void MSGHDR(int icls, int num, std::string_view word, std::string_view expect, int, int) {
   tw::msg::emit(tw::msg::render_msghdr(icls, num, word, expect));
 }
+
+void CHITLM(int isub, int num, int, int, int, double) { tw::msg::emit(tw::msg::render_chitlm(isub, num)); }
+
+void CHADEF(int, int num, int ival, int, int, double) { tw::msg::emit(tw::msg::render_chadef(num, ival)); }

@@ -296,6 +296,9 @@ const std::vector<Row>& ind_table() {
          {V::W1, V::I2}}}},
       {41, Count::Err, Cls::None,
        {{"(' **** ERROR - NEGATIVE NUMBER OF TIME STEPS ON TIME CARD - CARD IGNORED')", {}}}},
+      // 42: a FLOAT jacket on its barge needs the barge as a structure of its own.
+      {42, Count::Err, Cls::None,
+       {{"(' **** ERROR - JACKET ON BARGE NEEDS A SEPARATE BARGE STRUCTURE - NOT COMBINED')", {}}}},
   };
   return t;
 }
@@ -621,7 +624,7 @@ Output render_msgidf(int num, int i1, int i2, int i3) {
 }
 
 Output render_msgind(int num, int i1, int i2) {
-  if (num < 1 || num > 41) num = 1;
+  if (num < 1 || num > 42) num = 1;
   Output o;
   Vals x{i1, i2, 0, 0.0, 0, num, 0};
   const Row* r = find_row(ind_table(), num);

@@ -18,7 +18,7 @@
 /// Input data format messages 1-25 (log unit for 1-5 and 25, which stop; else print unit).
 /// A number outside 1-25 is taken as 1.
 void MSGIDF(int num, int i1, int i2, int i3);
-/// Input data messages 1-41 on the print unit.  A number outside 1-41 is taken as 1.
+/// Input data messages 1-42 on the print unit.  A number outside 1-42 is taken as 1.
 void MSGIND(int num, int i1, int i2);
 /// Analysis and logic messages 1-15 on the print unit; 2-5 also on the trace unit when I3 > 0.
 /// NUM 0 (or below) or above 15 lists every message with the values given.

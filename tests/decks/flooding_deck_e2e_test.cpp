@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "flooding/flooding_cards.h"
+#include "support/job_run.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -41,35 +41,6 @@ std::vector<std::string> base_job(int level = 2, const std::string& job = "JOB L
       "      GEOM PRIS    4       5.0",
       "      TIME       150         0      0.04",
   };
-}
-
-struct JobRun {
-  std::vector<std::string> log, trace;
-  int nwarn = -1, nerr = -1, nfatal = -1;
-};
-
-JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
-  std::string text;
-  for (const std::string& l : job) text += l + "\n";
-  dir.write("job.inp", text);
-  // The trace file is opened as it stands: a run that traces less leaves the last run's lines behind.
-  std::filesystem::remove(dir / "tidewright.dbg");
-  RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  JobRun r;
-  r.log = dir.lines("job.LOG");
-  r.trace = dir.lines("tidewright.dbg");
-  auto count = [&](const std::string& label) {
-    const std::vector<double> v = numbers_after(r.log, label);
-    return v.empty() ? -1 : static_cast<int>(v[0]);
-  };
-  r.nwarn = count("  NO. OF WARNINGS =");
-  r.nerr = count("  NO. OF ERRORS =");
-  r.nfatal = count("  NO. OF FATAL ERRORS =");
-  return r;
 }
 
 const std::string kTube = member("TUBE", {"1", "101", "102", "", "", "1"}, "30");

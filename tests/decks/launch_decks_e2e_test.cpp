@@ -7,25 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "decks/launch_job.h"
+#include "decks/barge_track_model.h"
+#include "support/job_run.h"
 #include "support/run_dir.h"
 
 namespace {
 
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
-/// The shared launch job with VTF output in text form.
+/// The jacket on its barge with a time card, the tracks written to the VTF file.
 std::vector<std::string> base_job() {
-  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE LAUNCH TRACKS", "OPTIONS VTFF FORM END"};
-  for (const std::string& c : tw::test::launch_model_cards()) j.push_back(c);
-  for (const std::string& c : tw::test::launch_deck_cards()) j.push_back(c);
-  return j;
-}
-
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const std::string& l : lines) t += l + "\n";
-  return t;
+  std::vector<std::string> job = {"JOB LAUNCH METRIC", "TITLE LAUNCH TRACKS", "OPTIONS VTFF FORM END"};
+  const std::vector<std::string> model = tw::test::barge_track_model();
+  job.insert(job.end(), model.begin(), model.end());
+  job.push_back("      TIME       300         0      0.02");
+  return job;
 }
 
 /// Replaces the line that starts with PREFIX (after the six blank columns) by LINE; "" removes it.
@@ -39,31 +37,6 @@ void replace(std::vector<std::string>& job, const std::string& prefix, const std
       return;
     }
   ADD_FAILURE() << "no card " << prefix;
-}
-
-struct JobRun {
-  std::vector<std::string> log;
-  int nwarn = -1, nerr = -1, nfatal = -1;
-};
-
-JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
-  dir.write("job.inp", text_of(job));
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  const tw::test::RunResult r = dir.run({"/INPUT=job"}, opt);
-  EXPECT_EQ(r.status, 0);
-  JobRun out;
-  out.log = dir.lines("job.LOG");
-  auto count = [&](const std::string& label) {
-    const std::vector<double> v = tw::test::numbers_after(out.log, label);
-    return v.empty() ? -1 : static_cast<int>(v[0]);
-  };
-  out.nwarn = count("  NO. OF WARNINGS =");
-  out.nerr = count("  NO. OF ERRORS =");
-  out.nfatal = count("  NO. OF FATAL ERRORS =");
-  return out;
 }
 
 std::string track_error(const char* code) {

@@ -81,27 +81,7 @@ class LaunchDeckBench : public DeckBench {
   }
 };
 
-// ---- Pass-over of the decks that are not read yet ----
-
-TEST_F(LaunchDeckBench, EveryUnreadDeckLeavesTheCardUnitAtTheNextHeader) {
-  const std::vector<std::pair<const char*, void (*)()>> readers = {
-      {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
-  for (const auto& [key, reader] : readers) {
-    for (bool none : {true, false}) {
-      SCOPED_TRACE(std::string(key) + (none ? " NONE" : " with cards"));
-      TearDown();
-      SetUp();
-      std::vector<std::string> lines = {std::string("    20    ") + (none ? "NONE" : key)};
-      if (!none) lines.insert(lines.end(), {"      CARD 1", "      CARD 2", " END  CARD 3"});
-      lines.push_back("    99    NEXT");
-      load_sorted(lines);
-      reader();
-      EXPECT_EQ(next_header(), "NEXT");
-      EXPECT_TRUE(printed().empty());
-      EXPECT_EQ(nwarn() + nerr() + nfatal(), 0);
-    }
-  }
-}
+// ---- Reading stops at the next header ----
 
 // A card that deck 7 does not know ends its reading: the rest of deck 7 (the
 // rest of 7.1, 7.2 and 7.3) is passed over and deck 8 reads its own header.

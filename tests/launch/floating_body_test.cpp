@@ -13,6 +13,7 @@
 #include "common/elmcom.h"
 #include "common/eqmcom.h"
 #include "common/geocom.h"
+#include "common/hydcom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
@@ -22,9 +23,13 @@
 #include "common/unitcom.h"
 #include "hydro/prism.h"
 #include "hydro/tube_hydrostatics.h"
+#include "hydro/tube_kinematics.h"
+#include "hydro/tube_morison.h"
+#include "hydro/tube_summation.h"
 #include "launch/coefficient_forces.h"
 #include "launch/launch.h"
 #include "heave_cycles.h"
+#include "hydro/tube_bench.h"
 #include "launch_fixture.h"
 #include "main/utilities.h"
 #include "numerics/solvers.h"
@@ -45,7 +50,9 @@ class FloatingBody : public tw::test::LaunchTest {
   }
 
   // One step of structure 1: a predictor and a corrector pass, each with the
-  // element loads of ELEMENTS (prisms and tubes), then the table forces.
+  // element loads of ELEMENTS (prisms and tubes: their Morison loads unless
+  // dry or the structure's drag and added-mass factors are both below
+  // 1.0e-5), then the table forces.
   void step(const std::vector<int>& elements, bool tables) {
     do {
       EQMCOM.STRLHS.fill(0.0);
@@ -57,6 +64,12 @@ class FloatingBody : public tw::test::LaunchTest {
         int istat = 0;
         if (std::abs(ELMCOM.ELMTOP(6, iel)) == 4) {
           HLTUBE(1, iel, istat, zmax, zmin, 1);
+          const double none = double(1.0e-5f);
+          if (istat != 7 && (STSCOM.DRGFAC(1) >= none || STSCOM.AMSFAC(1) >= none)) {
+            CLTBDC(1, iel);
+            DATUBE(1, iel, istat);
+            SSTUBE();
+          }
         } else {
           HLPRIS(1, iel, istat, zmax, zmin);
         }
@@ -78,6 +91,13 @@ class FloatingBody : public tw::test::LaunchTest {
       INTEG();
       UPDORI();
     } while (LSTCOM.NBACK == 1);
+  }
+
+  // The heave period measured over the upward crossings after the first.
+  static double period(const std::vector<double>& z, double z0, double h) {
+    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
+    EXPECT_GE(cy.up.size(), 4u);
+    return (cy.up.back() - cy.up[1]) / double(cy.up.size() - 2);
   }
 
   // The heave history of N steps of size H.
@@ -202,24 +222,10 @@ class Spar : public FloatingBody {
     STSCOM.HYDFAC(1) = 1.0;
     STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 0.0;
     CUTCOM.ANGTOL = double(0.14f);
-    NODCOM.NODZ(1) = -kDraft;
-    NODCOM.NODZ(2) = kLen - kDraft;
-    ELMCOM.ELMTOP(1, 1) = 1;
-    ELMCOM.ELMTOP(2, 1) = 2;
-    ELMCOM.ELMTOP(5, 1) = 1;
-    ELMCOM.ELMTOP(6, 1) = 4;
-    ELMCOM.ELMNUM(1) = 1;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
-    GEOCOM.GEOPAR(1, 1) = kDiam;
-    GEOCOM.GEOPAR(1, 2) = 0.05;
+    const double keel[3] = {0, 0, -kDraft}, top[3] = {0, 0, kLen - kDraft};
+    tw::test::tube_element(1, keel, top, kDiam, 0.05);
   }
 
-  // The heave period measured over the upward crossings after the first.
-  static double period(const std::vector<double>& z, double z0, double h) {
-    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
-    EXPECT_GE(cy.up.size(), 4u);
-    return (cy.up.back() - cy.up[1]) / double(cy.up.size() - 2);
-  }
 };
 
 TEST_F(Spar, StaysAtItsDraft) {
@@ -270,6 +276,24 @@ TEST_F(Spar, PitchesAtTheMetacentricPeriod) {
   const tw::test::Cycles cy = tw::test::cycles(pitch, 0.0, h);
   ASSERT_GE(cy.up.size(), 3u);
   EXPECT_NEAR((cy.up.back() - cy.up[0]) / double(cy.up.size() - 1), exact, 5e-3 * exact);
+}
+
+TEST_F(Spar, AddedMassLeavesTheHeavePeriod) {
+  // With its Morison loads on (CA 1, CD 0) the spar carries added mass
+  // across its axis only: a tube has none along it, so the heave period
+  // stays 2 pi sqrt(d / g) while sway has gained CA rho pi/4 D^2 d.
+  build();
+  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
+  GEOCOM.GEOPAR(1, 7) = 1.0;
+  const double z0 = STSCOM.STSPOS(3, 1);
+  STSCOM.STSPOS(3, 1) = z0 + 1.0;
+  const double exact = 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV), h = 0.05;
+  const auto z = heave(int(5 * exact / h), h, {1}, false);
+  EXPECT_NEAR(period(z, z0, h), exact, 2e-4 * exact);
+  EXPECT_NEAR(HYDCOM.ADDM(3, 3), 0.0, 1e-12 * HYDCOM.ADDM(1, 1));
+  const double sway = PHYCOM.RHOW * PHYCOM.PI / 4 * kDiam * kDiam;  // per metre wet
+  EXPECT_GT(HYDCOM.ADDM(1, 1), 0.9 * sway * (kDraft - 1.0));
+  EXPECT_LT(HYDCOM.ADDM(1, 1), 1.1 * sway * (kDraft + 1.0));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ struct Case {
   std::vector<std::string> lines;                         ///< ... and lines it holds, in order
   std::function<void(const tw::test::RunDir&)> left;      ///< checks of the files left
   std::string kill_after = "";  ///< kill the run once the message log holds this line
-  long max_rss_mb = 0;          ///< the run's memory stays below this (0: not checked)
+  long max_rss_mb = 0;          ///< the run's memory grows less than this over the plain job's (0: not checked)
 };
 
 /// The lines of WANT appear in GOT in their order (each as a whole line,
@@ -201,7 +201,7 @@ TEST_F(Hardening, FilesAndInputOfARunThatGoesWrong) {
        0, {}, "job.LOG",
        {" **** WARNING - CARD     3 IS LONGER THAN 132 COLUMNS - THE REST OF IT IS IGNORED",
         "  NO. OF WARNINGS =     1", " *** TIDEWRIGHT ENDED - OK ***"},
-       nullptr, "", 64},
+       nullptr, "", 32},
       // A comma field of 17 characters would be read as its first 16 (2.0).
       {"a 17-character comma field",
        [](const tw::test::RunDir& d) { d.write("job.inp", good_job("OPTIONS,END", "NODE,3,2.00000000000E+01,0.0,0.0\n")); },
@@ -237,6 +237,15 @@ TEST_F(Hardening, FilesAndInputOfARunThatGoesWrong) {
         " Element    Element    Endcut1    Endcut2   CutLength", endcut_row},
        nullptr, endcut_row},
   };
+  // Memory is measured against a run of the plain job, so that what the
+  // sanitizers add to every run does not count.
+  long baseline_kb = 0;
+  {
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+    dir.write("job.inp", job);
+    const Case plain{"plain job", nullptr, {"/INPUT=job"}, 1, 0, {}, "", {}, nullptr};
+    baseline_kb = run(plain).max_rss_kb;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!have_full && std::string(c.name).find("full disk") != std::string::npos) continue;
@@ -251,7 +260,7 @@ TEST_F(Hardening, FilesAndInputOfARunThatGoesWrong) {
     EXPECT_TRUE(has_in_order(split_lines(dir.text("stderr.txt")), c.err, "standard error"));
     EXPECT_TRUE(has_in_order(dir.lines(c.file), c.lines, c.file)) << dir.text(c.file).substr(0, 4000);
     if (c.max_rss_mb > 0) {
-      EXPECT_LT(r.max_rss_kb, c.max_rss_mb * 1024);
+      EXPECT_LT(r.max_rss_kb - baseline_kb, c.max_rss_mb * 1024);
     }
     if (c.left) c.left(dir);
   }

@@ -183,7 +183,8 @@ TEST(Msgind, EveryNumber) {
       {39, 1234567, 0, {" **** WARNING - EXISTANT ELEMENT NUMBER ******" + fem}, 'W'},
       {40, W("TIME"), 10, {" **** ERROR - MAXIMUM NUMBER OF TIME CARDS EXCEEDED - MAXIMUM =  10 - CARD IGNORED"}, 'E'},
       {41, 0, 0, {" **** ERROR - NEGATIVE NUMBER OF TIME STEPS ON TIME CARD - CARD IGNORED"}, 'E'},
-      {42, 0, 0, {" **** ERROR - HAVING INCLUDED A REST OPTION A RESTART CARD MUST FOLLOW"}, 'F'},
+      {42, 0, 0, {" **** ERROR - JACKET ON BARGE NEEDS A SEPARATE BARGE STRUCTURE - NOT COMBINED"}, 'E'},
+      {43, 0, 0, {" **** ERROR - HAVING INCLUDED A REST OPTION A RESTART CARD MUST FOLLOW"}, 'F'},
   };
   for (const IndCase& c : cases) {
     Expect e;

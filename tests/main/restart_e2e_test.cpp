@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "decks/launch_job.h"
+#include "decks/barge_track_model.h"
 #include "flooding/flooding_cards.h"
 #include "support/framed_records.h"
 #include "support/run_dir.h"
@@ -19,6 +19,9 @@
 namespace {
 
 using tw::test::RunDir;
+
+/// Deck 10: 300 steps of 0.02 s.
+const std::string kTimeCard = "      TIME       300         0      0.02";
 
 std::string text_of(const std::vector<std::string>& lines) {
   std::string t;
@@ -29,8 +32,8 @@ std::string text_of(const std::vector<std::string>& lines) {
 /// The first job: JOB_CARD, its title, OPTIONS, the model and the launch decks.
 std::string first_job(const std::string& job_card, const std::string& options) {
   std::vector<std::string> j = {job_card, "TITLE LAUNCH TRACKS", options};
-  for (const std::string& c : tw::test::launch_model_cards()) j.push_back(c);
-  for (const std::string& c : tw::test::launch_deck_cards()) j.push_back(c);
+  for (const std::string& c : tw::test::barge_track_model()) j.push_back(c);
+  j.push_back(kTimeCard);
   return text_of(j);
 }
 
@@ -85,7 +88,7 @@ class Restart : public ::testing::Test {
     const std::vector<std::string> j = {
         job_card.empty() ? (comma ? "JOB,LAUNCH,METRIC" : "JOB LAUNCH METRIC") : job_card, "TITLE " + title,
         comma ? "RESTART," + std::to_string(level) : "RESTART   " + std::to_string(level),
-        comma ? "TIME,300,0,0.02" : tw::test::launch_deck_cards().back()};
+        comma ? "TIME,300,0,0.02" : kTimeCard};
     dir.write(name + ".inp", text_of(j));
   }
   /// Changes the restart file: the 8 bytes of a double, or the 4 of an

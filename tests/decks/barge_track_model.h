@@ -1,7 +1,5 @@
-// A small LAUNCH job in fixed columns that several end-to-end tests run: a
-// jacket whose tracks run from x 35 to -35 and a barge of two prisms (deck at
-// z 0, x -45..45) with a point mass, whose tracks run from x 40 to -40; both
-// pairs at y -5 and 5, z 2.
+// A jacket on its barge as card lines, shared by the end-to-end tests of the
+// launch and FLOAT decks.
 #pragma once
 
 #include <string>
@@ -9,8 +7,11 @@
 
 namespace tw::test {
 
-/// The model decks: 13 nodes, four jacket tubes, the barge's prisms and point mass.
-inline std::vector<std::string> launch_model_cards() {
+/// A jacket of four tubes whose tracks run from x 35 to -35 and a barge of
+/// two prisms (deck at z 0, x -45..45) with a point mass at (0, 0, -2),
+/// whose tracks run from x 40 to -40; both pairs at y -5 and 5, z 2; rocker
+/// pin 1 two below the track, a winch and friction.
+inline std::vector<std::string> barge_track_model() {
   return {
       "      NODE       101      35.0      -5.0       2.0",
       "      NODE       102     -35.0      -5.0       2.0",
@@ -37,12 +38,6 @@ inline std::vector<std::string> launch_model_cards() {
       "      NSE2 PRIS  301  211  212  213         2",
       "      NSE2 PRIS  302  214  213  212         2",
       "      NSE2 PMAS  303  220              2    3",
-  };
-}
-
-/// Deck 7 (the four tracks, a rocker pin, winch, friction) and the TIME card of deck 10.
-inline std::vector<std::string> launch_deck_cards() {
-  return {
       "      BLT1  201  202",
       "      BLT2  203  204",
       "      JLT1  101  102",
@@ -50,7 +45,6 @@ inline std::vector<std::string> launch_deck_cards() {
       "      RPN1       2.0       2.0      10.0",
       "      WNCH    1000.0       0.5",
       "      FRIC       0.1      0.15",
-      "      TIME       300         0      0.02",
   };
 }
 
