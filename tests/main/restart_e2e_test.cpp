@@ -234,6 +234,42 @@ TEST_F(Restart, LevelTwoContinuingTheFloodingKeepsTheFloodingTables) {
   EXPECT_NE(record(before, r0[8], tables).find("VLV01"), std::string::npos);
 }
 
+TEST_F(Restart, FloatLevelOneOnACombinedJobsFileFindsNoBarge) {
+  // A FLOAT job whose jacket starts on its barge combines the two into one
+  // structure before its second block is written; a level-1 run of that
+  // file reads deck 7 again (the jacket on the barge) and finds no barge.
+  const std::vector<std::string> model = tw::test::barge_track_model();
+  const std::vector<std::string> deck7(model.end() - 7, model.end());
+  const std::vector<std::string> float_decks = {
+      "      MXNI        50",
+      "      MMVE    1" + std::string(12, ' ') + "0.5       0.5       0.5       2.0",
+      "      POS1       3.0       0.0       0.0       0.0       2.0       0.0",
+      "      POS2       0.0       0.0      -1.0",
+      "      EQON",
+      "      STRY    0    0    0    0    1    5       2.0       0.0       1.0       0.0",
+  };
+  std::vector<std::string> first = {"JOB FLOAT  METRIC", "TITLE JACKET ON ITS BARGE"};
+  first.insert(first.end(), model.begin(), model.end());
+  first.insert(first.end(), float_decks.begin(), float_decks.end());
+  dir.write("first.inp", text_of(first));
+  ASSERT_EQ(run("first"), 0);
+  ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
+  ASSERT_EQ(records().size(), 9u);
+
+  std::vector<std::string> again = {"JOB FLOAT  METRIC", "TITLE AGAIN", "RESTART   1"};
+  again.insert(again.end(), deck7.begin(), deck7.end());
+  again.insert(again.end(), float_decks.begin(), float_decks.end());
+  dir.write("again.inp", text_of(again));
+  ASSERT_EQ(run("again"), 0);
+  const std::vector<std::string> p = print("again");
+  EXPECT_EQ(tw::test::count_lines_with(
+                p, " **** ERROR - JACKET ON BARGE NEEDS A SEPARATE BARGE STRUCTURE - NOT COMBINED"),
+            1);
+  EXPECT_EQ(tw::test::last_lines(p, 4),
+            (std::vector<std::string>{"  NO. OF WARNINGS =     0", "  NO. OF ERRORS =     1",
+                                      "  NO. OF FATAL ERRORS =     0", " *** TIDEWRIGHT ENDED WITH ERRORS ***"}));
+}
+
 TEST_F(Restart, RestoredCentreAndInertiaArePrinted) {
   first_run("OPTIONS DATA END", 6);
   const double x = 1.5, ixx = 3.0e6;
