@@ -285,12 +285,15 @@ Items record7() {
       whole("RAWGT", g.RAWGT),
       whole("RAMUD", g.RAMUD),
       // Deck 7 keeps the rocker-arm section positions in PRTCOM and the pins
-      // given in TRVCOM; a run restarted after deck 7 reads neither again.
+      // given in TRVCOM, where the launch keeps the rocker at its limits; a
+      // run restarted after deck 7 reads neither again.
       word("NRKSEC", PRTCOM.NRKSEC).at_most(PrtCom::MAXRAS),
       whole("RAPOS", PRTCOM.RAPOS),
       word("NRKPIN", TRVCOM.NRKPIN).at_most(LgeCom::MAXPIN),
       word("RKANGS", TRVCOM.RKANGS),
       word("ITRVON", TRVCOM.ITRVON),
+      word("ITRVLO", TRVCOM.ITRVLO),
+      word("ITRVUP", TRVCOM.ITRVUP),
       // Jacket/rocker relative motion and the integration histories.
       whole("RPOSN", l.RPOSN),
       whole("RVEL", l.RVEL),
