@@ -8,7 +8,7 @@
 #include "main/restart_records.h"
 
 #include <algorithm>
-#include <cstring>
+#include <type_traits>
 
 #include "common/anlcom.h"
 #include "common/crncom.h"
