@@ -71,6 +71,14 @@ void put(std::string_view format, std::initializer_list<tw::fmt::Arg> args = {})
 /// WIDTH columns (3; HCHK02 uses 5).  The caller sets IERR, adds its own
 /// lines and calls WALK00.
 void error_return(std::string_view routine, int code, int width = 3);
+/// The first lines of an error return: three empty lines, " *** ERROR
+/// RETURN FROM " ROUTINE " ***" and an empty line.
+void error_header(std::string_view routine);
+/// Five blanks, LABEL ("ERROR FLAG =", "STATUS FLAG ="), CODE in WIDTH
+/// columns and TAIL.
+void flag_line(std::string_view label, int code, int width = 3, std::string_view tail = {});
+/// The line " *** WARNING FROM " ROUTINE " ***".
+void warning_header(std::string_view routine);
 /// An entry or exit trace: an empty line, five blanks, WORD ("ENTERING" or
 /// "LEAVING"), a blank and ROUTINE, then " : " and ARGS when ARGS is not empty.
 void trace_line(std::string_view word, std::string_view routine, std::string_view args = {});
@@ -319,3 +327,97 @@ int32_t CDSP01(int32_t ia, int32_t ip);
 /// zero-filled, when it does not exist yet); returns the buffer index, also
 /// in INDI, or -4 when no block can be placed and -1 after another failure.
 int IWRB01(int32_t ia, int32_t jj, int32_t& indi);
+
+// ---- MD-file word transfers ----------------------------------------------------
+//
+// MD-file IFILE (1 .. NMDF) is the entry INDU = 1 + 19 (IFILE - 1).  Its item
+// size t is the file code mod 1000; MAWS02 and MARS02 count in words, the
+// item routines in items of t words (item IPT covers the words (IPT - 1) t + 1
+// to IPT t).  A positive sector code sends every transfer through the buffer
+// pool, a negative one straight to the file in whole sectors.  Status through
+// IERR; nothing is done while IERR is negative; every call leaves the
+// transfer direction of CDSCOM at 2 (a read).  IPT returns advanced on success.
+
+/// Writes NW items of A at item pointer IPT.
+void MAWT02(int32_t ifile, int32_t& ipt, int32_t nw, const void* a);
+/// MAWT02 for an integer array.
+void MAWI02(int32_t ifile, int32_t& ipt, int32_t nw, const int32_t* ia);
+/// Writes NW words of A at word pointer IPT.
+void MAWS02(int32_t ifile, int32_t& ipt, int32_t nw, const void* a);
+/// Reads NW words from word pointer IPT into A.
+void MARS02(int32_t ifile, int32_t& ipt, int32_t nw, void* a);
+/// Reads NW items from item pointer IPT into A.
+void MARD02(int32_t ifile, int32_t& ipt, int32_t nw, void* a);
+/// MARD02 into an integer array.
+void MARI02(int32_t ifile, int32_t& ipt, int32_t nw, int32_t* ia);
+/// The file kind: file code / 1000 (1 an opened MD-file, 0 a reserved IO packet).
+int32_t MDIP02(int32_t ifile);
+/// The item size t: file code mod 1000.
+int32_t MDPR02(int32_t ifile);
+/// Items per sector with the sign of the sector code (at least 1 in size);
+/// 0 when the entry has no file.
+int32_t NWSI02(int32_t ifile);
+
+// ---- allocation accounts ---------------------------------------------------------
+//
+// CD-array 10 holds the global allocation record (words 1-10), the ten-word
+// account of MD-file i at 10 i + 1, the CD-array account (one word per
+// CD-array, from 10 NMDF + 11) and the free-area blocks of LB = NWR - 3
+// words from FA0 on.  Areas are counted in items and rounded up to whole
+// sectors.  The allocation and release routines clear a positive IERR when
+// they start; a refused release leaves a warning value (1, 2) in IERR, an
+// allocation from the reserve the warning value 3.
+
+/// Account words, by their position in the ten-word account.
+enum AccountWord : int {
+  A_STATE = 1,  ///< 1 an allocation file, 0 a non-allocation file
+  A_ISAV = 2,   ///< save pointer of the account (not used by allocation)
+  A_IPSL1 = 3,  ///< start of the current free area, 0 when none
+  A_IPSL2 = 4,  ///< end (exclusive) of the current free area
+  A_IPL1 = 5,   ///< first item after the allocated part of the file
+  A_IPL2 = 6,   ///< allocation limit: the first item that may not be allocated
+  A_IPLU = 7,   ///< lowest item available for allocation
+  A_IPRFI = 8,  ///< position in CD-array 10 of the file's first free-area block
+};
+
+namespace tw::dhs {
+/// FA0, the position of the first preset free-area block in CD-array 10,
+/// for block size L, NMD MD-files and NCDA CD-arrays.
+int64_t first_free_block(int64_t l, int64_t nmd, int64_t ncda);
+/// The shared work area of NWORK words (sized, or grown, on use).
+int32_t* work_area();
+}  // namespace tw::dhs
+
+/// Lays CD-array 10 out for a new database: NWR the block size, MMDFU(i) the
+/// unit of MD-file i (positive: an allocation file), MXLEN(i) its largest length.
+void ALOP03(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> mxlen);
+/// Refreshes the block length and the allocation limits of an existing CD-array 10.
+void ALRE03(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> mxlen);
+/// Item pointer of a new area of NW items on MD-file |IFILE|, 0 on failure.  A
+/// negative IFILE keeps the top fifth of the file in reserve and lets the area
+/// fall on a following compatible MD-file; IFILE returns the file used.
+int32_t IAMS03(int32_t& ifile, int32_t nw);
+/// IAMS03 (for integer data).
+int32_t IAMI03(int32_t& ifile, int32_t nw);
+/// IAMS03 for NW units of t items, the pointer returned in those units.
+int32_t IAMD03(int32_t& ifile, int32_t nw);
+/// Gives the area of NW items at item pointer IP of MD-file IFILE back.
+void REMS03(int32_t ifile, int32_t ip, int32_t nw);
+/// REMS03 (for integer data).
+void REMI03(int32_t ifile, int32_t ip, int32_t nw);
+/// REMS03 with IP and NW in units of t items; warns for an entry without a
+/// file or a non-allocation file.
+void REMD03(int32_t ifile, int32_t ip, int32_t nw);
+/// Stores the free area [S, E) of MD-file IFILE: as its current free area
+/// when it has none, else in the first room of its free-area list.
+void FRAL03(int32_t ifile, int32_t s, int32_t e);
+/// Moves the listed free area with the highest start into the current free area.
+void FRRE03(int32_t ifile);
+/// Prints the account of MD-file IFILE with its free areas.
+void ALDP03(int32_t ifile);
+
+// ---- filling an MD-file area -----------------------------------------------------
+
+/// Writes the integer I into NW items from item pointer IP of MD-file IFILE;
+/// IP returns advanced as by MAWI02.  Errors are reported as -1.
+void MDCI02(int32_t ifile, int32_t& ip, int32_t nw, int32_t i);
