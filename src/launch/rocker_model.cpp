@@ -19,6 +19,7 @@
 #include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
+#include "main/label_trace.h"
 #include "main/utilities.h"
 #include "model/tube_mass.h"
 
@@ -106,23 +107,8 @@ constexpr int kMaxNod = SizCom::MAXNOD, kMaxEle = SizCom::MAXELE, kMaxMat = SizC
 
 void trace_line(std::string_view text) { tw::units::write_line(UNITCOM.NTRC, text); }
 
-/// A label with its real values: on the line when at most six, else six to a line below.
-void trace_reals(std::string_view label, const double* v, int n) {
-  if (n <= 6) {
-    std::vector<tw::fmt::Arg> args{label};
-    for (int k = 0; k < n; ++k) args.emplace_back(v[k]);
-    tw::fmt::print(UNITCOM.NTRC, n > 0 ? "(A,1P6E15.7)" : "(A)", args);
-    return;
-  }
-  trace_line(label);
-  for (int k = 0; k < n; k += 6) {
-    std::vector<tw::fmt::Arg> args;
-    for (int j = k; j < std::min(n, k + 6); ++j) args.emplace_back(v[j]);
-    tw::fmt::print(UNITCOM.NTRC, "(1P6E15.7)", args);
-  }
-}
-
-void trace_int(std::string_view label, int v) { tw::fmt::print(UNITCOM.NTRC, "(A,I8)", {label, v}); }
+using tw::trace_int;
+using tw::trace_reals;
 
 /// Side offset of arm IROK in the segment builders: half a track width to
 /// each side when there are two arms, none for a single arm.

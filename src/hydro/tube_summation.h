@@ -1,0 +1,10 @@
+// Tube force summation: the local loads of a TUBE element in global axes
+// about its structure's reference point, its wave loads and the centrifugal
+// and gyroscopic loads of its added mass, added into the structure's totals.
+#pragma once
+
+/// Finishes the TUBE element in the work areas after DATUBE: ADDG, HSTG,
+/// DRGG, SLMG, CFGG and (with waves) FRKL, FRKG, WVIL, WVIG; adds them into
+/// HSTF, DRGF, SLMF, CFGF (FRCCOM), FRKF, WVIF (STFWRK) and ADDM (HYDCOM).
+/// AMIL and AMIG stay zero: a tube's added mass acts through ADDM.
+void SSTUBE();
