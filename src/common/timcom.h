@@ -42,6 +42,10 @@ struct TimCom {
   /// REACTF(1..6, k): support reactions (force, moment): column 1 the jacket's,
   /// column 2 the barge track's, column 3 the first hinge's.
   tw::Mat1<double> REACTF = tw::Mat1<double>(6, 3);
+
+  // ---- Launch driver ----
+  int32_t VTFFLG = 0;  ///< 1 once a launch with animation output (VTFF) has started its steps
+  // ---- end of launch driver block ----
 };
 
 TW_DATA_AREA(TimCom, TIMCOM);

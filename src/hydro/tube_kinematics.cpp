@@ -15,7 +15,7 @@
 #include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "hydro/waves.h"
-#include "main/label_trace.h"
+#include "main/trace_lines.h"
 #include "main/utilities.h"
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
@@ -104,8 +104,8 @@ void wave_terms(bool disc, int lo, int up, double l, int level) {
     pe(1, 3) = w.ETAC + CUTCOM.ZB;
     if (level >= 4) {
       const double c[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB};
-      tw::trace_reals(" X/Y/ZB", c, 3);
-      tw::trace_reals(" +ZBABS", &pe(1, 3), 1);
+      tw::trace::reals(" X/Y/ZB", c, 3);
+      tw::trace::reals(" +ZBABS", &pe(1, 3), 1);
     }
   } else {
     for (int i = 1; i <= 3; ++i) {
@@ -127,7 +127,7 @@ void wave_terms(bool disc, int lo, int up, double l, int level) {
     }
   }
   for (int k = 0; k < 2; ++k) pe(k + 1, 3) = p[k][2];
-  if (level >= 4) tw::trace_reals(" PEVAL ", p[0], 6);
+  if (level >= 4) tw::trace::reals(" PEVAL ", p[0], 6);
 
   // d. The sums over the waves.
   w.VWL.fill(0.0);
@@ -144,11 +144,11 @@ void wave_terms(bool disc, int lo, int up, double l, int level) {
     VECINC(w.AWL, w.AWK1, 3);
     VECINC(w.AWU, w.AWK2, 3);
     if (level >= 5) {
-      tw::trace_int(" IWAVE ", iw);
+      tw::trace::integer(" IWAVE ", iw);
       const double vv[6] = {v1[0], v1[1], v1[2], v2[0], v2[1], v2[2]};
       const double aa[6] = {w.AWK1(1), w.AWK1(2), w.AWK1(3), w.AWK2(1), w.AWK2(2), w.AWK2(3)};
-      tw::trace_reals(" VW1/2 ", vv, 6);
-      tw::trace_reals(" AW1/2 ", aa, 6);
+      tw::trace::reals(" VW1/2 ", vv, 6);
+      tw::trace::reals(" AW1/2 ", aa, 6);
     }
   }
 
@@ -161,8 +161,8 @@ void wave_terms(bool disc, int lo, int up, double l, int level) {
   if (level >= 4) {
     const double vv[6] = {w.VWL(1), w.VWL(2), w.VWL(3), w.VWU(1), w.VWU(2), w.VWU(3)};
     const double aa[6] = {w.AWL(1), w.AWL(2), w.AWL(3), w.AWU(1), w.AWU(2), w.AWU(3)};
-    tw::trace_reals(" VWL/U ", vv, 6);
-    tw::trace_reals(" AWL/U ", aa, 6);
+    tw::trace::reals(" VWL/U ", vv, 6);
+    tw::trace::reals(" AWL/U ", aa, 6);
   }
 
   // f. Velocities into local axes: the lower end's into VEL1, the change along the member into VEL2.
@@ -258,9 +258,9 @@ void CLTBDC(int IS, int IEL) {
 
   if (level >= 4) {
     const double rel[6] = {w.VEL1(1), w.VEL1(2), w.VEL1(3), w.VEL2(1), w.VEL2(2), w.VEL2(3)};
-    tw::trace_reals(" VEL1/2", rel, 6);
-    tw::trace_reals(" ACCL  ", w.ACCL.data(), 6);
-    tw::trace_reals(" TLOC  ", w.TLOC.data(), 9);
-    tw::trace_reals(" RCG   ", w.RCG.data(), 3);
+    tw::trace::reals(" VEL1/2", rel, 6);
+    tw::trace::reals(" ACCL  ", w.ACCL.data(), 6);
+    tw::trace::reals(" TLOC  ", w.TLOC.data(), 9);
+    tw::trace::reals(" RCG   ", w.RCG.data(), 3);
   }
 }

@@ -15,7 +15,7 @@
 #include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "hydro/element_work.h"
-#include "main/label_trace.h"
+#include "main/trace_lines.h"
 #include "main/utilities.h"
 
 using tw::DRef;
@@ -429,7 +429,7 @@ void DATUBE(int IS, int IEL, int ISTAT) {
   FRCWRK.ADDL.fill(0.0);
   if (level >= 2) {
     const double v[6] = {mb.cdf, mb.caf, mb.csf, zl, zu, len};
-    tw::trace_reals(" CDF CAF CSF ZL ZU LEN", v, 6);
+    tw::trace::reals(" CDF CAF CSF ZL ZU LEN", v, 6);
   }
   if (len <= 0.0 || d <= 0.0) return;
   const double s = std::fmin(-dz / len, 1.0), c = std::sqrt(std::fmax(0.0, 1.0 - s * s));
@@ -454,7 +454,7 @@ void DATUBE(int IS, int IEL, int ISTAT) {
   FRCWRK.ADDL(6, 2) = FRCWRK.ADDL(2, 6);
   FRCWRK.ADDL(3, 5) = FRCWRK.ADDL(5, 3);
   if (level >= 2) {
-    tw::trace_reals(" DRGL  ", w.DRGL().data(), 6);
-    tw::trace_reals(" SLML  ", w.SLML().data(), 6);
+    tw::trace::reals(" DRGL  ", w.DRGL().data(), 6);
+    tw::trace::reals(" SLML  ", w.SLML().data(), 6);
   }
 }

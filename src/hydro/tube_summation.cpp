@@ -11,8 +11,7 @@
 #include "common/stfwrk.h"
 #include "common/unitcom.h"
 #include "common/wavcom.h"
-#include "framework/units.h"
-#include "main/label_trace.h"
+#include "main/trace_lines.h"
 #include "main/utilities.h"
 #include "numerics/vecmat.h"
 
@@ -22,43 +21,39 @@ namespace {
 constexpr int kTubeEntries[10][2] = {{2, 2}, {3, 3}, {2, 6}, {6, 2}, {3, 5},
                                      {5, 3}, {5, 5}, {6, 6}, {4, 2}, {4, 6}};
 
+// One line group of the trace: its label, its values and their count.
+struct Traced {
+  const char* label;
+  const double* v;
+  int n;
+};
+
+// The local vectors and ADDL (level 2), the global ones and ADDG (3), the
+// structure totals and GCA (4); 6 x 6 matrices by columns.
 void trace(int level) {
   auto& w = ELMWRK;
   auto& f = FRCWRK;
-  tw::units::write_line(UNITCOM.NTRC, " *SSTUBE  *");
-  if (level >= 2) {
-    tw::trace_reals(" HSTL", w.HSTL().data(), 6);
-    tw::trace_reals(" DRGL", w.DRGL().data(), 6);
-    tw::trace_reals(" SLML", w.SLML().data(), 6);
-    tw::trace_reals(" AMIL", w.AMIL().data(), 6);
-    tw::trace_reals(" FRKL", f.FRKL.data(), 6);
-    tw::trace_reals(" WVIL", f.WVIL.data(), 6);
-    tw::trace_reals(" VEL1", w.VEL1.data(), 3);
-    tw::trace_reals(" VEL2", w.VEL2.data(), 3);
-    tw::trace_reals(" ACCL", w.ACCL.data(), 6);
-    tw::trace_matrix6(" ADDL", f.ADDL.data());
-  }
-  if (level >= 3) {
-    tw::trace_reals(" HSTG", w.HSTG().data(), 6);
-    tw::trace_reals(" DRGG", w.DRGG().data(), 6);
-    tw::trace_reals(" SLMG", w.SLMG().data(), 6);
-    tw::trace_reals(" CFGG", w.CFGG().data(), 6);
-    tw::trace_reals(" AMIG", w.AMIG().data(), 6);
-    tw::trace_reals(" FRKG", f.FRKG.data(), 6);
-    tw::trace_reals(" WVIG", f.WVIG.data(), 6);
-    tw::trace_matrix6(" ADDG", w.ADDG.data());
-  }
-  if (level >= 4) {
-    tw::trace_reals(" HSTF", FRCCOM.HSTF.data(), 6);
-    tw::trace_reals(" DRGF", FRCCOM.DRGF.data(), 6);
-    tw::trace_reals(" SLMF", FRCCOM.SLMF.data(), 6);
-    tw::trace_reals(" CFGF", FRCCOM.CFGF.data(), 6);
-    tw::trace_reals(" AMIF", FRCCOM.AMIF.data(), 6);
-    tw::trace_reals(" FRKF", STFWRK.FRKF.data(), 6);
-    tw::trace_reals(" WVIF", STFWRK.WVIF.data(), 6);
-    tw::trace_matrix6(" ADDM", HYDCOM.ADDM.data());
-    tw::trace_matrix6(" GCA", f.GCA.data());
-  }
+  tw::trace::line(" *SSTUBE  *");
+  const Traced local[] = {{" HSTL", w.HSTL().data(), 6}, {" DRGL", w.DRGL().data(), 6},
+                          {" SLML", w.SLML().data(), 6}, {" AMIL", w.AMIL().data(), 6},
+                          {" FRKL", f.FRKL.data(), 6},   {" WVIL", f.WVIL.data(), 6},
+                          {" VEL1", w.VEL1.data(), 3},   {" VEL2", w.VEL2.data(), 3},
+                          {" ACCL", w.ACCL.data(), 6},   {" ADDL", f.ADDL.data(), 36}};
+  const Traced global[] = {{" HSTG", w.HSTG().data(), 6}, {" DRGG", w.DRGG().data(), 6},
+                           {" SLMG", w.SLMG().data(), 6}, {" CFGG", w.CFGG().data(), 6},
+                           {" AMIG", w.AMIG().data(), 6}, {" FRKG", f.FRKG.data(), 6},
+                           {" WVIG", f.WVIG.data(), 6},   {" ADDG", w.ADDG.data(), 36}};
+  const Traced totals[] = {{" HSTF", FRCCOM.HSTF.data(), 6}, {" DRGF", FRCCOM.DRGF.data(), 6},
+                           {" SLMF", FRCCOM.SLMF.data(), 6}, {" CFGF", FRCCOM.CFGF.data(), 6},
+                           {" AMIF", FRCCOM.AMIF.data(), 6}, {" FRKF", STFWRK.FRKF.data(), 6},
+                           {" WVIF", STFWRK.WVIF.data(), 6}, {" ADDM", HYDCOM.ADDM.data(), 36},
+                           {" GCA", f.GCA.data(), 36}};
+  auto put = [](const auto& group) {
+    for (const Traced& t : group) tw::trace::reals(t.label, t.v, t.n);
+  };
+  if (level >= 2) put(local);
+  if (level >= 3) put(global);
+  if (level >= 4) put(totals);
 }
 
 }  // namespace

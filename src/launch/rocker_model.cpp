@@ -19,7 +19,7 @@
 #include "decks/options.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
-#include "main/label_trace.h"
+#include "main/trace_lines.h"
 #include "main/utilities.h"
 #include "model/tube_mass.h"
 
@@ -105,10 +105,9 @@ using tw::rocker::Vec3;
 constexpr int kMaxNod = SizCom::MAXNOD, kMaxEle = SizCom::MAXELE, kMaxMat = SizCom::MAXMAT,
               kMaxGeo = SizCom::MAXGEO;
 
-void trace_line(std::string_view text) { tw::units::write_line(UNITCOM.NTRC, text); }
-
-using tw::trace_int;
-using tw::trace_reals;
+void trace_line(std::string_view text) { tw::trace::line(text); }
+void trace_reals(std::string_view label, const double* v, int n) { tw::trace::reals(label, v, n); }
+void trace_int(std::string_view label, int v) { tw::trace::integer(label, v); }
 
 /// Side offset of arm IROK in the segment builders: half a track width to
 /// each side when there are two arms, none for a single arm.

@@ -147,6 +147,10 @@ TEST_F(AnalysisDecks, AllFourDecksAreReadAndTheJobEndsOk) {
       "           LDSW    1    2    7    0    0    0    0    0    0    0    0    0    0    0",
       "      END  LTOL      10.0      20.0      30.0",
       "",
+      "     DECK 13",
+      "     -------",
+      "",
+      "",
       "     DECK 14",
       "     -------",
       "",
@@ -166,7 +170,7 @@ TEST_F(AnalysisDecks, AllFourDecksAreReadAndTheJobEndsOk) {
   EXPECT_TRUE(tw::test::same_lines(std::vector<std::string>(got.begin(), got.begin() + std::ptrdiff_t(want.size())),
                                    want, "decks 11-15"));
   EXPECT_EQ(count(log, "      END  DIFM    1    0  8.00E+00  3.60E+02  1.00E+00  0.00E+00  2.00E+00 -9.00E+01"), 1);
-  // Deck 13 between them is passed over; nothing is reported.
+  // Deck 13 between them has no cards; nothing is reported.
   EXPECT_EQ(count(log, "  NO. OF WARNINGS =     0"), 1);
   EXPECT_EQ(count(log, "  NO. OF ERRORS =     0"), 1);
   EXPECT_EQ(count(log, "  NO. OF FATAL ERRORS =     0"), 1);

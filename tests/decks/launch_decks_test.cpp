@@ -85,7 +85,7 @@ class LaunchDeckBench : public DeckBench {
 
 TEST_F(LaunchDeckBench, EveryUnreadDeckLeavesTheCardUnitAtTheNextHeader) {
   const std::vector<std::pair<const char*, void (*)()>> readers = {
-      {"CTRL", RC13}, {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
+      {"ITLM", RDITLM}, {"TRST", RDFTRS}, {"ADEF", RC10E}};
   for (const auto& [key, reader] : readers) {
     for (bool none : {true, false}) {
       SCOPED_TRACE(std::string(key) + (none ? " NONE" : " with cards"));

@@ -26,6 +26,7 @@
 #include "hydro/tube_hydrostatics.h"
 #include "hydro/waves.h"
 #include "numerics/printed_lines.h"
+#include "tube_bench.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ class Tube : public ::testing::Test {
  protected:
   void SetUp() override {
     tw::reset_all_areas();
-    STSCOM.NSTRUC = 1;
-    STSCOM.HYDFAC(1) = 1.0;
-    STSCOM.DRGFAC(1) = 1.0;
-    STSCOM.AMSFAC(1) = 1.0;
-    LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
-    CUTCOM.ANGTOL = double(0.14f);
+    tw::test::tube_structure();
   }
   void TearDown() override { tw::reset_all_areas(); }
 
@@ -48,18 +44,7 @@ class Tube : public ::testing::Test {
   /// the origin) with its own geometry E: D, t, flooded value, end values.
   static void tube(int e, const double p1[3], const double p2[3], double d, double t, double fld, double ec1 = 0,
                    double ec2 = 0) {
-    const int n1 = 2 * e - 1, n2 = 2 * e;
-    NODCOM.NODX(n1) = p1[0], NODCOM.NODY(n1) = p1[1], NODCOM.NODZ(n1) = p1[2];
-    NODCOM.NODX(n2) = p2[0], NODCOM.NODY(n2) = p2[1], NODCOM.NODZ(n2) = p2[2];
-    ELMCOM.ELMTOP(1, e) = n1;
-    ELMCOM.ELMTOP(2, e) = n2;
-    ELMCOM.ELMTOP(5, e) = e;
-    ELMCOM.ELMTOP(6, e) = 4;
-    ELMCOM.ELMNUM(e) = 100 + e;
-    STSCOM.NELSTR(1) = std::max(STSCOM.NELSTR(1), e);
-    STSCOM.NELSTR(4) = STSCOM.NELSTR(1);
-    const double g[5] = {d, t, fld, ec1, ec2};
-    for (int k = 1; k <= 5; ++k) GEOCOM.GEOPAR(e, k) = g[k - 1];
+    tw::test::tube_element(e, p1, p2, d, t, fld, ec1, ec2);
   }
 
   struct Result {

@@ -13,6 +13,7 @@
 #include "common/elmcom.h"
 #include "common/eqmcom.h"
 #include "common/geocom.h"
+#include "common/hydcom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
@@ -22,9 +23,13 @@
 #include "common/unitcom.h"
 #include "hydro/prism.h"
 #include "hydro/tube_hydrostatics.h"
+#include "hydro/tube_kinematics.h"
+#include "hydro/tube_morison.h"
+#include "hydro/tube_summation.h"
 #include "launch/coefficient_forces.h"
 #include "launch/launch.h"
 #include "heave_cycles.h"
+#include "hydro/tube_bench.h"
 #include "launch_fixture.h"
 #include "main/utilities.h"
 #include "numerics/solvers.h"
@@ -45,7 +50,9 @@ class FloatingBody : public tw::test::LaunchTest {
   }
 
   // One step of structure 1: a predictor and a corrector pass, each with the
-  // element loads of ELEMENTS (prisms and tubes), then the table forces.
+  // element loads of ELEMENTS (prisms and tubes: their Morison loads unless
+  // dry or the structure's drag and added-mass factors are both below
+  // 1.0e-5), then the table forces.
   void step(const std::vector<int>& elements, bool tables) {
     do {
       EQMCOM.STRLHS.fill(0.0);
@@ -57,6 +64,12 @@ class FloatingBody : public tw::test::LaunchTest {
         int istat = 0;
         if (std::abs(ELMCOM.ELMTOP(6, iel)) == 4) {
           HLTUBE(1, iel, istat, zmax, zmin, 1);
+          const double none = double(1.0e-5f);
+          if (istat != 7 && (STSCOM.DRGFAC(1) >= none || STSCOM.AMSFAC(1) >= none)) {
+            CLTBDC(1, iel);
+            DATUBE(1, iel, istat);
+            SSTUBE();
+          }
         } else {
           HLPRIS(1, iel, istat, zmax, zmin);
         }
@@ -78,6 +91,13 @@ class FloatingBody : public tw::test::LaunchTest {
       INTEG();
       UPDORI();
     } while (LSTCOM.NBACK == 1);
+  }
+
+  // The heave period measured over the upward crossings after the first.
+  static double period(const std::vector<double>& z, double z0, double h) {
+    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
+    EXPECT_GE(cy.up.size(), 4u);
+    return (cy.up.back() - cy.up[1]) / double(cy.up.size() - 2);
   }
 
   // The heave history of N steps of size H.
@@ -202,24 +222,10 @@ class Spar : public FloatingBody {
     STSCOM.HYDFAC(1) = 1.0;
     STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 0.0;
     CUTCOM.ANGTOL = double(0.14f);
-    NODCOM.NODZ(1) = -kDraft;
-    NODCOM.NODZ(2) = kLen - kDraft;
-    ELMCOM.ELMTOP(1, 1) = 1;
-    ELMCOM.ELMTOP(2, 1) = 2;
-    ELMCOM.ELMTOP(5, 1) = 1;
-    ELMCOM.ELMTOP(6, 1) = 4;
-    ELMCOM.ELMNUM(1) = 1;
-    STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = 1;
-    GEOCOM.GEOPAR(1, 1) = kDiam;
-    GEOCOM.GEOPAR(1, 2) = 0.05;
+    const double keel[3] = {0, 0, -kDraft}, top[3] = {0, 0, kLen - kDraft};
+    tw::test::tube_element(1, keel, top, kDiam, 0.05);
   }
 
-  // The heave period measured over the upward crossings after the first.
-  static double period(const std::vector<double>& z, double z0, double h) {
-    const tw::test::Cycles cy = tw::test::cycles(z, z0, h);
-    EXPECT_GE(cy.up.size(), 4u);
-    return (cy.up.back() - cy.up[1]) / double(cy.up.size() - 2);
-  }
 };
 
 TEST_F(Spar, StaysAtItsDraft) {
@@ -270,6 +276,86 @@ TEST_F(Spar, PitchesAtTheMetacentricPeriod) {
   const tw::test::Cycles cy = tw::test::cycles(pitch, 0.0, h);
   ASSERT_GE(cy.up.size(), 3u);
   EXPECT_NEAR((cy.up.back() - cy.up[0]) / double(cy.up.size() - 1), exact, 5e-3 * exact);
+}
+
+TEST_F(Spar, AddedMassLeavesTheHeavePeriod) {
+  // With its Morison loads on (CA 1, CD 0) the spar carries added mass
+  // across its axis only: a tube has none along it, so the heave period
+  // stays 2 pi sqrt(d / g) while sway has gained CA rho pi/4 D^2 d.
+  build();
+  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
+  GEOCOM.GEOPAR(1, 7) = 1.0;
+  const double z0 = STSCOM.STSPOS(3, 1);
+  STSCOM.STSPOS(3, 1) = z0 + 1.0;
+  const double exact = 2.0 * M_PI * std::sqrt(kDraft / PHYCOM.GRAV), h = 0.05;
+  const auto z = heave(int(5 * exact / h), h, {1}, false);
+  EXPECT_NEAR(period(z, z0, h), exact, 2e-4 * exact);
+  EXPECT_NEAR(HYDCOM.ADDM(3, 3), 0.0, 1e-12 * HYDCOM.ADDM(1, 1));
+  const double sway = PHYCOM.RHOW * PHYCOM.PI / 4 * kDiam * kDiam;  // per metre wet
+  EXPECT_GT(HYDCOM.ADDM(1, 1), 0.9 * sway * (kDraft - 1.0));
+  EXPECT_LT(HYDCOM.ADDM(1, 1), 1.1 * sway * (kDraft + 1.0));
+}
+
+// A submerged horizontal tube along y, centred on the structure's centre of
+// gravity at depth ZC, held by a deck-15 heave spring K whose equilibrium
+// buoyancy balances the weight less the tube's buoyancy: it heaves at
+// 2 pi sqrt((m + m_a) / K), m_a = CA rho pi D^2 L/4, and with drag its
+// quadratic damping c |z'| z', c = 1/2 rho CD D L, takes (8/3) (c / (m +
+// m_a)) A^2 off the amplitude a cycle (energy balance over a cycle of
+// amplitude A).
+class SpringTube : public FloatingBody {
+ protected:
+  static constexpr double kDiam = 2.0, kLen = 20.0, kZc = -10.0, kMass = 2.0e5, kK = 5.0e5;
+
+  static double added_mass(double ca) { return ca * PHYCOM.RHOW * PHYCOM.PI * kDiam * kDiam * kLen / 4; }
+
+  void build(double cd, double ca) {
+    const double inr[6] = {1e7, 0, 0, 1e7, 0, 1e7};
+    place(1, kMass, inr);
+    STSCOM.STSREF(3, 1) = STSCOM.STSPOS(3, 1) = kZc;
+    STSCOM.HYDFAC(1) = STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
+    const double end1[3] = {0, -kLen / 2, kZc}, end2[3] = {0, kLen / 2, kZc};
+    tw::test::tube_element(1, end1, end2, kDiam, 0.05);
+    GEOCOM.GEOPAR(1, 6) = cd;
+    GEOCOM.GEOPAR(1, 7) = ca;
+    const double buoyancy = PHYCOM.RHOW * PHYCOM.GRAV * PHYCOM.PI / 4 * kDiam * kDiam * kLen;
+    D15COM.LINSTF(3, 3, 1) = kK;
+    D15COM.EQBUOY(1) = kMass * PHYCOM.GRAV - buoyancy;
+    D15COM.EQZCOG(1) = kZc;
+  }
+};
+
+TEST_F(SpringTube, HeavesWithItsAddedMass) {
+  for (double ca : {0.0, 1.0}) {
+    tw::reset_all_areas();
+    SetUp();
+    build(0.0, ca);
+    STSCOM.STSPOS(3, 1) = kZc + 0.3;
+    const double exact = 2.0 * M_PI * std::sqrt((kMass + added_mass(ca)) / kK);
+    const double h = exact / 200;
+    const auto z = heave(int(6 * exact / h), h, {1}, true);
+    EXPECT_NEAR(period(z, kZc, h), exact, 5e-4 * exact) << ca;
+    EXPECT_NEAR(tw::test::cycles(z, kZc, h).peak.back(), 0.3, 1e-3) << ca;
+  }
+}
+
+TEST_F(SpringTube, QuadraticDragTakesOffTheAmplitude) {
+  const double ca = 1.0, cd = 1.0, a0 = 0.2;
+  build(cd, ca);
+  STSCOM.STSPOS(3, 1) = kZc + a0;
+  const double m = kMass + added_mass(ca), c = 0.5 * PHYCOM.RHOW * cd * kDiam * kLen;
+  const double period_exact = 2.0 * M_PI * std::sqrt(m / kK), h = period_exact / 200;
+  const auto z = heave(int(6 * period_exact / h), h, {1}, true);
+  const tw::test::Cycles cy = tw::test::cycles(z, kZc, h);
+  ASSERT_GE(cy.peak.size(), 4u);
+  // The first maximum is the start itself (no sample before it): from the next on.
+  std::vector<double> peaks{a0};
+  peaks.insert(peaks.end(), cy.peak.begin(), cy.peak.end());
+  for (std::size_t i = 1; i < peaks.size(); ++i) {
+    const double a = 0.5 * (peaks[i - 1] + peaks[i]);  // the cycle's mean amplitude
+    const double fall = 8.0 / 3.0 * c / m * a * a;
+    EXPECT_NEAR(peaks[i - 1] - peaks[i], fall, 0.02 * fall) << "cycle " << i;
+  }
 }
 
 }  // namespace

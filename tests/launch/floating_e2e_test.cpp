@@ -1,12 +1,12 @@
 // Floating bodies through whole LAUNCH runs: a box barge of two prisms
 // (Archimedes and its heave), a point-mass body on deck-15 coefficient
-// tables (heave decay), and the element diagnostics pages of TRACE DUMP.
+// tables (heave decay), the element diagnostics pages of TRACE DUMP, and
+// tubes with their Morison loads (drag, wave inertia, added mass, damping).
 //
-// These runs need the launch step to hand every element to its routines
-// (prisms to HLPRIS, then DUMP) and to add the coefficient-table forces
-// before the summation.  Until the step does, they are DISABLED_; the unit
-// tests of tests/launch/floating_body_test.cpp run the same closed forms
-// through the pass machine directly.
+// The launch step hands every prism to HLPRIS and then DUMP, and adds the
+// coefficient-table forces before the summation; the unit tests of
+// tests/launch/floating_body_test.cpp run the same closed forms through the
+// pass machine directly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,13 +16,17 @@
 #include <utility>
 #include <vector>
 
+#include "decks/deck_waves.h"
 #include "heave_cycles.h"
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
 
@@ -63,22 +67,6 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   return job;
 }
 
-struct JobRun {
-  Lines log, trace;
-};
-
-JobRun run_job(const RunDir& dir, const Lines& job) {
-  std::string text;
-  for (const std::string& l : job) text += l + "\n";
-  dir.write("job.inp", text);
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
-}
-
 // Heave of structure 1 at the end of every step (the corrector's lines of
 // the INTEG trace), with the start position first.
 std::vector<double> heave_of(const Lines& trace, double z_start) {
@@ -102,7 +90,7 @@ class FloatingRun : public ::testing::Test {
   }
 };
 
-TEST_F(FloatingRun, DISABLED_BoxBargeStaysAtItsDraft) {
+TEST_F(FloatingRun, BoxBargeStaysAtItsDraft) {
   // Archimedes: at the draft T0 buoyancy and weight balance.  The 7-digit
   // 3-point Gauss weights sum to 2 (1 - 3.0e-8): the prisms displace that
   // much less, so the box settles 3.0e-8 T0 deeper and swings about it.
@@ -115,7 +103,7 @@ TEST_F(FloatingRun, DISABLED_BoxBargeStaysAtItsDraft) {
   for (double zi : z) EXPECT_NEAR(zi, z0, bound);
 }
 
-TEST_F(FloatingRun, DISABLED_BoxBargeHeavesWithTheWaterplaneStiffness) {
+TEST_F(FloatingRun, BoxBargeHeavesWithTheWaterplaneStiffness) {
   // Raised 0.5 m: stiffness RHOW GRAV L B, mass RHOW L B T0, so the period
   // is 2 pi sqrt(T0 / GRAV); the integrator lengthens it by (wh)^2 / 24 and
   // loses (pi / 12)(wh)^3 of the amplitude a cycle (wh 0.07).
@@ -126,7 +114,7 @@ TEST_F(FloatingRun, DISABLED_BoxBargeHeavesWithTheWaterplaneStiffness) {
   tw::test::expect_cycles(z, z0, h, 2.0 * M_PI * std::sqrt(kT0 / kGrav), 5e-4, 0.0, 1e-4);
 }
 
-TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
+TEST_F(FloatingRun, HeaveDecayFromTheCoefficientTables) {
   // A point mass m on deck 15's tables: LSTF(3,3) K, ADDM(3,3) A, DAMP(3,3) c,
   // BFEQ m g, started 0.8 above ZCGE -2: a damped heave at
   // wn sqrt(1 - zeta^2), wn = sqrt(K / (m + A)), zeta = c / (2 sqrt(K (m + A))),
@@ -187,7 +175,7 @@ std::vector<std::size_t> dump_pages(const Lines& log) {
   return p;
 }
 
-TEST_F(FloatingRun, DISABLED_TraceDumpPrintsOnePagePerPrismAndPass) {
+TEST_F(FloatingRun, TraceDumpPrintsOnePagePerPrismAndPass) {
   const JobRun r = run_job(dir, dump_job("TRACE DUMP    1    1"));
   const auto pages = dump_pages(r.log);
   ASSERT_EQ(pages.size(), 3u * 2u * 2u);  // three prisms, two passes, two steps
@@ -215,7 +203,7 @@ TEST_F(FloatingRun, DISABLED_TraceDumpPrintsOnePagePerPrismAndPass) {
   EXPECT_EQ(pod, 4);
 }
 
-TEST_F(FloatingRun, DISABLED_TraceDumpLevelZeroAndTheStateFilter) {
+TEST_F(FloatingRun, TraceDumpLevelZeroAndTheStateFilter) {
   // Level 0 drops the name line; a state filter of 8 keeps the wet pod only.
   const JobRun r = run_job(dir, dump_job("TRACE DUMP    0    1    8"));
   EXPECT_EQ(tw::test::count_lines_with(r.trace, " *DUMP    *"), 0);
@@ -227,6 +215,207 @@ TEST_F(FloatingRun, DISABLED_TraceDumpLevelZeroAndTheStateFilter) {
     int iel = 0;
     row >> iel;
     EXPECT_EQ(iel, 4);
+  }
+}
+
+// ---- Tubes with Morison loads ----
+
+constexpr double kPiStored = double(3.141592f);
+
+// A job of structure 1 alone: one tube from N1 to N2 (diameter D, wall T,
+// steel density RHO_S) and a point mass M at P, placed at the centre of
+// gravity of the two, then the further cards.  A tube's steel weighs
+// RHO_S pi (D - t) t L.
+struct TubeBody {
+  double n1[3], n2[3], d, t, rho_s, m, p[3];
+  double len() const {
+    return std::sqrt((n2[0] - n1[0]) * (n2[0] - n1[0]) + (n2[1] - n1[1]) * (n2[1] - n1[1]) +
+                     (n2[2] - n1[2]) * (n2[2] - n1[2]));
+  }
+  double steel() const { return rho_s * kPiStored * (d - t) * t * len(); }
+  double mass() const { return steel() + m; }
+  double cog(int k) const { return (steel() * 0.5 * (n1[k] + n2[k]) + m * p[k]) / mass(); }
+
+  Lines job(const char* title, const Lines& extra, int nstep, double h) const {
+    Lines j = {
+        "JOB LAUNCH METRIC",
+        std::string("TITLE ") + title,
+        "OPTIONS STR1 END",
+        card("      NODE         1%10.4f%10.4f%10.4f", n1[0], n1[1], n1[2]),
+        card("      NODE         2%10.4f%10.4f%10.4f", n2[0], n2[1], n2[2]),
+        card("      NODE         3%10.4f%10.4f%10.4f", p[0], p[1], p[2]),
+        card("      MATE         1%10.2f", rho_s),
+        card("      MATE         2%10.1f", m),
+        card("      GEOM TUBE    1%10.4f%10.4f       0.0", d, t),
+        "      GEOM PMAS    2   5.0E+07       0.0       0.0   5.0E+07       0.0   5.0E+07",
+        "      STRE TUBE    1    1    2         1    1",
+        "      NSE1 PMAS  103    3              2    2",
+        card("      POS1%10.4f%10.4f%10.4f       0.0       0.0       0.0", cog(0), cog(1), cog(2)),
+        "      VEL1       0.0       0.0       0.0       0.0       0.0       0.0",
+        card("      TIME%10.0f         0%10.4f", double(nstep), h),
+    };
+    j.insert(j.end(), extra.begin(), extra.end());
+    return j;
+  }
+};
+
+// The rows of a table of DUMP's first page after its heading TITLE: per row
+// its number and the values.
+std::vector<std::vector<double>> dump_rows(const Lines& log, const char* title) {
+  const std::size_t page = tw::test::find_line(log, " DETAILED DIAGNOSTICS OF EACH ELEMENT ON STRUCTURE  1");
+  const std::size_t at = tw::test::find_line(log, title, page);
+  std::vector<std::vector<double>> rows;
+  if (page == std::string::npos || at == std::string::npos) return rows;
+  for (std::size_t i = at + 1; i < log.size() && rows.size() < 6; ++i) {
+    std::istringstream in(log[i]);
+    std::vector<double> v;
+    double x;
+    while (in >> x) v.push_back(x);
+    rows.push_back(v);
+  }
+  return rows;
+}
+
+// A submerged vertical tube (D 1, L 10, CD 0.8) held at rest at time 0 in a
+// deck-11 current U along x: on DUMP's first page the local drag (local z is
+// -x for an upward member) DRGL(3) = -1/2 rho CD D L U^2 with DRGL(5) =
+// -DRGL(3) L/2 about the lower end, and the global drag +1/2 rho CD D L U^2
+// along x; no added mass with AMS1 0.  Without current: no drag, and the
+// added mass CA rho pi D^2 L/4 (CA 1.0) in the sway terms.
+TEST_F(FloatingRun, DragOnAFixedCylinderFromTheDumpPage) {
+  const TubeBody body{{0, 0, -20}, {0, 0, -10}, 1.0, 0.02, 7850.0, 1.0e4, {0, 0, -15}};
+  const double u = 1.5, cd = 0.8, len = 10.0;
+  const double f = 0.5 * kRhow * cd * body.d * len * u * u;
+  const Lines cards = {"TRACE DUMP    1    4", "      GEOM         1       1.0       0.8"};
+  // Printed E11.3: four digits, half a unit of the last.
+  const double tol = 5e-4;
+  {
+    Lines extra = cards;
+    extra.push_back("      CURR       1.5       0.0       0.0");
+    extra.push_back("      AMS1       0.0");
+    const JobRun r = run_job(dir, body.job("DRAG ON A FIXED CYLINDER", extra, 1, 0.05));
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+    const auto local = dump_rows(r.log, " L O C A L");
+    const auto global = dump_rows(r.log, " G L O B A L");
+    ASSERT_EQ(local.size(), 6u);
+    ASSERT_EQ(global.size(), 6u);
+    // Local rows: number, six ADDL, HSTL, DRGL, SLML, AMIL; global: number, six ADDG, HSTG, DRGG, ...
+    EXPECT_NEAR(local[2][8], -f, tol * f);
+    EXPECT_NEAR(local[4][8], f * len / 2, tol * f * len / 2);
+    EXPECT_NEAR(global[0][8], f, tol * f);
+    EXPECT_NEAR(local[1][8], 0.0, 1e-9 * f);
+    EXPECT_NEAR(global[2][8], 0.0, 1e-9 * f);
+    for (const auto& row : local)
+      for (int j = 1; j <= 6; ++j) EXPECT_EQ(row[std::size_t(j)], 0.0);
+  }
+  {
+    const JobRun r = run_job(dir, body.job("NO CURRENT", cards, 1, 0.05));
+    const auto local = dump_rows(r.log, " L O C A L");
+    ASSERT_EQ(local.size(), 6u);
+    for (const auto& row : local) EXPECT_EQ(row[8], 0.0);
+    const double am = kRhow * kPiStored * body.d * body.d * len / 4;
+    EXPECT_NEAR(local[1][2], am, 5e-3 * am);  // ADDL(2,2), printed E10.2
+    EXPECT_NEAR(local[2][3], am, 5e-3 * am);
+  }
+}
+
+// A submerged horizontal tube (HYD 1, CA 1) normal to a deep-water wave of
+// amplitude a and period T: in the first pass the x and z components of
+// FRKG + WVIG in SSTUBE's level-3 trace have the magnitude rho (1 + CA)
+// (pi D^2/4) L w^2 a e^(k z_c) (w = 2 pi / T, k of CALCWN), whatever the
+// wave's phase.
+TEST_F(FloatingRun, InertiaInAiryWavesFromTheTrace) {
+  const double zc = -4.0, len = 10.0, period = 7.0, height = 2.2;
+  const TubeBody body{{0, -len / 2, zc}, {0, len / 2, zc}, 1.0, 0.02, 7850.0, 1.0e4, {0, 0, zc}};
+  for (const char* phase : {"       0.0", "      75.0", "     200.0"}) {
+    const Lines extra = {"TRACE SSTUBE  3", std::string("      WDEF                 7.0       2.2") + phase + "       0.0"};
+    const JobRun r = run_job(dir, body.job("INERTIA IN AIRY WAVES", extra, 1, 0.05));
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+    auto values = [&](const char* label) {
+      const std::size_t i = tw::test::find_line(r.trace, label);
+      std::vector<double> v;
+      if (i == std::string::npos) return v;
+      std::istringstream in(r.trace[i].substr(std::string(label).size()));
+      double x;
+      while (in >> x) v.push_back(x);
+      return v;
+    };
+    const auto frkg = values(" FRKG "), wvig = values(" WVIG ");
+    ASSERT_EQ(frkg.size(), 6u) << phase;
+    ASSERT_EQ(wvig.size(), 6u) << phase;
+    const double w = (kPiStored + kPiStored) / period;
+    double k = 0.0;
+    CALCWN(w, k);
+    const double expect = kRhow * 2.0 * (kPiStored * body.d * body.d / 4) * len * w * w * (height / 2) *
+                          std::exp(k * zc);
+    EXPECT_NEAR(std::hypot(frkg[0] + wvig[0], frkg[2] + wvig[2]), expect, 1e-5 * expect) << phase;
+  }
+}
+
+// The spar: a closed vertical tube D 10 piercing the surface, ballasted by
+// a point mass near its keel.  With its Morison loads on (CA 1, no drag:
+// DRG1 0) it keeps the heave period of its waterplane stiffness, 2 pi
+// sqrt(m / (rho g pi D^2/4)): a tube has no added mass along its axis.
+TEST_F(FloatingRun, SparKeepsItsHeavePeriodWithAddedMass) {
+  const double d = 10.0, draft = 20.0;
+  const TubeBody trial{{0, 0, -draft}, {0, 0, 10.0}, d, 0.05, 785.0, 0.0, {0, 0, -18.0}};
+  const double awp = kPiStored / 4 * d * d;
+  // The point mass that floats it at the draft (to the card's 0.1 kg).
+  TubeBody body = trial;
+  body.m = std::round((kRhow * awp * draft - trial.steel()) * 10.0) / 10.0;
+  const double m = body.mass();
+  const double z_eq = body.cog(2) + (draft - m / (kRhow * awp));  // equilibrium of the centre of gravity
+  const double exact = 2.0 * M_PI * std::sqrt(m / (kRhow * kGrav * awp)), h = 0.05;
+  const double z0 = body.cog(2) + 1.0;
+  Lines j = body.job("SPAR", {"TRACE INTEG   1", "      DRG1       0.0"}, int(5 * exact / h), h);
+  for (std::string& c : j)
+    if (c.rfind("      POS1", 0) == 0) c = card("      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", z0);
+  const JobRun r = run_job(dir, j);
+  EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  const auto z = heave_of(r.trace, z0);
+  const tw::test::Cycles cy = tw::test::cycles(z, z_eq, h);
+  ASSERT_GE(cy.up.size(), 4u);
+  EXPECT_NEAR((cy.up.back() - cy.up[1]) / double(cy.up.size() - 2), exact, 5e-4 * exact);
+}
+
+// A submerged horizontal tube (D 2, L 20, CA 1) at the structure's centre of
+// gravity on a deck-15 heave spring K whose equilibrium buoyancy balances the
+// weight less the tube's buoyancy: it heaves at 2 pi sqrt((m + m_a) / K),
+// m_a = CA rho pi D^2 L/4; with CD 1 its amplitude falls by (8/3) (c / (m +
+// m_a)) A^2 a cycle, c = 1/2 rho CD D L (A the cycle's mean amplitude).
+TEST_F(FloatingRun, SpringHeldTubeHeavesWithAddedMassAndDrag) {
+  const double d = 2.0, len = 20.0, zc = -10.0, k = 5.0e5, a0 = 0.2;
+  const TubeBody body{{0, -len / 2, zc}, {0, len / 2, zc}, d, 0.05, 7850.0, 1.0e5, {0, 0, zc}};
+  const double m = body.mass(), ma = kRhow * kPiStored * d * d * len / 4;
+  const double buoyancy = kRhow * kGrav * kPiStored / 4 * d * d * len;
+  const double period = 2.0 * M_PI * std::sqrt((m + ma) / k), h = 0.02;
+  for (double cd : {0.0, 1.0}) {
+    Lines extra = {"TRACE INTEG   1", "      GEOM         1       1.0       1.0",
+                   card("      BFEQ    1     %10.2f", m * kGrav - buoyancy),
+                   card("      ZCGE    1     %10.4f", zc)};
+    for (int n = 1; n <= 3; ++n) extra.push_back(card("      LSTF    1          0.0       0.0%10.1f       0.0       0.0       0.0", n == 3 ? k : 0.0));
+    if (cd == 0.0) extra.push_back("      DRG1       0.0");
+    Lines j = body.job("SPRING-HELD TUBE", extra, int(6 * period / h), h);
+    for (std::string& c : j)
+      if (c.rfind("      POS1", 0) == 0) c = card("      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", zc + a0);
+    const JobRun r = run_job(dir, j);
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+    const auto z = heave_of(r.trace, zc + a0);
+    const tw::test::Cycles cy = tw::test::cycles(z, zc, h);
+    ASSERT_GE(cy.up.size(), 4u);
+    if (cd == 0.0) {
+      EXPECT_NEAR((cy.up.back() - cy.up[1]) / double(cy.up.size() - 2), period, 5e-4 * period);
+      continue;
+    }
+    const double c = 0.5 * kRhow * cd * d * len;
+    std::vector<double> peaks{a0};
+    peaks.insert(peaks.end(), cy.peak.begin(), cy.peak.end());
+    ASSERT_GE(peaks.size(), 4u);
+    for (std::size_t i = 1; i < peaks.size(); ++i) {
+      const double a = 0.5 * (peaks[i - 1] + peaks[i]);
+      const double fall = 8.0 / 3.0 * c / (m + ma) * a * a;
+      EXPECT_NEAR(peaks[i - 1] - peaks[i], fall, 0.02 * fall) << "cycle " << i;
+    }
   }
 }
 

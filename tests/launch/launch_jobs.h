@@ -1,0 +1,31 @@
+// Running a LAUNCH job through the built program: the job's lines written
+// as job.inp in the run folder, the program run on it with the test clock,
+// and the print file and the trace file read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_dir.h"
+
+namespace tw::test {
+
+struct JobRun {
+  std::vector<std::string> log, trace;
+};
+
+inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
+  std::string text;
+  for (const std::string& l : job) text += l + "\n";
+  dir.write("job.inp", text);
+  RunOptions opt;
+  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
+  opt.stdout_file = "stdout.txt";
+  opt.stderr_file = "stderr.txt";
+  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
+  return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
+}
+
+}  // namespace tw::test
