@@ -11,7 +11,6 @@
 #include "common/geocom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
-#include "common/stscom.h"
 #include "common/wavcom.h"
 #include "hydro/element_loads.h"
 #include "hydro/element_trace.h"
@@ -103,12 +102,7 @@ void HLDISC(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
   }
   auto& ew = ELMWRK;
   tw::elem::clear_element_loads();
-  // The fields the diagnostics print beside the loads are this element's,
-  // also when it is dry and no kinematics routine follows.
-  ew.RCG.fill(0.0);
-  ew.VEL1.fill(0.0);
-  ew.VEL2.fill(0.0);
-  ew.ACCL.fill(0.0);
+  tw::elem::clear_element_kinematics();
 
   // The face's end points, as a member's ends after its end values.
   const int igeo = ELMCOM.ELMTOP(5, IEL);
@@ -128,13 +122,7 @@ void HLDISC(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
   ew.WMASS = PHYCOM.RHOW * 0.25 * PHYCOM.PI * thick * d * d;
 
   // Heights from the local surface at the face centre P1; the axis upwards.
-  ew.ETAC = 0.0;
-  for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-    double eta = 0.0;
-    CPWAVE(iw);
-    WVELEV(p1, eta);
-    ew.ETAC += eta;
-  }
+  ew.ETAC = tw::hydro::elevation_sum(p1);
   p1[2] -= ew.ETAC;
   p2[2] -= ew.ETAC;
   if (p2[2] < p1[2])
@@ -201,17 +189,11 @@ void HLDISC(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
 
 void DADISC(int IS, int IEL, int ISTAT) {
   auto& ew = ELMWRK;
-  ZERDBL(ew.HSTL(), 6);
-  ZERDBL(ew.DRGL(), 6);
-  ZERDBL(ew.SLML(), 6);
-  ZERDBL(ew.AMIL(), 6);
   auto& am = FRCWRK.ADDL;
-  am.fill(0.0);
-
-  const int geo = ELMCOM.ELMTOP(5, IEL);
-  const bool body = IS >= 1 && IS <= StsCom::MAXSTR;
-  const double cdf = GEOCOM.GEOPAR(geo, 6) * (body ? STSCOM.DRGFAC(IS) : 1.0);
-  const double caf = GEOCOM.GEOPAR(geo, 7) * (body ? STSCOM.AMSFAC(IS) : 1.0);
+  ZERDBL(ew.HSTL(), 6);
+  tw::elem::clear_morison_loads();
+  const tw::elem::MorisonFactors mf = tw::elem::morison_factors(IS, IEL);
+  const double cdf = mf.cd, caf = mf.ca;
   const double r = 0.5 * ew.XN(7), r3 = r * r * r, rho = PHYCOM.RHOW, pi = PHYCOM.PI;
   const double u = ew.VEL1(1), w2 = ew.VEL2(2), w3 = ew.VEL2(3);
   const double wn = std::sqrt(w2 * w2 + w3 * w3);

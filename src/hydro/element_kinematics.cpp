@@ -6,6 +6,7 @@
 #include "common/rokcom.h"
 #include "common/stscom.h"
 #include "decks/options.h"
+#include "hydro/waves.h"
 #include "numerics/vecmat.h"
 
 namespace tw::elem {
@@ -38,6 +39,15 @@ void water_relative_to_point(double rel[3], double omega[3]) {
   for (int c = 1; c <= 3; ++c) {
     rel[c - 1] = vc[c - 1] - (still_body ? 0.0 : ew.VWL(c));
     omega[c - 1] = still_body ? 0.0 : -FRCWRK.WSTR(c);
+  }
+}
+
+void profile_normals(const double z[3], double cn[3]) {
+  for (int k = 0; k < 3; ++k) {
+    double cur[3], loc[3];
+    CURVEL(z[k], cur);
+    MATVEC(ELMWRK.TLOC, cur, loc, 3);
+    cn[k] = loc[1];
   }
 }
 

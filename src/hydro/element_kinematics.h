@@ -18,4 +18,8 @@ void copy_structure_motion(int is, double g[3]);
 /// the body's motion is left out (vP and Omega taken as zero).
 void water_relative_to_point(double rel[3], double omega[3]);
 
+/// The current profile's components CN along the local y axis (row 2 of
+/// TLOC, a panel's normal) at the three heights Z.
+void profile_normals(const double z[3], double cn[3]);
+
 }  // namespace tw::elem

@@ -45,17 +45,6 @@ void origin_of(int is, double o[3]) {
   for (int c = 1; c <= 3; ++c) o[c - 1] = is == 4 ? ROKCOM.POSNRP(c) : STSCOM.STSPOS(c, is);
 }
 
-// The kinematic fields of the element in hand cleared: a dry element leaves
-// nothing of the previous one to the diagnostics.
-void clear_kinematics() {
-  ELMWRK.XN.fill(0.0);
-  ELMWRK.WMASS = 0.0;
-  ELMWRK.RCG.fill(0.0);
-  ELMWRK.VEL1.fill(0.0);
-  ELMWRK.VEL2.fill(0.0);
-  ELMWRK.ACCL.fill(0.0);
-}
-
 }  // namespace
 
 namespace tw::elem {
@@ -87,7 +76,7 @@ void HLPBOY(int IS, int IEL, int& ISTAT, double& /*ZMAX*/, double& /*ZMIN*/) {
   auto& ew = ELMWRK;
   auto& fw = FRCWRK;
   tw::elem::clear_element_loads();
-  clear_kinematics();
+  tw::elem::clear_element_kinematics();
 
   double p[3];
   NODEPN(ELMCOM.ELMTOP(1, IEL), IS, p[0], p[1], p[2]);
@@ -95,14 +84,9 @@ void HLPBOY(int IS, int IEL, int& ISTAT, double& /*ZMAX*/, double& /*ZMIN*/) {
   const double b = MATCOM.MATVAL(ELMCOM.ELMTOP(4, IEL));
 
   // The waves' elevation and particle acceleration at P.
-  double eta = 0.0;
-  for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-    double e = 0.0, v[3], a[3];
-    CPWAVE(iw);
-    WVKINE(p, e, v, a);
-    eta += e;
-    for (int c = 1; c <= 3; ++c) ew.ACCL(c) += a[c - 1];
-  }
+  const tw::hydro::WaveKinematics wk = tw::hydro::wave_sum(p);
+  const double eta = wk.eta;
+  for (int c = 1; c <= 3; ++c) ew.ACCL(c) = wk.acc[c - 1];
   ew.ETAC = eta;
   for (int c = 1; c <= 3; ++c) ew.XN(c) = p[c - 1];
   ew.XN(3) = p[2] - eta;
@@ -163,20 +147,14 @@ void HLPBOY(int IS, int IEL, int& ISTAT, double& /*ZMAX*/, double& /*ZMIN*/) {
 void HLSPHE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
   auto& ew = ELMWRK;
   tw::elem::clear_element_loads();
-  clear_kinematics();
+  tw::elem::clear_element_kinematics();
 
   double p[3];
   NODEPN(ELMCOM.ELMTOP(1, IEL), IS, p[0], p[1], p[2]);
   const int geo = ELMCOM.ELMTOP(5, IEL);
   const double d = GEOCOM.GEOPAR(geo, 1), r = 0.5 * d;
   const double mfull = PHYCOM.PI * kSixth * PHYCOM.RHOW * d * d * d;
-  ew.ETAC = 0.0;
-  for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-    double eta = 0.0;
-    CPWAVE(iw);
-    WVELEV(p, eta);
-    ew.ETAC += eta;
-  }
+  ew.ETAC = tw::hydro::elevation_sum(p);
   const double z = p[2] - ew.ETAC;
   ew.XN(1) = p[0];
   ew.XN(2) = p[1];
@@ -226,17 +204,10 @@ void CLSPHE(int IS) {
     VECINC(u, cur, 3);
   }
   // The waves at the centre of the wetted part.
-  double acc[3] = {};
-  if (WAVCOM.NWAVE > 0) {
-    const double at[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB + ew.ETAC};
-    for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-      double eta = 0.0, v[3], a[3];
-      CPWAVE(iw);
-      WVKINE(at, eta, v, a);
-      VECINC(u, v, 3);
-      VECINC(acc, a, 3);
-    }
-  }
+  const double at[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB + ew.ETAC};
+  const tw::hydro::WaveKinematics wk = tw::hydro::wave_sum(at);
+  VECINC(u, wk.vel, 3);
+  const double* acc = wk.acc;
 
   // Local x along the relative velocity (the global axes when it is zero).
   DIRCOS(u, ew.TLOC);
@@ -254,16 +225,10 @@ void CLSPHE(int IS) {
 
 void DASPHE(int IS, int IEL, int ISTAT) {
   auto& ew = ELMWRK;
-  ZERDBL(ew.DRGL(), 6);
-  ZERDBL(ew.SLML(), 6);
-  ZERDBL(ew.AMIL(), 6);
   auto& am = FRCWRK.ADDL;
-  am.fill(0.0);
-
-  const int geo = ELMCOM.ELMTOP(5, IEL);
-  const bool body = IS >= 1 && IS <= StsCom::MAXSTR;
-  const double cdf = GEOCOM.GEOPAR(geo, 6) * (body ? STSCOM.DRGFAC(IS) : 1.0);
-  const double ka = GEOCOM.GEOPAR(geo, 7) * (body ? STSCOM.AMSFAC(IS) : 1.0) * PHYCOM.RHOW * PHYCOM.PI;
+  tw::elem::clear_morison_loads();
+  const tw::elem::MorisonFactors mf = tw::elem::morison_factors(IS, IEL);
+  const double cdf = mf.cd, ka = mf.ca * PHYCOM.RHOW * PHYCOM.PI;
   const double r = 0.5 * ew.XN(7), r3 = r * r * r;
   const double cdh = cdf * 0.5 * PHYCOM.RHOW;
   auto drag = [&](int k, double area) { ew.DRGL()(k) = cdh * area * ew.VEL1(k) * std::fabs(ew.VEL1(k)); };

@@ -246,13 +246,9 @@ void CLTRAP(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
   // A current profile: its normal component at N1, N2 and N3 varies over the
   // plate as a rotation field, exact at N1, N2 and (0, h).
   if (STSCOM.NCPRF > 0) {
+    const double z[3] = {nc[0][2], nc[1][2], nc[2][2]};
     double cn[3];
-    for (int k = 0; k < 3; ++k) {
-      double cur[3], loc[3];
-      CURVEL(nc[k][2], cur);
-      MATVEC(ew.TLOC, cur, loc, 3);
-      cn[k] = loc[1];
-    }
+    tw::elem::profile_normals(z, cn);
     ew.VEL1(2) += cn[0];
     if (len > 0.0) ew.VEL2(3) += (cn[1] - cn[0]) / len;
     if (h > 0.0) ew.VEL2(1) -= (cn[2] - cn[0]) / h;

@@ -7,7 +7,6 @@
 #include "common/elmcom.h"
 #include "common/elmwrk.h"
 #include "common/frcwrk.h"
-#include "common/geocom.h"
 #include "common/phycom.h"
 #include "common/stscom.h"
 #include "common/wavcom.h"
@@ -136,14 +135,7 @@ void HLTRIA(int IS, int IEL, int& ISTAT, double& /*ZMAX*/, double& /*ZMIN*/) {
   }
   auto& ew = ELMWRK;
   tw::elem::clear_element_loads();
-  // The fields the diagnostics print beside the loads are this element's,
-  // also when it is dry and no kinematics routine follows.
-  ew.XN.fill(0.0);
-  ew.WMASS = 0.0;
-  ew.RCG.fill(0.0);
-  ew.VEL1.fill(0.0);
-  ew.VEL2.fill(0.0);
-  ew.ACCL.fill(0.0);
+  tw::elem::clear_element_kinematics();
 
   // Corners, heights from the local surface at the centroid.
   double p[3][3];
@@ -155,12 +147,7 @@ void HLTRIA(int IS, int IEL, int& ISTAT, double& /*ZMAX*/, double& /*ZMIN*/) {
   if (WAVCOM.NWAVE > 0) {
     double c[3];
     for (int i = 0; i < 3; ++i) c[i] = (p[0][i] + p[1][i] + p[2][i]) / 3.0;
-    for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-      double eta = 0.0;
-      CPWAVE(iw);
-      WVELEV(c, eta);
-      ew.ETAC += eta;
-    }
+    ew.ETAC = tw::hydro::elevation_sum(c);
     for (auto& q : p) q[2] = held(q[2] - ew.ETAC);
   }
   for (int k = 0; k < 3; ++k)
@@ -255,14 +242,9 @@ void CLTRIA(int IS) {
   ew.ACCL.fill(0.0);
   if (WAVCOM.NWAVE > 0) {
     const double at[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB + ew.ETAC};
-    double vel[3] = {}, acc[3] = {};
-    for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
-      double eta = 0.0, v[3], ac[3];
-      CPWAVE(iw);
-      WVKINE(at, eta, v, ac);
-      VECINC(vel, v, 3);
-      VECINC(acc, ac, 3);
-    }
+    const tw::hydro::WaveKinematics wk = tw::hydro::wave_sum(at);
+    const double* vel = wk.vel;
+    const double* acc = wk.acc;
     double vl[3], al[3];
     MATVEC(ew.TLOC, vel, vl, 3);
     MATVEC(ew.TLOC, acc, al, 3);
@@ -280,14 +262,9 @@ void CLTRIA(int IS) {
   // P1', P2', P3' make a linear normal velocity over the plate.  The height
   // over the longest side is 2 A / L, A by Heron's formula.
   if (STSCOM.NCPRF > 0) {
-    const double* q[3] = {p1, p2, p3};
+    const double z[3] = {p1[2], p2[2], p3[2]};
     double cn[3];
-    for (int k = 0; k < 3; ++k) {
-      double cur[3], loc[3];
-      CURVEL(q[k][2], cur);
-      MATVEC(ew.TLOC, cur, loc, 3);
-      cn[k] = loc[1];
-    }
+    tw::elem::profile_normals(z, cn);
     const double s = 0.5 * (side[0] + side[1] + side[2]);
     const double area = std::sqrt(std::fmax(0.0, s * (s - side[0]) * (s - side[1]) * (s - side[2])));
     const double hh = len > 0.0 ? 2.0 * area / len : 0.0;
@@ -303,10 +280,7 @@ void DATRIA(int IS, int IEL, int ISTAT) {
   if (ISTAT == tw::elem::kDry) return;
   auto& ew = ELMWRK;
   ZERDBL(ew.HSTL(), 6);
-  ZERDBL(ew.DRGL(), 6);
-  ZERDBL(ew.SLML(), 6);
-  ZERDBL(ew.AMIL(), 6);
-  FRCWRK.ADDL.fill(0.0);
+  tw::elem::clear_morison_loads();
 
   const double len = ew.TRIWRK(kSide), xa = ew.TRIWRK(kFoot), h = ew.TRIWRK(kHeight);
   if (!(len > 0.0) || !(h > 0.0)) return;  // no area
@@ -322,10 +296,7 @@ void DATRIA(int IS, int IEL, int ISTAT) {
     share = wet.wet / wet.whole;
   }
 
-  const int geo = ELMCOM.ELMTOP(5, IEL);
-  const double cd = GEOCOM.GEOPAR(geo, 6), ca = GEOCOM.GEOPAR(geo, 7);
-  const bool body = IS >= 1 && IS <= StsCom::MAXSTR;
-  const double drg = body ? STSCOM.DRGFAC(IS) : 1.0, ams = body ? STSCOM.AMSFAC(IS) : 1.0;
+  const tw::elem::MorisonFactors mf = tw::elem::morison_factors(IS, IEL);
 
   // Added mass normal to the plate: strips across the longest side, each of
   // width w(x) adding 0.25 K w^2 (the two-dimensional plate's K (w / 2)^2),
@@ -335,7 +306,7 @@ void DATRIA(int IS, int IEL, int ISTAT) {
   const double centre[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB};
   double xc = 0.0, zc = 0.0;
   local_xz(centre, pref, xc, zc);
-  const double k = PHYCOM.RHOW * PHYCOM.PI * ca * ams;
+  const double k = PHYCOM.RHOW * PHYCOM.PI * mf.ca;
   const double km = 0.25 * k * tw::elem::triangle_shape_factor(h, len) * share * share;
   // The plate's height w = c0 + c1 x over [0, x_a] and over [x_a, L].
   struct Interval {
@@ -375,7 +346,7 @@ void DATRIA(int IS, int IEL, int ISTAT) {
     z[v] = p[(first - 1 + v) % 3][2];
   }
   double fn = 0.0, mx = 0.0, my = 0.0;
-  PANPRF(panel, z, PHYCOM.RHOW, cd * drg, fn, mx, my, work, out, r1, r2);
+  PANPRF(panel, z, PHYCOM.RHOW, mf.cd, fn, mx, my, work, out, r1, r2);
   ew.DRGL()(2) += fn;
   ew.DRGL()(4) += my;
   ew.DRGL()(6) += mx;

@@ -23,21 +23,15 @@
 #include "hydro/tube_kinematics.h"
 #include "launch/launch_fixture.h"
 #include "support/panel_model.h"
+#include "support/quadrature.h"
 
 namespace {
 
 using tw::test::P3;
+using tw::test::simpson;
 
 constexpr double kSingleRel = 1e-6;  // the Part's single-precision constants and stored PI
 constexpr double kMomentRel = 2e-8;  // the single-precision 0.1 of the triangle integrals
-
-// Composite Simpson rule of F over [A, B] with N (even) intervals.
-double simpson(const std::function<double(double)>& f, double a, double b, int n = 2000) {
-  const double h = (b - a) / n;
-  double s = f(a) + f(b);
-  for (int i = 1; i < n; ++i) s += f(a + i * h) * (i % 2 != 0 ? 4.0 : 2.0);
-  return s * h / 3.0;
-}
 
 // The integrals over a face of radius R of u_n |u_n| and of rho u_n |u_n|,
 // u_n = u + W rho / R, by strips across the gradient: rho = R cos(phi),
@@ -139,9 +133,7 @@ class Disc : public tw::test::LaunchTest {
 
   void SetUp() override {
     LaunchTest::SetUp();
-    const double inr[6] = {1, 0, 0, 1, 0, 1};
-    place(1, 1.0, inr);
-    STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
+    unit_body();
   }
   // A disc on the nodes N1 and N2 with its own geometry (end offsets E1, E2).
   int disc(const P3& n1, const P3& n2, double e1 = 0.0, double e2 = 0.0) {

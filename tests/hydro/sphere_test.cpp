@@ -18,26 +18,21 @@
 #include "common/stfwrk.h"
 #include "common/stscom.h"
 #include "common/typcom.h"
-#include "common/wavcom.h"
 #include "hydro/element_sum.h"
 #include "hydro/sphere.h"
 #include "hydro/waves.h"
 #include "launch/launch_fixture.h"
 #include "support/panel_model.h"
+#include "support/quadrature.h"
+#include "support/sea_state.h"
 
 namespace {
 
 using tw::test::P3;
+using tw::test::simpson;
 
 constexpr double kSingleRel = 1e-6;  // PI as stored and the single-precision sixth
 constexpr double kAddedRel = 1e-4;   // the added mass's 0.66667 and 1.3333
-
-double simpson(const std::function<double(double)>& f, double a, double b, int n = 2000) {
-  const double h = (b - a) / n;
-  double s = f(a) + f(b);
-  for (int i = 1; i < n; ++i) s += f(a + i * h) * (i % 2 != 0 ? 4.0 : 2.0);
-  return s * h / 3.0;
-}
 
 TEST(SphereCap, VolumeAndCentroidBySlices) {
   // Horizontal slices at height y above the bottom have the area pi (2 R y
@@ -86,9 +81,7 @@ class Sphere : public tw::test::LaunchTest {
 
   void SetUp() override {
     LaunchTest::SetUp();
-    const double inr[6] = {1, 0, 0, 1, 0, 1};
-    place(1, 1.0, inr);
-    STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
+    unit_body();
   }
   int sphere(const P3& c) {
     const int g = model.geometry(kCd, kCa);
@@ -212,13 +205,8 @@ TEST_F(Sphere, CurrentProfileAtTheCentresHeightAboveStillWater) {
   // A wave raises the local surface over the sphere: the profile is still
   // read at the centre's own height above still water, the wave's particle
   // velocity at the wet centre added.
-  const double a = 0.8, period = 9.0, w = 2.0 * M_PI / period, k = w * w / PHYCOM.GRAV;
-  WAVCOM.NWAVE = 1;
-  WAVCOM.WAVAMP(1) = a;
-  WAVCOM.WAVPRD(1) = period;
-  WAVCOM.WAVFRQ(1) = w;
-  WAVCOM.WAVNUM(1) = k;
-  WAVCOM.WAVLEN(1) = 2.0 * M_PI / k;
+  const double a = 0.8;
+  tw::test::one_deep_wave(a, 9.0);
   STSCOM.NCPRF = 2;
   STSCOM.CPRFZ(1) = -20.0;
   STSCOM.CPRFZ(2) = 0.0;
@@ -278,12 +266,7 @@ TEST_F(Sphere, PointBuoyLiftAndWaveForces) {
   EXPECT_DOUBLE_EQ(FRCCOM.HSTF(3), fz);  // nothing added
 
   const double a = 0.5, period = 7.0, w = 2.0 * M_PI / period, k = w * w / g;
-  WAVCOM.NWAVE = 1;
-  WAVCOM.WAVAMP(1) = a;
-  WAVCOM.WAVPRD(1) = period;
-  WAVCOM.WAVFRQ(1) = w;
-  WAVCOM.WAVNUM(1) = k;
-  WAVCOM.WAVLEN(1) = 2.0 * M_PI / k;
+  tw::test::one_deep_wave(a, period);
   const int deep = buoy({1.0, 1.0, -4.0}, b);
   FRCCOM.HSTF.fill(0.0);
   HLPBOY(1, deep, istat, zmax, zmin);

@@ -21,15 +21,16 @@
 #include "common/timcom.h"
 #include "common/typcom.h"
 #include "common/unitcom.h"
-#include "common/wavcom.h"
 #include "decks/options.h"
 #include "framework/units.h"
+#include "hydro/dump_tables.h"
 #include "hydro/element_dump.h"
 #include "hydro/element_sum.h"
 #include "hydro/triangle.h"
 #include "launch/launch_fixture.h"
 #include "support/panel_model.h"
 #include "support/run_dir.h"
+#include "support/sea_state.h"
 #include "support/unit_files.h"
 
 namespace {
@@ -80,9 +81,7 @@ class Triangle : public tw::test::LaunchTest {
 
   void SetUp() override {
     LaunchTest::SetUp();
-    const double inr[6] = {1, 0, 0, 1, 0, 1};
-    place(1, 1.0, inr);
-    STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
+    unit_body();
     geo = model.geometry(kCd, kCa);
   }
   int tria(const std::array<P3, 3>& c) { return model.element(ELT_TRIA, {c[0], c[1], c[2]}, geo); }
@@ -281,12 +280,7 @@ TEST_F(Triangle, WaveKinematicsAtTheWettedCentre) {
   // in local axes (the normal of a horizontal plate is vertical).
   const double a = 0.5, period = 8.0, d = 4.0, s = 0.05;
   const double w = 2.0 * M_PI / period, k = w * w / PHYCOM.GRAV;
-  WAVCOM.NWAVE = 1;
-  WAVCOM.WAVAMP(1) = a;
-  WAVCOM.WAVPRD(1) = period;
-  WAVCOM.WAVFRQ(1) = w;
-  WAVCOM.WAVNUM(1) = k;
-  WAVCOM.WAVLEN(1) = 2.0 * M_PI / k;
+  tw::test::one_deep_wave(a, period);
   const int iel = tria({{{-s, -s, -d}, {s, -s, -d}, {0, s, -d}}});
   EXPECT_EQ(run(iel), 8);
   // The heights are held from the local surface at the centroid.
@@ -350,17 +344,7 @@ TEST_F(Triangle, DryTriangleAfterAWetOneDumpsNoAddedMass) {
   DUMP(dry, 1, 7);
   tw::units::close_all();
   const auto lines = tw::test::read_lines(dir / "print.txt");
-  for (const char* table : {" L O C A L", " G L O B A L"}) {
-    const auto at = tw::test::find_line(lines, table);
-    ASSERT_NE(at, std::string::npos) << table;
-    for (std::size_t r = at + 1; r <= at + 6; ++r) {
-      std::istringstream in(lines[r]);
-      double x = 0.0, sum = 0.0;
-      in >> x;  // the row number
-      while (in >> x) sum += std::fabs(x);
-      EXPECT_EQ(sum, 0.0) << lines[r];
-    }
-  }
+  tw::test::expect_zero_load_tables(lines);
   const auto vel = tw::test::find_line(lines, "VELOCITY(LOC ORGN)");
   ASSERT_NE(vel, std::string::npos);
   std::istringstream in(lines[vel].substr(19));

@@ -17,17 +17,12 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::card;
 using tw::test::JobRun;
 using tw::test::RunDir;
 using tw::test::run_job;
 
 constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
-
-std::string card(const char* fmt, double a = 0, double b = 0, double c = 0) {
-  char s[96];
-  std::snprintf(s, sizeof s, fmt, a, b, c);
-  return s;
-}
 
 // An element card of structure 1: number, nodes, material and geometry in
 // their five-column fields (0 leaves a field blank).

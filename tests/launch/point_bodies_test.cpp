@@ -52,12 +52,7 @@ class PointBodies : public tw::test::LaunchTest {
 
   void SetUp() override {
     LaunchTest::SetUp();
-    // One free structure, as STR1 leaves it: no contact, moved by its own
-    // increments (CGAS).
-    LSTCOM.INTSCH = 1;
-    TIMCOM.NCNPT = 0;
-    optflg(OPT_STR1) = 1;
-    optflg(OPT_CGAS) = 1;
+    free_structure();
   }
 
   // Structure 1 of mass M with its centre of gravity at G (model and global
@@ -139,18 +134,7 @@ class PointBodies : public tw::test::LaunchTest {
 
   // One step: a predictor and a corrector pass.
   void step() {
-    do {
-      sums();
-      int neq = 6;
-      APPCON(neq);
-      SOLVEG(EQMCOM.EQMLHS, EQMCOM.EQMRHS, neq, UNITCOM.NPRT, UNITCOM.NFATAL);
-      CPYDBL(tw::DRef(SOLCOM.TOTF), tw::CRef(EQMCOM.EQMRHS), 6);
-      ASSERT_EQ(UNITCOM.NFATAL, 0);
-      CLOCSY();
-      CPYSTA();
-      INTEG();
-      UPDORI();
-    } while (LSTCOM.NBACK == 1);
+    one_body_step([this] { element_loads(); });
   }
 
   // The vertical force of the SUMFAM trace's " HSTF  " line (1P,6D12.4).
