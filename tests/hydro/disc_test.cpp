@@ -18,12 +18,15 @@
 #include "common/phycom.h"
 #include "common/stscom.h"
 #include "common/typcom.h"
+#include "common/unitcom.h"
 #include "hydro/disc.h"
 #include "hydro/element_sum.h"
 #include "hydro/tube_kinematics.h"
 #include "launch/launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "support/panel_model.h"
 #include "support/quadrature.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -341,6 +344,16 @@ TEST_F(Disc, DryDiscAfterAWetOneKeepsNoAddedMass) {
     EXPECT_EQ(ELMWRK.AMIL()(k), 0.0);
     EXPECT_EQ(ELMWRK.AMIG()(k), 0.0);
   }
+}
+
+TEST_F(Disc, TraceOfTheFaceAgainstTheSurface) {
+  // HLDISC at level 2: its name, the nodes, the end points and the
+  // immersion values, the wet centre.
+  const int iel = disc_at({0, 0, 0.3}, {1, 0, 0});
+  trace("HLDISC  ", {2});
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [&] { hydro(iel); });
+  for (const char* label : {" *HLDISC  *", " N1245 ", " XYZ/BA", " E1    ", " X/Y/ZB"})
+    EXPECT_EQ(tw::test::count_lines_with(lines, label), 1) << label;
 }
 
 }  // namespace

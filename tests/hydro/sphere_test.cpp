@@ -18,12 +18,15 @@
 #include "common/stfwrk.h"
 #include "common/stscom.h"
 #include "common/typcom.h"
+#include "common/unitcom.h"
 #include "hydro/element_sum.h"
 #include "hydro/sphere.h"
 #include "hydro/waves.h"
 #include "launch/launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "support/panel_model.h"
 #include "support/quadrature.h"
+#include "support/run_dir.h"
 #include "support/sea_state.h"
 
 namespace {
@@ -284,6 +287,20 @@ TEST_F(Sphere, PointBuoyLiftAndWaveForces) {
   EXPECT_NEAR(STFWRK.FRKF(5), -5.0 * b * acc[0], 1e-9 * b);
   EXPECT_NEAR(ELMWRK.ETAC, a * std::cos(th), 1e-12);
   EXPECT_DOUBLE_EQ(FRCCOM.HSTF(3), fz);
+}
+
+TEST_F(Sphere, TraceOfAPointBuoy) {
+  // HLPBOY at level 3: its force vectors, the buoyancy mass and the position.
+  const int iel = buoy({0, 0, -1}, 100.0);
+  trace("HLPBOY  ", {3});
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [&] {
+    int istat = 0;
+    double zmax = 0.0, zmin = 0.0;
+    HLPBOY(1, iel, istat, zmax, zmin);
+  });
+  for (const char* label : {" HSTF  ", " FRKF  ", " WVIF  ", " HSTG  ", " FRKG  ", " WVIG  ", " HSTL  ", " FRKL  ",
+                            " WVIL  ", " BMASS ", " POSN  "})
+    EXPECT_EQ(tw::test::count_lines_with(lines, label), 1) << label;
 }
 
 }  // namespace

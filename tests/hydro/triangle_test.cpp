@@ -28,6 +28,7 @@
 #include "hydro/element_sum.h"
 #include "hydro/triangle.h"
 #include "launch/launch_fixture.h"
+#include "numerics/printed_lines.h"
 #include "support/panel_model.h"
 #include "support/run_dir.h"
 #include "support/sea_state.h"
@@ -349,6 +350,21 @@ TEST_F(Triangle, DryTriangleAfterAWetOneDumpsNoAddedMass) {
   ASSERT_NE(vel, std::string::npos);
   std::istringstream in(lines[vel].substr(19));
   for (double x = 0.0; in >> x;) EXPECT_EQ(x, 0.0) << lines[vel];
+}
+
+TEST_F(Triangle, TracesOfTheCornersTheAxesAndTheWaves) {
+  // HLTRIA at level 2: its name, the corners, heights and wet centre;
+  // CLTRIA at level 3: its name, GCA and the wave kinematics.  Without an
+  // entry (level 0) neither prints.
+  tw::test::one_deep_wave(0.5, 8.0);
+  const int iel = tria({{{0, 0, -5}, {4, 0, -5}, {1, 0, -3}}});
+  EXPECT_TRUE(tw::test::lines_printed_on(UNITCOM.NTRC, [&] { run(iel); }).empty());
+  trace("HLTRIA  ", {2});
+  trace("CLTRIA  ", {3});
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [&] { run(iel); });
+  for (const char* label : {" *HLTRIA  *", " COORDS", " ZHGHT ", " CNTRDS", " AREA*V", " X/Y/ZB", " *CLTRIA  *",
+                            " GCA   ", " GLOBAL WAVE VEL/ACCG", " LOCAL  WAVE VEL/ACCG"})
+    EXPECT_EQ(tw::test::count_lines_with(lines, label), 1) << label;
 }
 
 }  // namespace
