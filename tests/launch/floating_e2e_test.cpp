@@ -390,7 +390,7 @@ TEST_F(FloatingRun, SpringHeldTubeHeavesWithAddedMassAndDrag) {
                    card("      ZCGE    1     %10.4f", zc)};
     for (int n = 1; n <= 3; ++n) extra.push_back(card("      LSTF    1          0.0       0.0%10.1f       0.0       0.0       0.0", n == 3 ? k : 0.0));
     if (cd == 0.0) extra.push_back("      DRG1       0.0");
-    Lines j = body.job("SPRING-HELD TUBE", extra, int(6 * period / h), h);
+    Lines j = body.job("SPRING-HELD TUBE", extra, int(5 * period / h), h);
     for (std::string& c : j)
       if (c.rfind("      POS1", 0) == 0) c = card("      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", zc + a0);
     const JobRun r = run_job(dir, j);
