@@ -254,27 +254,33 @@ TEST_F(Disc, HalfWetFaceTakesHalfTheAddedMassAndTheHexagonsDrag) {
 TEST_F(Disc, WetCentreOfATiltedFaceAtItsSegmentCentroid) {
   // Axis at 30 degrees to the horizontal in the x-z plane: the face's
   // steepest ascent n = (-sin 30, 0, cos 30) and its vertical half-extent
-  // Rv = R cos 30.  With the centre 0.3 Rv above the surface the waterline
-  // lies 0.3 R from the centre in the face; the wet segment's centroid
-  // (by quadrature) lies along -n.
-  const double c = 0.5, sc = std::sqrt(0.75), z1 = 0.3 * kR * sc;
-  const int iel = disc_at({1, 2, z1}, {sc, 0, c});
-  EXPECT_EQ(hydro(iel), 2);
-  // Strips eta = R cos(phi) of width 2 R sin(phi) across the face.
-  const double p0 = std::acos(-0.3);
-  const double area = simpson([](double p) { return 2.0 * kR * kR * std::sin(p) * std::sin(p); }, p0, M_PI);
-  const double mom = simpson([](double p) { return 2.0 * kR * kR * kR * std::cos(p) * std::sin(p) * std::sin(p); }, p0,
-                             M_PI);
-  const double d = mom / area;
-  EXPECT_NEAR(CUTCOM.XB, 1.0 - 0.5 * d, 1e-7 * kR);
-  EXPECT_NEAR(CUTCOM.YB, 2.0, 1e-12);
-  EXPECT_NEAR(CUTCOM.ZB, z1 + sc * d, 1e-7 * kR);
-  EXPECT_EQ(CUTCOM.VOL, 0.0);
-  // Its added mass is that of the segment with t = 0.3.
-  CLTBDC(1, iel);
-  DADISC(1, iel, 2);
-  const auto seg = tw::elem::disc_part_added_mass(0.3, kR, 0.5 * kCa * kR * kR * kR * PHYCOM.RHOW, PHYCOM.PI);
-  EXPECT_NEAR(FRCWRK.ADDL(1, 1), seg.a11, 1e-9 * seg.a11);
+  // Rv = R cos 30.  With the centre q Rv above the surface the waterline
+  // lies q R from the centre in the face; the wet segment's centroid (by
+  // quadrature; 4 R / (3 pi) for the half face) lies along -n, and its
+  // added mass is that of the segment at t = q.
+  const double c = 0.5, sc = std::sqrt(0.75);
+  for (double q : {0.0, 0.3, -0.6}) {
+    const double z1 = q * kR * sc;
+    const int iel = disc_at({1, 2, z1}, {sc, 0, c});
+    EXPECT_EQ(hydro(iel), 2);
+    // Strips eta = R cos(phi) of width 2 R sin(phi) across the face.
+    const double p0 = std::acos(-q);
+    const double area = simpson([](double p) { return 2.0 * kR * kR * std::sin(p) * std::sin(p); }, p0, M_PI);
+    const double mom = simpson([](double p) { return 2.0 * kR * kR * kR * std::cos(p) * std::sin(p) * std::sin(p); },
+                               p0, M_PI);
+    const double d = mom / area;
+    if (q == 0.0) {
+      EXPECT_NEAR(d, -4.0 * kR / (3.0 * M_PI), 1e-9 * kR);
+    }
+    EXPECT_NEAR(CUTCOM.XB, 1.0 - 0.5 * d, 1e-7 * kR) << q;
+    EXPECT_NEAR(CUTCOM.YB, 2.0, 1e-12) << q;
+    EXPECT_NEAR(CUTCOM.ZB, z1 + sc * d, 1e-7 * kR) << q;
+    EXPECT_EQ(CUTCOM.VOL, 0.0);
+    CLTBDC(1, iel);
+    DADISC(1, iel, 2);
+    const auto seg = tw::elem::disc_part_added_mass(q, kR, 0.5 * kCa * kR * kR * kR * PHYCOM.RHOW, PHYCOM.PI);
+    EXPECT_NEAR(FRCWRK.ADDL(1, 1), seg.a11, 1e-9 * seg.a11) << q;
+  }
 }
 
 TEST_F(Disc, StatesOfTheFaceAgainstTheSurface) {
