@@ -42,6 +42,12 @@ struct PrtCom {
   int32_t PLTSTP = 0;  ///< time-history steps: NSTEP, or 0 when NSTEP is negative
   int32_t PLTNST = 0;  ///< time-history structure columns: NSTRUC + 1
   // ---- end of deck 12 block ----
+
+  // ---- Step print: page control ----
+  /// Lines printed on the current page of the step print; the launch driver
+  /// sets 55 at its start so that the first print step starts a page.
+  int32_t NPLINE = 0;
+  // ---- end of step print block ----
 };
 
 TW_DATA_AREA(PrtCom, PRTCOM);

@@ -2,11 +2,10 @@
 // (Archimedes and its heave), a point-mass body on deck-15 coefficient
 // tables (heave decay), and the element diagnostics pages of TRACE DUMP.
 //
-// These runs need the launch step to hand every element to its routines
-// (prisms to HLPRIS, then DUMP) and to add the coefficient-table forces
-// before the summation.  Until the step does, they are DISABLED_; the unit
-// tests of tests/launch/floating_body_test.cpp run the same closed forms
-// through the pass machine directly.
+// The launch step hands every prism to HLPRIS and then DUMP, and adds the
+// coefficient-table forces before the summation; the unit tests of
+// tests/launch/floating_body_test.cpp run the same closed forms through the
+// pass machine directly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,12 +16,16 @@
 #include <vector>
 
 #include "heave_cycles.h"
+#include "launch_jobs.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::heave_of;
+using tw::test::JobRun;
 using tw::test::RunDir;
+using tw::test::run_job;
 
 constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
 
@@ -63,36 +66,6 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   return job;
 }
 
-struct JobRun {
-  Lines log, trace;
-};
-
-JobRun run_job(const RunDir& dir, const Lines& job) {
-  std::string text;
-  for (const std::string& l : job) text += l + "\n";
-  dir.write("job.inp", text);
-  tw::test::RunOptions opt;
-  opt.env = {{"TIDEWRIGHT_CLOCK", "20141216091011"}};
-  opt.stdout_file = "stdout.txt";
-  opt.stderr_file = "stderr.txt";
-  EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
-  return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
-}
-
-// Heave of structure 1 at the end of every step (the corrector's lines of
-// the INTEG trace), with the start position first.
-std::vector<double> heave_of(const Lines& trace, double z_start) {
-  std::vector<double> z{z_start};
-  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
-    if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
-    std::istringstream in(trace[i + 1].substr(7));
-    double x, y, zz;
-    in >> x >> y >> zz;
-    z.push_back(zz);
-  }
-  return z;
-}
-
 
 class FloatingRun : public ::testing::Test {
  protected:
@@ -102,7 +75,7 @@ class FloatingRun : public ::testing::Test {
   }
 };
 
-TEST_F(FloatingRun, DISABLED_BoxBargeStaysAtItsDraft) {
+TEST_F(FloatingRun, BoxBargeStaysAtItsDraft) {
   // Archimedes: at the draft T0 buoyancy and weight balance.  The 7-digit
   // 3-point Gauss weights sum to 2 (1 - 3.0e-8): the prisms displace that
   // much less, so the box settles 3.0e-8 T0 deeper and swings about it.
@@ -115,7 +88,7 @@ TEST_F(FloatingRun, DISABLED_BoxBargeStaysAtItsDraft) {
   for (double zi : z) EXPECT_NEAR(zi, z0, bound);
 }
 
-TEST_F(FloatingRun, DISABLED_BoxBargeHeavesWithTheWaterplaneStiffness) {
+TEST_F(FloatingRun, BoxBargeHeavesWithTheWaterplaneStiffness) {
   // Raised 0.5 m: stiffness RHOW GRAV L B, mass RHOW L B T0, so the period
   // is 2 pi sqrt(T0 / GRAV); the integrator lengthens it by (wh)^2 / 24 and
   // loses (pi / 12)(wh)^3 of the amplitude a cycle (wh 0.07).
@@ -126,7 +99,7 @@ TEST_F(FloatingRun, DISABLED_BoxBargeHeavesWithTheWaterplaneStiffness) {
   tw::test::expect_cycles(z, z0, h, 2.0 * M_PI * std::sqrt(kT0 / kGrav), 5e-4, 0.0, 1e-4);
 }
 
-TEST_F(FloatingRun, DISABLED_HeaveDecayFromTheCoefficientTables) {
+TEST_F(FloatingRun, HeaveDecayFromTheCoefficientTables) {
   // A point mass m on deck 15's tables: LSTF(3,3) K, ADDM(3,3) A, DAMP(3,3) c,
   // BFEQ m g, started 0.8 above ZCGE -2: a damped heave at
   // wn sqrt(1 - zeta^2), wn = sqrt(K / (m + A)), zeta = c / (2 sqrt(K (m + A))),
@@ -187,7 +160,7 @@ std::vector<std::size_t> dump_pages(const Lines& log) {
   return p;
 }
 
-TEST_F(FloatingRun, DISABLED_TraceDumpPrintsOnePagePerPrismAndPass) {
+TEST_F(FloatingRun, TraceDumpPrintsOnePagePerPrismAndPass) {
   const JobRun r = run_job(dir, dump_job("TRACE DUMP    1    1"));
   const auto pages = dump_pages(r.log);
   ASSERT_EQ(pages.size(), 3u * 2u * 2u);  // three prisms, two passes, two steps
@@ -215,7 +188,7 @@ TEST_F(FloatingRun, DISABLED_TraceDumpPrintsOnePagePerPrismAndPass) {
   EXPECT_EQ(pod, 4);
 }
 
-TEST_F(FloatingRun, DISABLED_TraceDumpLevelZeroAndTheStateFilter) {
+TEST_F(FloatingRun, TraceDumpLevelZeroAndTheStateFilter) {
   // Level 0 drops the name line; a state filter of 8 keeps the wet pod only.
   const JobRun r = run_job(dir, dump_job("TRACE DUMP    0    1    8"));
   EXPECT_EQ(tw::test::count_lines_with(r.trace, " *DUMP    *"), 0);

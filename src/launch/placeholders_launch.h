@@ -1,0 +1,36 @@
+// Launch routines that the step driver calls at their places but whose
+// bodies are not built yet: the launch start-up, barge impact, rocker and
+// relative-motion integration, the contact state, winch and friction,
+// support conditions, reactions, hinge and track kinematics and the rocker
+// plates.
+#pragma once
+
+/// Barge composite centre of gravity and hinge nodes.
+void CABCCG();
+/// Relative motion of connected structures at the start of a step.
+void CONCON();
+/// Barge impact watch: start values with ISTEP 0, else the check of step ISTEP.
+void HMOMON(int ISTEP);
+/// Rocker rotation integration.
+void INTTRV();
+/// Jacket motion relative to the barge.
+void INTROK();
+/// Rocker position and velocities.
+void CPVROK();
+/// Contact state of the pass.
+void CTNDOF();
+/// Winch pull and skid friction.
+void FRKSHN();
+/// Support conditions of the equations.
+void APPBC();
+/// Reactions of the solved equations.
+void CRREAC();
+/// Contact reactions of the solved equations.
+void CREACT();
+/// Hinge kinematics before (MODE 1) and after (MODE 2) the integration.
+void CHIMNE(int MODE);
+/// Track kinematics before (MODE 1) and after (MODE 2) the integration.
+void CHLINC(int MODE);
+/// Builds the quadrilateral plates of section ISEC of rocker arm IROK from
+/// element index IEL to the top of the element table.
+void CRQPPL(int& IROK, int& ISEC, int& IEL);

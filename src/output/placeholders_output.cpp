@@ -1,0 +1,31 @@
+// Placeholders: the launch result prints, time histories, backing file,
+// loads file and animation writers are not built yet.  They write nothing.
+#include "output/placeholders_output.h"
+
+void LBKFIL(int /*ISTEP*/, int /*IS*/) {}
+void WRPNOD() {}
+void PRINT1(int /*IS*/, double /*ZMAX*/, double /*ZMIN*/, int /*ITIME*/) {}
+void WRVALV(int /*IS*/, int /*ITIME*/) {}
+void REWRES() {}
+void VTFGEO() {}
+void VTFSTP() {}
+void VTFROK(double& /*W*/, int& /*NODCNT*/, int& /*ELMCNT*/) {}
+void VTFPLT(std::string_view /*FORM*/) {}
+void PRREAC() {}
+void WRIEND(bool /*FORMATTED*/) {}
+void VTUBPR() {}
+void PRNODH() {}
+void PRBALL() {}
+void PRHOOK() {}
+void LDTRIA(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
+void LDDISC(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
+void LDPBOY(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
+void LDSPHE(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
+void LDPMAS(int /*IS*/, int /*IEL*/) {}
+
+namespace tw::output {
+
+// The step print and the plot collection allocate no work arrays yet.
+void release_step_work() {}
+
+}  // namespace tw::output

@@ -1,0 +1,50 @@
+// Results output of the launch, as the step driver calls it; the bodies
+// are not built yet.
+#pragma once
+
+#include <string_view>
+
+/// Launch backing file: the headers (ISTEP 0) or a step record of structure IS.
+void LBKFIL(int ISTEP, int IS);
+/// Time-history records of the print nodes for the current step.
+void WRPNOD();
+/// Per-step print of structure IS.
+void PRINT1(int IS, double ZMAX, double ZMIN, int ITIME);
+/// Valved-member records of structure IS.
+void WRVALV(int IS, int ITIME);
+/// Rewinds the element-load unit for the load-output pass.
+void REWRES();
+/// Launch animation model at the end of the run.
+void VTFGEO();
+/// One animation step of the launch.
+void VTFSTP();
+/// Rocker blocks of the animation: the rocker width W, the barge mesh's
+/// last generated node id NODCNT and generated element id ELMCNT.
+void VTFROK(double& W, int& NODCNT, int& ELMCNT);
+/// Time-series plot output.
+void VTFPLT(std::string_view FORM);
+/// Reactions and element loads of the load-output pass.
+void PRREAC();
+/// Ends the loads file; FORMATTED is true for the text form.
+void WRIEND(bool FORMATTED);
+/// End-of-run print of the valved members.
+void VTUBPR();
+/// End-of-run time histories of the print nodes.
+void PRNODH();
+/// End-of-run time history of the ballast.
+void PRBALL();
+/// End-of-run time history of the hook loads.
+void PRHOOK();
+/// Load-output pass: element loads of TRIA, DISC, PBOY, SPHE and PMAS elements.
+void LDTRIA(int IS, int IEL, int ISTAT);
+void LDDISC(int IS, int IEL, int ISTAT);
+void LDPBOY(int IS, int IEL, int ISTAT);
+void LDSPHE(int IS, int IEL, int ISTAT);
+void LDPMAS(int IS, int IEL);
+
+namespace tw::output {
+
+/// Releases the work arrays of the step print and of the plot collection.
+void release_step_work();
+
+}  // namespace tw::output

@@ -1,0 +1,172 @@
+// Benchmark of the launch step driver on a generated tube jacket: the time
+// per member and step, divided by the time of a per-element kernel (a 6 x 6
+// matrix-vector product) measured in the same process, for 1,000 and 2,000
+// members and 2,500 and 5,000 steps.  A constant ratio shows a cost linear
+// in members x steps.  With -l, each run is repeated with a crane-hook
+// sequence of that many elastic lines on the jacket, and the time the lines
+// add per step is printed: a constant shows that they cost the same in every
+// step, whatever the jacket.  Run by hand (run.sh), not by CI.
+//
+//   bench_launch [members...] [-s steps...] [-l lines...]
+//
+// The jacket stands half in the water (its members are wet, cut and dry)
+// and is held in place (no integration), so every step costs the same.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/area.h"
+#include "common/crncom.h"
+#include "common/elmcom.h"
+#include "common/geocom.h"
+#include "common/lstcom.h"
+#include "common/nodcom.h"
+#include "common/sizcom.h"
+#include "common/stpcom.h"
+#include "common/stscom.h"
+#include "common/timcom.h"
+#include "common/typcom.h"
+#include "decks/options.h"
+#include "launch/launch.h"
+#include "numerics/vecmat.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A jacket of MEMBERS tubes: bays of four legs with horizontal and diagonal
+// braces, 5 m high, from z = -30 upwards.
+void jacket(int members) {
+  tw::reset_all_areas();
+  optflg(OPT_CGAS) = 1;
+  optflg(OPT_STR1) = 1;
+  TIMCOM.NCNPT = 0;
+  STSCOM.NSTRUC = 1;
+  STSCOM.ISYMX(1) = STSCOM.ISYMY(1) = 1;
+  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
+  STSCOM.STRMAS(1) = 1.0e7;
+  const double inr[6] = {1.0e9, 0.0, 0.0, 1.0e9, 0.0, 1.0e9};
+  for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, 1) = inr[k - 1];
+  LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
+  SIZCOM.NGEOM = 1;
+  GEOCOM.GEOPAR(1, 1) = 1.0;
+  GEOCOM.GEOPAR(1, 2) = 0.03;
+  GEOCOM.GEOPAR(1, 6) = 0.7;
+  GEOCOM.GEOPAR(1, 7) = 1.0;
+  const double corner[4][2] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  auto node = [](double x, double y, double z) {
+    const int n = ++SIZCOM.NNODE;
+    NODCOM.NODNUM(n) = n;
+    NODCOM.NODX(n) = x;
+    NODCOM.NODY(n) = y;
+    NODCOM.NODZ(n) = z;
+    return n;
+  };
+  auto tube = [](int a, int b) {
+    const int e = ++SIZCOM.NELEM;
+    ELMCOM.ELMTOP(1, e) = a;
+    ELMCOM.ELMTOP(2, e) = b;
+    ELMCOM.ELMTOP(5, e) = 1;
+    ELMCOM.ELMTOP(6, e) = ELT_TUBE;
+    ELMCOM.ELMNUM(e) = e;
+  };
+  std::vector<int> below(4);
+  for (int k = 0; k < 4; ++k) below[k] = node(corner[k][0], corner[k][1], -30.0);
+  for (int bay = 1; SIZCOM.NELEM < members; ++bay) {
+    std::vector<int> above(4);
+    for (int k = 0; k < 4; ++k) above[k] = node(corner[k][0], corner[k][1], -30.0 + 5.0 * (bay % 12));
+    for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(below[k], above[k]);
+    for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(above[k], above[(k + 1) % 4]);
+    for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(below[k], above[(k + 1) % 4]);
+    below = above;
+  }
+  STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = SIZCOM.NELEM;
+  for (int k = 1; k <= 3; ++k) STSCOM.STSREF(k, 1) = 0.0;
+}
+
+// LINES taut elastic lines in sequence 1, each from a jacket node to a fixed
+// point 10 above it, unstretched length 9.
+void lines_on_jacket(int lines) {
+  CRNCOM.NCRSEQ = 1;
+  CRNCOM.LINFST(1) = 1;
+  CRNCOM.LINSEQ(1) = lines;
+  CRNCOM.NCRLIN = lines;
+  for (int l = 1; l <= lines; ++l) {
+    const int n = 1 + (l - 1) % SIZCOM.NNODE;
+    CRNCOM.LINTYP(l) = 3;
+    CRNCOM.LINIDX(1, l) = 1;
+    CRNCOM.LINIDX(2, l) = n;
+    CRNCOM.LINIDX(6, l) = 1;
+    CRNCOM.LINVAL(1, l) = 1.0e5;
+    CRNCOM.LINVAL(2, l) = 9.0;
+    CRNCOM.LINVAL(3, l) = NODCOM.NODX(n);
+    CRNCOM.LINVAL(4, l) = NODCOM.NODY(n);
+    CRNCOM.LINVAL(5, l) = NODCOM.NODZ(n) + 10.0;
+  }
+}
+
+double seconds_per_member_step(int members, int steps, int lines = 0) {
+  jacket(members);
+  if (lines > 0) lines_on_jacket(lines);
+  LSTCOM.INTSCH = 3;  // the motion is held: every step sees the same jacket
+  LSTCOM.DT.fill(0.05);
+  TIMCOM.TSTCNT(1) = steps;
+  TIMCOM.TSTSIZ(1) = 0.05;
+  STPCOM.NSTEP = steps;
+  STPCOM.ITIME = 1;
+  const auto t0 = Clock::now();
+  MDYNAM();
+  const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+  return s / (double(members) * steps);
+}
+
+// The kernel: y := A x for a 6 x 6 matrix, as the element routines do for
+// every element and pass.
+double kernel_seconds() {
+  double a[36], x[6], y[6];
+  for (int k = 0; k < 36; ++k) a[k] = 1.0 + 1.0e-3 * k;
+  for (int k = 0; k < 6; ++k) x[k] = 0.5 + k;
+  const long reps = 20000000;
+  double sink = 0.0;
+  const auto t0 = Clock::now();
+  for (long r = 0; r < reps; ++r) {
+    x[r % 6] += 1.0e-12;
+    MATVEC(a, x, y, 6);
+    sink += y[r % 6];
+  }
+  const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+  if (sink == 42.0) std::printf(" ");
+  return s / reps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> members, steps, lines;
+  std::vector<int>* list = &members;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-s") == 0 || std::strcmp(argv[i], "-l") == 0) {
+      list = argv[i][1] == 's' ? &steps : &lines;
+      continue;
+    }
+    list->push_back(std::atoi(argv[i]));
+  }
+  if (members.empty()) members = {1000, 2000};
+  if (steps.empty()) steps = {2500, 5000};
+  const double k = kernel_seconds();
+  std::printf("kernel (6 x 6 matrix-vector product): %.3f ns\n", 1.0e9 * k);
+  std::printf("%8s %8s %16s %8s\n", "members", "steps", "ns/member-step", "ratio");
+  for (int m : members)
+    for (int s : steps) {
+      const double t = seconds_per_member_step(m, s);
+      std::printf("%8d %8d %16.3f %8.2f\n", m, s, 1.0e9 * t, t / k);
+      for (int l : lines) {
+        const double tl = seconds_per_member_step(m, s, l);
+        std::printf("%8s %8s %16.3f %8.2f   with %d lines: %.1f ns added per step\n", "", "", 1.0e9 * tl, tl / k, l,
+                    1.0e9 * (tl - t) * m);
+      }
+    }
+  return 0;
+}
