@@ -65,7 +65,10 @@ struct Call {
 
 double l0_of(int l) { return CRNCOM.LINVAL(2, l); }
 
-void position(int node, int is, double p[3]) { NODEPN(node, is, p[0], p[1], p[2]); }
+void position(int node, int is, double p[3]) {
+  p[0] = p[1] = p[2] = 0.0;  // read as a model point should the node be 0
+  NODEPN(node, is, p[0], p[1], p[2]);
+}
 
 // ---- Trace -----------------------------------------------------------------
 

@@ -195,6 +195,28 @@ TEST(CraneLines, HardPointAsTabled) {
   }
 }
 
+TEST(CraneLines, HardPointOfNoPositiveStiffnessIsNotDamped) {
+  // The damping 0.25 sqrt(M k) of a launch has no root for k <= 0: none, and
+  // the force stays the spring's.
+  HardPointIn in;
+  in.hstiff = -1.0e5;
+  in.smu = in.dmu = 0.5;
+  in.pforce = 1.0e9;
+  in.mass = 1000.0;
+  in.depth = 50.0;
+  in.launch = in.predictor = true;
+  const double x1[3] = {0.0, 0.0, -50.01}, v[3] = {0.0, 0.0, -1.0};
+  for (int j = 0; j < 3; ++j) {
+    in.x1[j] = x1[j];
+    in.vel[j] = v[j];
+  }
+  double point[3] = {0.0, 0.0, -50.0};
+  const HardPointOut out = tw::crane::hard_point(in, point);
+  ASSERT_TRUE(out.line.acts);
+  EXPECT_NEAR(out.line.f1[2], -1.0e5 * 0.01, 1e-6);
+  EXPECT_EQ(out.line.f1[0], 0.0);
+}
+
 // ---- CCRANE on tables filled by hand ------------------------------------------
 
 /// Two structures at rest with model axes, and an empty sequence 1; lines
@@ -345,6 +367,23 @@ TEST_F(Crane, GroupWalkTriesTheNextLineOfAGroupNotTaken) {
       EXPECT_EQ(!all_zero(&CRNCOM.CABFRC(1, l), 3), c.evaluated[std::size_t(l - 1)]) << c.is << " line " << l;
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(CRNCOM.HAWF(j + 1), c.hawf[std::size_t(j)], 1e-9) << c.is;
   }
+}
+
+TEST_F(Crane, GroupEndsWithItsSequence) {
+  // As above, but the constant force is the first line of sequence 2: the
+  // group that the second leg starts in sequence 1 stops at that
+  // sequence's end, so structure 1 takes no line of another sequence.
+  const std::array<double, 9> leg = {500.0, 2.0, 0.0, 0.0, 6.0};
+  line({3, 2, node({0, 0, 0}), 0, 0, leg, 2, 1});
+  line({3, 1, node({0, 0, 1}), 0, 0, leg, 2, 1});
+  next_sequence();
+  const int f = line({1, 1, node({0, 0, 2}), 0, 0, {10.0, 0, 1.0, 0, 0}});
+  CCRANE(1, 1, 0);
+  EXPECT_EQ(CRNCOM.HAWF(1), 0.0);
+  EXPECT_NEAR(CRNCOM.HAWF(3), 1500.0, 1e-9);
+  EXPECT_TRUE(all_zero(&CRNCOM.CABFRC(1, f), 6));
+  CCRANE(1, 2, 0);
+  EXPECT_EQ(CRNCOM.HAWF(1), 10.0);
 }
 
 TEST_F(Crane, SymmetricSlingCarriesItsLoadOnEqualLegs) {
