@@ -4,11 +4,13 @@
 // move and the convergence test, against closed forms of box barges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/anlcom.h"
+#include "common/crncom.h"
 #include "common/d15com.h"
 #include "common/eqmcom.h"
 #include "common/fltcom.h"
@@ -311,6 +313,49 @@ TEST_F(EquilibriumStep, YawSpringPullsTheDriftBack) {
   EXPECT_EQ(count_printed(kInsufficient + "RZ-YAW   STRUCTURE 1."), 1);
 }
 
+// SUMSTF stores HYDSTF + HAWSTF + T6 L' T6^T as the structure's block: L' is
+// the deck-15 stiffness with the yaw terms of its restoring force f = L p,
+// p the position with heave from ZCGE: L'(4,6) = L(4,6) - f(5), L'(5,6) =
+// L(5,6) + f(4).  Level axes leave L' as it is; a structure yawed by 90
+// degrees turns local surge into global sway.  A second call gives the same
+// block (stored, not added).
+TEST_F(EquilibriumStep, StiffnessSumWithTheLinearStiffnessOfDeck15) {
+  const double k11 = 3.0e5, k43 = 2.0e4, k55 = 7.0e6, zcge = -1.5, z = 0.5, ry = 0.02;
+  for (double yaw : {0.0, kPi / 2.0}) {
+    SCOPED_TRACE(yaw);
+    TearDown();
+    SetUp();
+    const double inr[3] = {1.0e8, 1.0e9, 1.0e9}, pos[6] = {0.0, 0.0, z, 0.0, 0.0, yaw};
+    place(1, 1.0e6, inr, pos);
+    STSCOM.STSPOS(5, 1) = ry;  // a pitch in the position only: the axes stay
+    D15COM.LINSTF(1, 1, 1) = k11;
+    D15COM.LINSTF(4, 3, 1) = k43;
+    D15COM.LINSTF(5, 5, 1) = k55;
+    D15COM.EQZCOG(1) = zcge;
+    FLTCOM.HYDSTF(3, 3) = 1.0e6;
+    CRNCOM.HAWSTF(3, 3, 1) = 5.0e4;
+    CRNCOM.HAWSTF(1, 1, 2) = 9.0;  // another structure's: not added
+    for (int call = 1; call <= 2; ++call) {
+      SUMSTF(1);
+      const double f4 = k43 * (z - zcge), f5 = k55 * ry;
+      const int surge = yaw == 0.0 ? 1 : 2;
+      EXPECT_NEAR(glstf(surge, surge), k11, 1e-9 * k11);
+      EXPECT_NEAR(glstf(3 - surge, 3 - surge), 0.0, 1e-9 * k11);
+      EXPECT_EQ(glstf(3, 3), 1.0e6 + 5.0e4);
+      if (yaw == 0.0) {
+        EXPECT_EQ(glstf(4, 6), -f5);
+        EXPECT_EQ(glstf(5, 6), f4);
+        EXPECT_EQ(glstf(4, 3), k43);
+      } else {
+        // Local roll and pitch are global pitch and -roll.
+        EXPECT_NEAR(glstf(5, 6), -f5, 1e-9 * f5);
+        EXPECT_NEAR(glstf(4, 6), -f4, 1e-9 * f4);
+        EXPECT_NEAR(glstf(5, 3), k43, 1e-9 * k43);
+      }
+    }
+  }
+}
+
 // A heave stiffness below zero (a deck-15 heave stiffness of -2 rho g A)
 // gives message 5, and the page line count rises by 2.
 TEST_F(EquilibriumStep, NegativeHeaveStiffnessWarns) {
@@ -329,7 +374,10 @@ TEST_F(EquilibriumStep, NegativeHeaveStiffnessWarns) {
 
 // Two barges (the second 40 x 12, its limits those of structure 1): each
 // block of GLSTF is its own, the coupling blocks stay 0, and one solve sinks
-// each by the difference of its draughts.
+// each by the difference of its draughts.  A restraint along structure 1's
+// x axis does not touch its heave.  Every routine traces at level 3 (the
+// default level TRC1), the eigen analysis of structure 1 among them; the
+// eigen analysis works on copies.
 TEST_F(EquilibriumStep, TwoStructuresSolveApart) {
   const Barge g1;
   Barge g2;
@@ -338,7 +386,9 @@ TEST_F(EquilibriumStep, TwoStructuresSolveApart) {
   g2.t = 3.5;
   launch_barge(1, g1, 3.0);
   launch_barge(2, g2, 3.0);
-  analysis(1);
+  optflg(OPT_TRC1) = 3;
+  const double along_x[3] = {1.0, 0.0, 0.0};
+  analysis(1, 0, 0, along_x);
   evaluate(1, g1.at(1));
   evaluate(2, g2.at(2));
   for (int i = 1; i <= 6; ++i)
@@ -354,6 +404,27 @@ TEST_F(EquilibriumStep, TwoStructuresSolveApart) {
   EXPECT_NEAR(STSCOM.STSPOS(3, 2), g2.kg - 3.5, 1e-12);
   EXPECT_EQ(nfatal(), 0);
   EXPECT_EQ(count_printed(kInsufficient), 0);
+  tw::units::flush_all();
+  const std::vector<std::string> trace = dir.lines("trace.txt");
+  for (const char* label : {" *APPFBC  *", " LOCAL ROTATION AXIS", " *CHSING  *", " VALUES", " *RESMOV  *",
+                            " *MOVEST  *", " *CHCONV  *", " *SUMSTF  *", " *CSAHYD  *"})
+    EXPECT_GE(tw::test::count_lines_with(trace, label), 1) << label;
+  // The eigenvalues of structure 1's block after the restraint: K33, and
+  // K55 for pitch and for the roll and yaw it decoupled; surge and sway have
+  // no stiffness and are removed (eigenvalue 0).
+  const std::size_t at = tw::test::find_line(trace, " VALUES");
+  ASSERT_NE(at, std::string::npos);
+  std::vector<double> values;  // six D12.4 fields after the label
+  for (int k = 0; k < 6; ++k) {
+    std::string field = trace[at].substr(7 + 12 * std::size_t(k), 12);
+    std::replace(field.begin(), field.end(), 'D', 'E');
+    values.push_back(std::stod(field));
+  }
+  const double k33 = PHYCOM.RHOW * PHYCOM.GRAV * g1.l * g1.b;
+  EXPECT_EQ(std::count_if(values.begin(), values.end(), [&](double v) { return std::fabs(v - k33) < 1e-3 * k33; }), 1);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 0.0), 2);
+  const double k55 = *std::max_element(values.begin(), values.end());
+  EXPECT_EQ(std::count_if(values.begin(), values.end(), [&](double v) { return std::fabs(v - k55) < 1e-3 * k55; }), 3);
 }
 
 }  // namespace
