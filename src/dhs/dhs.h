@@ -446,6 +446,17 @@ int32_t OPEN00(int32_t& ncda, int32_t& nmdf, int32_t& nsf, int32_t& nwr, std::sp
 /// The version line of 30 characters: "TAVREK ", the version, "/", the build
 /// date and "/DP" (TEXT keeps its size).
 void VERS00(std::string& text);
+namespace tw::dhs {
+/// The fixed texts of a library's identification.
+struct Identification {
+  std::string_view name, title, version;
+};
+/// The six identification texts: ID's name, title and version, two texts of
+/// one blank, and the release date as day-month-year with the month in
+/// upper case, each filled to its own size.
+void fill_identification(const Identification& id, std::string& name, std::string& title, std::string& version,
+                         std::string& x1, std::string& x2, std::string& date);
+}  // namespace tw::dhs
 /// The library identification, each text filled to its own size.
 void LBID00(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
             std::string& date);

@@ -104,18 +104,29 @@ int32_t check(const Args& a, int32_t block) {
 
 }  // namespace
 
-void LBID00(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
-            std::string& date) {
-  name = tw::padded("TAVREKD", name.size());
-  title = tw::padded("General Finite Element Library", title.size());
-  version = tw::padded("8.4-02", version.size());
+namespace tw::dhs {
+
+void fill_identification(const Identification& id, std::string& name, std::string& title, std::string& version,
+                         std::string& x1, std::string& x2, std::string& date) {
+  name = tw::padded(id.name, name.size());
+  title = tw::padded(id.title, title.size());
+  version = tw::padded(id.version, version.size());
   x1 = tw::padded(" ", x1.size());
   x2 = tw::padded(" ", x2.size());
+  // The build date as day-month-year with the month in upper case.
   std::string d = tw::padded(tw::release_date(), 11);
   std::string month = d.substr(3, 3);
   tw::UPCASE(month);
   d.replace(3, 3, month);
   date = tw::padded(d, date.size());
+}
+
+}  // namespace tw::dhs
+
+void LBID00(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
+            std::string& date) {
+  tw::dhs::fill_identification({"TAVREKD", "General Finite Element Library", "8.4-02"}, name, title, version, x1, x2,
+                               date);
 }
 
 void VERS00(std::string& text) {

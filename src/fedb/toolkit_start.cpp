@@ -16,7 +16,6 @@
 #include "framework/startup.h"
 #include "framework/text.h"
 #include "framework/units.h"
-#include "main/headers.h"
 
 namespace {
 
@@ -76,17 +75,8 @@ int32_t element(std::span<const int32_t> a, int32_t i) {
 
 void KDXIDN(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
             std::string& date) {
-  name = tw::padded("KDXTOOLD", name.size());
-  title = tw::padded("Koral Interface File Toolkit", title.size());
-  version = tw::padded("8.3-09", version.size());
-  x1 = tw::padded(" ", x1.size());
-  x2 = tw::padded(" ", x2.size());
-  // The build date as day-month-year with the month in upper case.
-  std::string d = tw::padded(tw::release_date(), 11);
-  std::string month = d.substr(3, 3);
-  tw::UPCASE(month);
-  d.replace(3, 3, month);
-  date = tw::padded(d, date.size());
+  tw::dhs::fill_identification({"KDXTOOLD", "Koral Interface File Toolkit", "8.3-09"}, name, title, version, x1, x2,
+                               date);
 }
 
 void KDXTOL(int32_t iprint, int32_t iwdhs, int32_t& nunit, std::span<const int32_t> mcdfu, int32_t nmd,
