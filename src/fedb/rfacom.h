@@ -23,9 +23,6 @@ struct RfaCom {
   // ---- per results-file slot ----
   tw::Arr1<int32_t> IFLDW = tw::Arr1<int32_t>(NRESFL, 16);  ///< field width of a FORMATTED file: 16 or 24
   tw::Mat1<float> PENVAL = tw::Mat1<float>(4, NRESFL);      ///< PENVAL(k, slot): the four pending values of the readers
-  tw::Arr1<int32_t> NREMW = tw::Arr1<int32_t>(NRESFL, 0);   ///< words of a truncated count-first record not delivered
-  tw::Arr1<int32_t> ITXNXT = tw::Arr1<int32_t>(NRESFL, 0);  ///< text-line window: next line not delivered
-  tw::Arr1<int32_t> ITXNLN = tw::Arr1<int32_t>(NRESFL, 0);  ///< text-line window: lines of the record
   /// Superelement words, reset to 0 and -1 by a release: the header address
   /// of the current superelement's key table, and the superelement marker
   /// (the reference saved or restored last; -1 none).
