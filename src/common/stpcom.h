@@ -42,7 +42,7 @@ struct StpCom {
   tw::Mat1<int32_t> PRSIW2 = tw::Mat1<int32_t>(12, 2); ///< the two blocks of 12 integers after PRSIW1
   tw::Arr1<double> PRSDW1 = tw::Arr1<double>(12);      ///< the 12 values after PRSIW2
   tw::Arr1<double> PRSDW2 = tw::Arr1<double>(36);      ///< the 36 values after PRSDW1
-  int32_t IPRSTH = 0;                                   ///< the print selection and time-history switch
+  int32_t IPRSTH = 0;  ///< the file's print-selection and time-history switch; nothing in this system sets it
   tw::Arr1<int32_t> PRSIW3 = tw::Arr1<int32_t>(12);    ///< the 12 integers after IPRSTH
   tw::Arr1<double> PRSDW3 = tw::Arr1<double>(12);      ///< the 12 values that end the print-selection block
   // ---- end of restart record 7 block ----
