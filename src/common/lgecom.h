@@ -62,6 +62,14 @@ struct LgeCom {
   tw::Mat1<double> JTGDC = tw::Mat1<double>(3, 3); ///< jacket track axes in global components (rows), JTDC T1^T
   tw::Mat1<double> BTGDC = tw::Mat1<double>(3, 3); ///< barge track axes in global components (rows), BTDC T2^T
   // ---- end of contact state block ----
+
+  // ---- Contact check and winch: the launch state words after IROLL ----
+  int32_t NRPINO = 0;  ///< NRPIN of the previous contact check
+  /// Winch state: 1 the winch pulls with its full force; 0 the winch force is
+  /// released (the jacket slides freely); -1 the jacket moves at the maximum
+  /// winch velocity and -2 static friction holds it (its relative surge held).
+  int32_t NWINCH = 0;
+  // ---- end of contact check and winch block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);

@@ -4,7 +4,10 @@
 // and float set-up and the flooding state.  Record 7 is written field by
 // field from the launch areas as they are declared, in the order of the
 // record's blocks; a block that stands for a whole area carries every field
-// of it that a restarted run does not rebuild from its decks.
+// of it that a restarted run does not rebuild from its decks, and a word of
+// a block that no field of this system holds has a word of its own in the
+// area.  The deck words that this system keeps outside the blocks follow
+// them at the record's end.
 #include "main/restart_records.h"
 
 #include <algorithm>
@@ -238,25 +241,28 @@ Items record7() {
   return {
       // Deck 8 error limits.
       whole("ERRL", PHYCOM.ERRL),
-      // Launch motion state: step sizes and times, the deck-10 limits, the
-      // animation extent and barge depth, the structures' axes, the
-      // rocker-pin axes, the copy of the pin data and the pin origin.
+      // Launch motion state: step sizes and times, the deck-10 limits.
       whole("DT", l.DT),
       word("TIMNOW", l.TIMNOW),
       word("TLIMIT", l.TLIMIT),
       whole("DELU", l.DELU),
       word("DTMIN", l.DTMIN),
       word("DTMAX", l.DTMAX),
+      // The file's four blocks of six: the stationary limits as deck 10 keeps
+      // them and deck 7's copy of the pin data stand in them.
       whole("STAVEL", l.STAVEL),
       whole("STAACC", l.STAACC),
+      whole("RPNCPY", l.RPNCPY),
+      // The animation extent and barge depth, the structures' axes, the
+      // rocker-pin axes and their origin.
       word("ZEXTNT", l.ZEXTNT),
       word("BRGDEP", l.BRGDEP),
       whole("STRAX1", l.STRAX1),
       whole("STRAX2", l.STRAX2),
       whole("STRAX3", l.STRAX3),
       whole("RPADC", l.RPADC),
-      whole("RPNCPY", l.RPNCPY),
       whole("RPAORG", l.RPAORG),
+      whole("RPAXTR", l.RPAXTR),
       // Support reactions.
       whole("REACTF", t.REACTF),
       // Deck-7 geometry: the pins, their start-up state, winch, friction,
@@ -284,16 +290,6 @@ Items record7() {
       whole("RAMUS", g.RAMUS),
       whole("RAWGT", g.RAWGT),
       whole("RAMUD", g.RAMUD),
-      // Deck 7 keeps the rocker-arm section positions in PRTCOM and the pins
-      // given in TRVCOM, where the launch keeps the rocker at its limits; a
-      // run restarted after deck 7 reads neither again.
-      word("NRKSEC", PRTCOM.NRKSEC).at_most(PrtCom::MAXRAS),
-      whole("RAPOS", PRTCOM.RAPOS),
-      word("NRKPIN", TRVCOM.NRKPIN).at_most(LgeCom::MAXPIN),
-      word("RKANGS", TRVCOM.RKANGS),
-      word("ITRVON", TRVCOM.ITRVON),
-      word("ITRVLO", TRVCOM.ITRVLO),
-      word("ITRVUP", TRVCOM.ITRVUP),
       // Jacket/rocker relative motion and the integration histories.
       whole("RPOSN", l.RPOSN),
       whole("RVEL", l.RVEL),
@@ -304,6 +300,7 @@ Items record7() {
       whole("ERRPOS", l.ERRPOS),
       word("NBACK", l.NBACK),
       word("INTSCH", l.INTSCH),
+      word("LSTWRD", l.LSTWRD),
       // Launch phase, step control, launch state words.
       word("NCNPT", t.NCNPT),
       whole("NFLCUR", p.NFLCUR),
@@ -313,11 +310,21 @@ Items record7() {
       word("IROCKR", g.IROCKR),
       word("NRPIN", g.NRPIN),
       word("IROLL", g.IROLL),
+      word("NRPINO", g.NRPINO),
+      word("NWINCH", g.NWINCH),
+      // Step control and print selection, in the file's order.
       whole("NR", p.NR),
       whole("ASPEC", p.ASPEC),
-      word("ISTILL", p.ISTILL),
+      whole("ASPXTR", p.ASPXTR),
       whole("PRNSTR", p.PRNSTR),
       whole("PRNIDX", p.PRNIDX),
+      whole("PRSIW1", p.PRSIW1),
+      whole("PRSIW2", p.PRSIW2),
+      whole("PRSDW1", p.PRSDW1),
+      whole("PRSDW2", p.PRSDW2),
+      word("IPRSTH", p.IPRSTH),
+      whole("PRSIW3", p.PRSIW3),
+      whole("PRSDW3", p.PRSDW3),
       // Time card.
       whole("TSTCNT", t.TSTCNT),
       whole("TSTSIZ", t.TSTSIZ),
@@ -340,36 +347,56 @@ Items record7() {
       word("NCRLIN", c.NCRLIN).at_most(CrnCom::MAXLIN),
       word("NCRSEQ", c.NCRSEQ).at_most(CrnCom::MAXSEQ),
       word("CABENG", c.CABENG),
-      // Rocker, hinge and track data and the rocker state.
+      // Rocker, hinge and track data and the rocker state: the hinge table
+      // and axes, the hinge state, the barge measures, the barge-impact
+      // reaction, the rocker's reference point and position, the arms' mass
+      // matrices, then one block of 72 with the rocker's motion words and
+      // system mass, the sections, the rocker matrix and the counts.
       word("NCONST", r.NCONST).at_most(RokCom::MAXHNG),
       whole("IHTYPE", r.IHTYPE),
       whole("IHNODE", r.IHNODE),
+      first("HNGTRN", r.HNGTRN, 9 * RokCom::MAXHNG, fixed(9 * RokCom::MAXHNG)),
       word("IHMODE", r.IHMODE),
       word("HNGLIM", r.HNGLIM),
       whole("HNGCCG", r.HNGCCG),
       whole("BTFNOD", r.BTFNOD),
       word("TRKHGT", r.TRKHGT),
       word("XOVTOP", r.XOVTOP),
+      whole("BRGREA", r.BRGREA),
+      whole("ROKREF", r.ROKREF),
+      whole("POSNRP", r.POSNRP),
+      whole("RKMSI", r.RKMSI),
       word("OVRHNG", r.OVRHNG),
       word("RPNHWD", r.RPNHWD),
       word("ROKROT", r.ROKROT),
       word("ROKVEL", r.ROKVEL),
       word("ROKACC", r.ROKACC),
       whole("RMASS", r.RMASS),
-      whole("ROKREF", r.ROKREF),
       whole("ROKPOS", r.ROKPOS),
-      whole("POSNRP", r.POSNRP),
       whole("VELRP", r.VELRP),
       whole("ACCRP", r.ACCRP),
-      whole("RKMSI", r.RKMSI),
       whole("ROKSMT", r.ROKSMT),
       whole("RKCOG", r.RKCOG),
+      whole("ROKXTR", r.ROKXTR),
       whole("RKPT", r.RKPT),
       whole("ROKMAT", r.ROKMAT),
       whole("NRKXS", r.NRKXS).at_most(RokCom::MAXPNT),
       word("NRKMAS", r.NRKMAS).at_most(RokCom::MAXARM),
       word("LINCON", r.LINCON),
       word("NROKIN", r.NROKIN),
+      // After the file's blocks, the words this system keeps where the
+      // blocks have none: deck 7's rocker-arm section positions (PRTCOM) and
+      // the pins given (TRVCOM, where the launch keeps the rocker at its
+      // limits), which a run restarted after deck 7 does not read again, and
+      // deck 10's flag of a jacket at rest on its track.
+      word("NRKSEC", PRTCOM.NRKSEC).at_most(PrtCom::MAXRAS),
+      whole("RAPOS", PRTCOM.RAPOS),
+      word("NRKPIN", TRVCOM.NRKPIN).at_most(LgeCom::MAXPIN),
+      word("RKANGS", TRVCOM.RKANGS),
+      word("ITRVON", TRVCOM.ITRVON),
+      word("ITRVLO", TRVCOM.ITRVLO),
+      word("ITRVUP", TRVCOM.ITRVUP),
+      word("ISTILL", p.ISTILL),
   };
 }
 

@@ -62,7 +62,12 @@ template <class T>
 std::string bytes_of(const tw::Mat1<T>& a) {
   return raw(a.data(), sizeof(T) * static_cast<std::size_t>(a.rows() * a.cols()));
 }
-std::string bytes_of(const tw::Arr3<double>& a) { return raw(a.data(), sizeof(double) * 18 * FloCom::MAXMEM); }
+std::string bytes_of(const tw::Arr3<double>& a) {
+  // The two tables of three indices the file carries: the flooded members'
+  // coordinates and the hinge axes.
+  const std::size_t n = &a == &FLOCOM.CFCOOR ? 18 * FloCom::MAXMEM : 9 * RokCom::MAXHNG;
+  return raw(a.data(), sizeof(double) * n);
+}
 std::string bytes_of(const tw::Arr1<std::string>& a) {
   std::string s;
   for (const std::string& t : a) s += t + "|";
@@ -108,7 +113,8 @@ const std::vector<Field>& file_fields() {
       TW_FIELD(LSTCOM.STRAX2), TW_FIELD(LSTCOM.STRAX3), TW_FIELD(LSTCOM.RPADC), TW_FIELD(LSTCOM.RPNCPY),
       TW_FIELD(LSTCOM.RPAORG), TW_FIELD(LSTCOM.RPBORG), TW_FIELD(LSTCOM.RPOSN), TW_FIELD(LSTCOM.RVEL),
       TW_FIELD(LSTCOM.RACC), TW_FIELD(LSTCOM.POSHIS), TW_FIELD(LSTCOM.VELHIS), TW_FIELD(LSTCOM.ACCHIS),
-      TW_FIELD(LSTCOM.ERRPOS), TW_FIELD(LSTCOM.NBACK), TW_FIELD(LSTCOM.INTSCH), TW_FIELD(TIMCOM.REACTF),
+      TW_FIELD(LSTCOM.ERRPOS), TW_FIELD(LSTCOM.NBACK), TW_FIELD(LSTCOM.INTSCH), TW_FIELD(LSTCOM.RPAXTR),
+      TW_FIELD(LSTCOM.LSTWRD), TW_FIELD(TIMCOM.REACTF),
       TW_FIELD(TIMCOM.NCNPT), TW_FIELD(TIMCOM.TSTCNT), TW_FIELD(TIMCOM.TSTSIZ), TW_FIELD(LGECOM.RPST),
       TW_FIELD(LGECOM.WNCHF), TW_FIELD(LGECOM.WNCHV), TW_FIELD(LGECOM.FRDYN), TW_FIELD(LGECOM.FRSTA),
       TW_FIELD(LGECOM.RESTF), TW_FIELD(LGECOM.RESTM), TW_FIELD(LGECOM.TRKLNJ), TW_FIELD(LGECOM.TRKLNB),
@@ -116,14 +122,18 @@ const std::vector<Field>& file_fields() {
       TW_FIELD(LGECOM.BTDC), TW_FIELD(LGECOM.JTPOS), TW_FIELD(LGECOM.JTGDC), TW_FIELD(LGECOM.BTPOS),
       TW_FIELD(LGECOM.BTGDC), TW_FIELD(LGECOM.RAMUS), TW_FIELD(LGECOM.RAWGT), TW_FIELD(LGECOM.RAMUD),
       TW_FIELD(PRTCOM.NRKSEC), TW_FIELD(PRTCOM.RAPOS), TW_FIELD(TRVCOM.NRKPIN), TW_FIELD(TRVCOM.RKANGS),
-      TW_FIELD(TRVCOM.ITRVON), TW_FIELD(TRVCOM.ITRVLO), TW_FIELD(TRVCOM.ITRVUP), TW_FIELD(STPCOM.NFLCUR), TW_FIELD(STPCOM.NSTEP), TW_FIELD(STPCOM.ITIME),
-      TW_FIELD(STPCOM.ISTPWD), TW_FIELD(STPCOM.NR), TW_FIELD(STPCOM.ASPEC), TW_FIELD(STPCOM.ISTILL),
-      TW_FIELD(STPCOM.PRNSTR), TW_FIELD(STPCOM.PRNIDX),
+      TW_FIELD(TRVCOM.ITRVON), TW_FIELD(TRVCOM.ITRVLO), TW_FIELD(TRVCOM.ITRVUP), TW_FIELD(LGECOM.NRPINO),
+      TW_FIELD(LGECOM.NWINCH), TW_FIELD(STPCOM.NFLCUR), TW_FIELD(STPCOM.NSTEP), TW_FIELD(STPCOM.ITIME),
+      TW_FIELD(STPCOM.ISTPWD), TW_FIELD(STPCOM.NR), TW_FIELD(STPCOM.ASPEC), TW_FIELD(STPCOM.ASPXTR),
+      TW_FIELD(STPCOM.ISTILL), TW_FIELD(STPCOM.PRNSTR), TW_FIELD(STPCOM.PRNIDX), TW_FIELD(STPCOM.PRSIW1),
+      TW_FIELD(STPCOM.PRSIW2), TW_FIELD(STPCOM.PRSDW1), TW_FIELD(STPCOM.PRSDW2), TW_FIELD(STPCOM.IPRSTH),
+      TW_FIELD(STPCOM.PRSIW3), TW_FIELD(STPCOM.PRSDW3),
       // Record 7: FLOAT analyses, crane-hook tables, the rocker.
       TW_FIELD(ANLCOM.NANAL), TW_FIELD(ANLCOM.NADEFS), TW_FIELD(ANLCOM.ANLINC), TW_FIELD(ANLCOM.ANLVEC), TW_FIELD(CRNCOM.LINSEQ), TW_FIELD(CRNCOM.LINFST),
       TW_FIELD(CRNCOM.LINTYP), TW_FIELD(CRNCOM.LINIDX), TW_FIELD(CRNCOM.LINVAL), TW_FIELD(CRNCOM.NCRLIN),
       TW_FIELD(CRNCOM.NCRSEQ), TW_FIELD(CRNCOM.CABENG), TW_FIELD(ROKCOM.NCONST), TW_FIELD(ROKCOM.IHTYPE),
-      TW_FIELD(ROKCOM.IHNODE), TW_FIELD(ROKCOM.IHMODE), TW_FIELD(ROKCOM.HNGLIM), TW_FIELD(ROKCOM.HNGCCG),
+      TW_FIELD(ROKCOM.IHNODE), TW_FIELD(ROKCOM.HNGTRN), TW_FIELD(ROKCOM.IHMODE), TW_FIELD(ROKCOM.HNGLIM),
+      TW_FIELD(ROKCOM.HNGCCG), TW_FIELD(ROKCOM.BRGREA), TW_FIELD(ROKCOM.ROKXTR),
       TW_FIELD(ROKCOM.BTFNOD), TW_FIELD(ROKCOM.TRKHGT), TW_FIELD(ROKCOM.XOVTOP), TW_FIELD(ROKCOM.OVRHNG),
       TW_FIELD(ROKCOM.RPNHWD), TW_FIELD(ROKCOM.ROKROT), TW_FIELD(ROKCOM.ROKVEL), TW_FIELD(ROKCOM.ROKACC),
       TW_FIELD(ROKCOM.RMASS), TW_FIELD(ROKCOM.ROKREF), TW_FIELD(ROKCOM.ROKPOS), TW_FIELD(ROKCOM.POSNRP),
@@ -257,6 +267,8 @@ void fill_areas(const Model& m) {
   for (double* v : {&l.TIMNOW, &l.TLIMIT, &l.DTMIN, &l.DTMAX, &l.ZEXTNT, &l.BRGDEP}) f.fill(*v);
   f.fill(l.NBACK);
   f.fill(l.INTSCH);
+  f.fill(l.RPAXTR);
+  f.fill(l.LSTWRD);
   f.fill(TIMCOM.REACTF);
   f.fill(TIMCOM.NCNPT);
   f.fill(TIMCOM.TSTCNT);
@@ -266,6 +278,8 @@ void fill_areas(const Model& m) {
   for (auto* a : {&g.JTORG, &g.BTORG, &g.JTPOS, &g.BTPOS, &g.RAMUS, &g.RAWGT, &g.RAMUD}) f.fill(*a);
   for (double* v : {&g.WNCHF, &g.WNCHV, &g.FRDYN, &g.FRSTA, &g.RESTF, &g.RESTM, &g.TRKLNJ, &g.TRKLNB, &g.TRKWID})
     f.fill(*v);
+  f.fill(g.NRPINO);
+  f.fill(g.NWINCH);
   PRTCOM.NRKSEC = 4;
   f.fill(PRTCOM.RAPOS);
   TRVCOM.NRKPIN = 2;
@@ -274,8 +288,10 @@ void fill_areas(const Model& m) {
   f.fill(TRVCOM.ITRVLO);
   f.fill(TRVCOM.ITRVUP);
   StpCom& p = STPCOM;
-  for (auto* a : {&p.NFLCUR, &p.ISTPWD, &p.NR, &p.PRNSTR, &p.PRNIDX}) f.fill(*a);
-  f.fill(p.ASPEC);
+  for (auto* a : {&p.NFLCUR, &p.ISTPWD, &p.NR, &p.PRNSTR, &p.PRNIDX, &p.PRSIW1, &p.PRSIW3}) f.fill(*a);
+  f.fill(p.PRSIW2);
+  for (auto* a : {&p.ASPEC, &p.ASPXTR, &p.PRSDW1, &p.PRSDW2, &p.PRSDW3}) f.fill(*a);
+  f.fill(p.IPRSTH);
   f.fill(p.NSTEP);
   f.fill(p.ITIME);
   f.fill(p.ISTILL);
@@ -298,7 +314,9 @@ void fill_areas(const Model& m) {
   f.fill(r.IHMODE);
   for (double* v : {&r.HNGLIM, &r.TRKHGT, &r.XOVTOP, &r.OVRHNG, &r.RPNHWD, &r.ROKROT, &r.ROKVEL, &r.ROKACC})
     f.fill(*v);
-  for (auto* a : {&r.RMASS, &r.ROKREF, &r.ROKPOS, &r.POSNRP, &r.VELRP, &r.ACCRP, &r.RKPT}) f.fill(*a);
+  for (auto* a : {&r.RMASS, &r.ROKREF, &r.ROKPOS, &r.POSNRP, &r.VELRP, &r.ACCRP, &r.RKPT, &r.BRGREA, &r.ROKXTR})
+    f.fill(*a);
+  for (int k = 0; k < 9 * RokCom::MAXHNG; ++k) r.HNGTRN.data()[k] = f.next_real();
   for (auto* a : {&r.HNGCCG, &r.BTFNOD, &r.RKMSI, &r.ROKSMT, &r.RKCOG, &r.ROKMAT}) f.fill(*a);
   r.NRKXS = tw::Arr1<int32_t>{3, 10};
   r.NRKMAS = 2;
@@ -351,6 +369,33 @@ constexpr int64_t kRecord3 = 8 * kI                                   // SIZCOM
                              + 3 * kD + kD + kD + kI + 3 * 25 * kD    // BRGWID, SCALEF, KINVIS, NCPRF, profile
                              + kI + kD + kD + 2 * 10 * kI             // switch, CPRDIR, further D, ISYMX, ISYMY
                              + kI + 2 * kI + 14 * 3 * kI;             // RC5COM count, LGECOM words, NETYP
+// Record 7 block by block as the file format lists it.
+constexpr int64_t kRecord7Blocks =
+    3 * kD                                                          // deck 8 error limits
+    + (4 + 1 + 1 + 18 + 1 + 1 + 4 * 6 + 1 + 1 + 4 * 9 + 3 + 3) * kD  // launch motion state
+    + 18 * kD                                                       // reactions
+    + (12 + 9 + 9 + 3 + 9 + 3) * kD + 3 * kD                        // deck-7 geometry, the pin origin
+    + (9 + 3 + 9 + 3 + 9 + 3 * 10) * kD                             // track axes and positions, arm data
+    + (3 * 6 + 3 * 36 + 18) * kD                                    // relative motion, histories
+    + 3 * kI                                                        // stage flag, scheme, one word
+    + kI                                                            // launch phase
+    + (3 + 1 + 1 + 4) * kI                                          // flooded members, steps, step words
+    + (1 + 2 + 2) * kI                                              // rocker flag, contact words, two more
+    + 6 * kI + 2 * 6 * kD + 2 * 70 * kI + 14 * kI + 2 * 12 * kI     // step control and print selection
+    + 12 * kD + 36 * kD + kI + 12 * kI + 12 * kD                    //
+    + 10 * kI + 10 * kD                                             // time card
+    + kI + 1000 * kI + 100 * kD + 300 * kD                          // FLOAT analyses
+    + kI + 300 * kI + 100 * kI                                      // flooding sequences
+    + (100 + 100 + 500 + 7 * 500) * kI + 9 * 500 * kD + 2 * kI + kD // crane-hook tables
+    + (1 + 10 + 80) * kI + 90 * kD + kI + kD + 9 * kD + 6 * kD      // rocker: hinges
+    + (1 + 1 + 6 + 3 + 6 + 2 * 72 + 140 + 9) * kD + (2 + 1 + 2) * kI;  // rocker: barge, arms, state
+// This system's fields behind the four blocks of six launch values hold 21
+// (deck 10's stationary velocity and acceleration limits, deck 7's nine pin
+// values), and the record ends with the deck words that no block has: the
+// rocker-arm section count and positions, the pin count, their angle sum,
+// the three travel-limit switches, the flag of a jacket at rest.
+constexpr int64_t kRecord7Tail = kI + 30 * kD + kI + kD + 3 * kI + kI;
+constexpr int64_t kRecord7 = kRecord7Blocks - 3 * kD + kRecord7Tail;
 constexpr int64_t kRecord8 = kI + 4 * kD + 2 * kI;
 int64_t record9(const Model& m) {
   const int64_t n = m.rows();
@@ -450,11 +495,11 @@ TEST_F(RestartFile, RoundTripRestoresEveryItem) {
     EXPECT_EQ(h.jobttl, tw::padded("FIRST RUN", 80));
     EXPECT_EQ(h.nunits, 1);
 
-    // Records 1-6, 8 and 9 have the lengths of their items.
+    // Every record has the length of its items.
     const std::string bytes = file();
     const std::vector<Framed> rec = walk(bytes);
     ASSERT_EQ(rec.size(), 9u);
-    const int64_t want[] = {kRecord1, kRecord2, kRecord3, record4(m), kI, 3 * kI, rec[6].length, kRecord8, record9(m)};
+    const int64_t want[] = {kRecord1, kRecord2, kRecord3, record4(m), kI, 3 * kI, kRecord7, kRecord8, record9(m)};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].length, want[i]) << "record " << i + 1;
     int32_t n = -1;
     std::memcpy(&n, bytes.data() + rec[7].offset, 4);
@@ -490,6 +535,11 @@ int64_t offset_in(int irec, std::string_view name) {
   }
   ADD_FAILURE() << "no item " << name << " in record " << irec;
   return 0;
+}
+
+TEST_F(RestartFile, RecordSevenKeepsItsBlocksBeforeTheDeckWordsThatNoBlockHas) {
+  EXPECT_EQ(offset_in(7, "NRKSEC"), kRecord7Blocks - 3 * kD);
+  EXPECT_EQ(offset_in(7, "ZEXTNT"), (3 + 4 + 1 + 1 + 18 + 1 + 1 + 4 * 6 - 3) * kD);
 }
 
 void put_int(std::string& file, int64_t at, int32_t v) { std::memcpy(file.data() + at, &v, sizeof v); }
