@@ -63,19 +63,20 @@ struct LgeCom {
   tw::Mat1<double> BTGDC = tw::Mat1<double>(3, 3); ///< barge track axes in global components (rows), BTDC T2^T
   // ---- end of contact state block ----
 
-  // ---- Winch state of the jacket on the barge ----
-  /// 1 the winch pulls with its full force, 0 the force is released, -1 the
-  /// jacket moves at the maximum winch velocity, -2 static friction holds it.
+  // ---- Contact check and winch: the launch state words after IROLL ----
+  int32_t NRPINO = 0;  ///< NRPIN of the previous contact check
+  /// Winch state: 1 the winch pulls with its full force; 0 the winch force is
+  /// released (the jacket slides freely); -1 the jacket moves at the maximum
+  /// winch velocity and -2 static friction holds it (its relative surge held).
   int32_t NWINCH = 0;
-  // ---- end of winch state block ----
+  // ---- end of contact check and winch block ----
 
-  // ---- Contact check: the pins of the previous check and of line contact ----
-  int32_t NRPINO = 0;  ///< NRPIN as the previous contact check found it
+  // ---- Contact check: the pin of line contact ----
   /// The operational pin when line contact began, whose rocker width counts
   /// in the slide-off test (0 until then: a launch that starts in line
   /// contact counts its current pin).
   int32_t NRPINL = 0;
-  // ---- end of contact check block ----
+  // ---- end of line-contact pin block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);

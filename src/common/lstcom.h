@@ -66,6 +66,12 @@ struct LstCom {
   tw::Arr1<double> RPNCPY = tw::Arr1<double>(9);
   double BRGDEP = 0.0;  ///< barge depth: highest less lowest z of its prism nodes (length unit)
   // (RPBORG above receives the barge track origin.)
+
+  // ---- Restart record 7: the launch-state words that no routine sets ----
+  /// The three values the file keeps after RPAORG; nothing in this system sets them.
+  tw::Arr1<double> RPAXTR = tw::Arr1<double>(3);
+  int32_t LSTWRD = 0;  ///< the integer the file keeps after INTSCH; nothing in this system sets it
+  // ---- end of restart record 7 block ----
 };
 
 TW_DATA_AREA(LstCom, LSTCOM);

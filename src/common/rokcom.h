@@ -78,6 +78,19 @@ struct RokCom {
   /// HNGCCG(1..3, IS): the composite centre of gravity of the two hinged
   /// barges, reached from structure IS (entries 2 and 3 used; 0 without a hinge).
   tw::Mat1<double> HNGCCG = tw::Mat1<double>(3, 3);
+
+  // ---- Hinge axes and barge impact (restart record 7) ----
+  /// HNGTRN(., ., i): axes matrix of connection i as the hinge constraints
+  /// write it in every pass (its columns the hinge axes, global components;
+  /// the identity for ball and rigid joints).
+  tw::Arr3<double> HNGTRN = tw::Arr3<double>(3, 3, MAXHNG);
+  /// Reaction of the jacket on the lead barge (Fx, Fy, Fz, Mx, My, Mz in
+  /// rocker-pin axes), cleared at every barge-impact check.
+  tw::Arr1<double> BRGREA = tw::Arr1<double>(6);
+  /// The eight values the file keeps at the end of the rocker's second block
+  /// of 72; nothing in this system sets them.
+  tw::Arr1<double> ROKXTR = tw::Arr1<double>(8);
+  // ---- end of hinge axes and barge impact block ----
 };
 
 TW_DATA_AREA(RokCom, ROKCOM);

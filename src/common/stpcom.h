@@ -33,6 +33,19 @@ struct StpCom {
   /// PRNIDX(k): its internal node index (0 after the last).
   tw::Arr1<int32_t> PRNIDX = tw::Arr1<int32_t>(MAXPRN);
   // ---- end of deck 12 block ----
+
+  // ---- Restart record 7: the step-control and print-selection words that no routine sets ----
+  // The file keeps them in this order around the print-node lists; deck 12
+  // keeps this system's print selection in PRTCOM.
+  tw::Arr1<double> ASPXTR = tw::Arr1<double>(6);       ///< the six values the file keeps after ASPEC
+  tw::Arr1<int32_t> PRSIW1 = tw::Arr1<int32_t>(14);    ///< the 14 integers the file keeps after the print-node lists
+  tw::Mat1<int32_t> PRSIW2 = tw::Mat1<int32_t>(12, 2); ///< the two blocks of 12 integers after PRSIW1
+  tw::Arr1<double> PRSDW1 = tw::Arr1<double>(12);      ///< the 12 values after PRSIW2
+  tw::Arr1<double> PRSDW2 = tw::Arr1<double>(36);      ///< the 36 values after PRSDW1
+  int32_t IPRSTH = 0;  ///< the file's print-selection and time-history switch; nothing in this system sets it
+  tw::Arr1<int32_t> PRSIW3 = tw::Arr1<int32_t>(12);    ///< the 12 integers after IPRSTH
+  tw::Arr1<double> PRSDW3 = tw::Arr1<double>(12);      ///< the 12 values that end the print-selection block
+  // ---- end of restart record 7 block ----
 };
 
 TW_DATA_AREA(StpCom, STPCOM);

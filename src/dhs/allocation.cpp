@@ -36,8 +36,6 @@ constexpr int32_t LARGEST_POINTER = 2147483647;
 
 // ---- CD-array 10 ------------------------------------------------------------------
 
-bool accounts_exist() { return CDSCOM.NCDA >= ACCOUNTS && CDSCOM.MAXCD >= ACCOUNTS && DHSCOM.NCDF == 2; }
-
 int64_t cd10(int64_t pos) { return ICDR00(ACCOUNTS, word32(pos)); }
 
 void set_cd10(int64_t pos, std::initializer_list<int64_t> values) {
@@ -453,6 +451,8 @@ void Release::run() {
 }  // namespace
 
 namespace tw::dhs {
+
+bool accounts_exist() { return CDSCOM.NCDA >= ACCOUNTS && CDSCOM.MAXCD >= ACCOUNTS && DHSCOM.NCDF == 2; }
 
 int64_t first_free_block(int64_t l, int64_t nmd, int64_t ncda) {
   const int64_t lb = l - 3;

@@ -381,6 +381,9 @@ enum AccountWord : int {
 };
 
 namespace tw::dhs {
+/// True when CD-array 10 with the allocation accounts exists: the CD storage
+/// is on its two files and holds at least 10 arrays.
+bool accounts_exist();
 /// FA0, the position of the first preset free-area block in CD-array 10,
 /// for block size L, NMD MD-files and NCDA CD-arrays.
 int64_t first_free_block(int64_t l, int64_t nmd, int64_t ncda);
@@ -421,3 +424,44 @@ void ALDP03(int32_t ifile);
 /// Writes the integer I into NW items from item pointer IP of MD-file IFILE;
 /// IP returns advanced as by MAWI02.  Errors are reported as -1.
 void MDCI02(int32_t ifile, int32_t& ip, int32_t nw, int32_t i);
+
+// ---- opening the system ------------------------------------------------------------
+//
+// OPEN00 opens the system once, before any other routine: the MD-files and
+// save files, the CD storage, the buffer pool, the allocation accounts and
+// the header chain of every buffered MD-file (dhs/header_chain.h).
+
+/// Opens the system with NCDA CD-arrays (0-200), NMDF MD-files (0-25) and
+/// NSF save files (0-25; negative: re-open mode with -NSF files, written back
+/// positive).  NWR the block size (1 or less: the current one; returned as
+/// the one in effect), MNWSR(i) the save files' sectors, MNWS(i) the MD-files'
+/// sector codes, MCDFU the Master-file and CD-file units, MMDFU(i) the
+/// MD-file units (positive: an allocation file), MSFU(i) the save files' unit
+/// codes.  Returns IERR of DHSCOM: 0, -1 an opener failed, -2 NCDA (or below
+/// 10 with allocation files), -3 NMDF, -4 NSF, -5 NWR, -6 a save-file sector,
+/// -8 a negative CD unit.
+int32_t OPEN00(int32_t& ncda, int32_t& nmdf, int32_t& nsf, int32_t& nwr, std::span<const int32_t> mnwsr,
+               std::span<const int32_t> mnws, std::span<const int32_t> mcdfu, std::span<const int32_t> mmdfu,
+               std::span<const int32_t> msfu);
+/// The version line of 30 characters: "TAVREK ", the version, "/", the build
+/// date and "/DP" (TEXT keeps its size).
+void VERS00(std::string& text);
+namespace tw::dhs {
+/// The fixed texts of a library's identification.
+struct Identification {
+  std::string_view name, title, version;
+};
+/// The six identification texts: ID's name, title and version, two texts of
+/// one blank, and the release date as day-month-year with the month in
+/// upper case, each filled to its own size.
+void fill_identification(const Identification& id, std::string& name, std::string& title, std::string& version,
+                         std::string& x1, std::string& x2, std::string& date);
+}  // namespace tw::dhs
+/// The library identification, each text filled to its own size.
+void LBID00(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
+            std::string& date);
+/// Writes the header chain of every buffered MD-file from word 1: "SCRATCH"
+/// (high-water mark, file code, version 1, 0, 0), "ALLOCATE" with the ten
+/// account words for an allocation file, and "IEND".  Its arguments are not
+/// used.  Reports through IERR.
+void MDHD00(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> work);

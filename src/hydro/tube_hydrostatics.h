@@ -10,6 +10,26 @@
 
 #include "hydro/cut_hydrostatics.h"
 
+namespace tw::hydro {
+
+/// End points of a member element (a TUBE, or the axis of a DISC) of
+/// structure IS in global axes, after its end values.
+struct MemberEnds {
+  double p1[3] = {}, p2[3] = {};  ///< end 1 and end 2
+  double e1 = 0.0, e2 = 0.0;      ///< end values used (0 when dropped)
+  double len = 0.0;               ///< length between the ends
+};
+
+/// The ends of element IEL: its nodes' positions; end values that leave no
+/// length are dropped, in the geometry table too; none for an element
+/// without user number on the two nodes; under the eccentricity option
+/// (structure 1) the axial projections of the end eccentricities, and the
+/// eccentric end points unless negligible; otherwise end cuts proper move
+/// the ends inwards along the member (values below 1.0e-6 move nothing).
+MemberEnds member_ends(int is, int iel);
+
+}  // namespace tw::hydro
+
 /// Hydrostatics of TUBE element IEL of structure IS: the member record in
 /// ELMWRK (XN, WMASS, ETAC), CUTCOM, the immersion state ISTAT, the local
 /// buoyancy HSTL and word 1 of HYDCOM's hydrostatic block; ZMAX and ZMIN

@@ -601,6 +601,11 @@ void MDYNAM() {
     tw::fmt::print(u, "(3I6)", {STSCOM.NSTRUC, STPCOM.ITIME, LSTCOM.NBACK});
   }
 
+  // The tube and disc hydrostatics look up the element on their two nodes
+  // at every pass: by table for the run, so that a pass costs time in
+  // proportion to the elements.
+  const tw::ModelLookups lookups;
+
   // 2-3. Counters, the scratch units, the backing-file headers.
   STFWRK.ICOUNT.fill(0);
   for (int unit : {UNITCOM.NSD3, UNITCOM.NSD13, UNITCOM.NSD4, UNITCOM.NSD12}) {
