@@ -267,15 +267,14 @@ void CTNDOF() {
     }
   }
 
-  if (lg.IROLL == 0) {
-    // 10. Roll: an edge lifting starts a roll about the other.
-    if (!roll_test(k)) {
-      separate("LIFT", "ING");
-      return;
-    }
-  } else {
-    // 11. Rolling: the lifted side back on the deck stops the run; the
-    // jacket pulled off the rocker separates.
+  // 10. Roll: an edge lifting starts a roll about the other.
+  if (lg.IROLL == 0 && !roll_test(k)) {
+    separate("LIFT", "ING");
+    return;
+  }
+  if (lg.IROLL != 0) {
+    // 11. Rolling (also from this check on): the lifted side back on the
+    // deck stops the run; the jacket pulled off the rocker separates.
     const double roll = LSTCOM.RPOSN(4);
     if ((lg.IROLL == 1 && roll < 0.0) || (lg.IROLL == 3 && roll > 0.0)) {
       LEVMSG(3, 0, "ROLL", "ED ", 0, LSTCOM.TIMNOW);
