@@ -175,13 +175,13 @@ TEST_F(WinchLaunch, WithoutWinchForceTheWinchIsSilentlyOn) {
 }
 
 TEST_F(WinchLaunch, TheWinchPullsUpToItsVelocityThenTheLineHolds) {
-  // Level tracks, the light frame on its barge, W = 360 (about a tenth of
-  // the frame's weight), mu_s 0.08, mu_d 0.05.
-  const double m = kLightFrame, mb = kBargeOfLightFrame, w = 360.0, v = 0.5;
+  // Level tracks, the light frame on its barge, W = 0.1 m g (as the card
+  // gives it), mu_s 0.08, mu_d 0.05.
+  const double m = kLightFrame, mb = kBargeOfLightFrame, w = 360.58252, v = 0.5;
   const JobRun r = run(job("jacket_on_barge",
                            {{"MATE,1,", "MATE,1,30.0,0.0"},
                             {"MATE,2,", "MATE,2,3691936.37642813,0.0"},
-                            {"WNCH,", "WNCH,360.0,0.5"},
+                            {"WNCH,", "WNCH,360.58252,0.5"},
                             {"FRIC,", "FRIC,0.05,0.08"},
                             {"TIME,", "TIME,40,0,0.05"}},
                            {"TRACE,CTNDOF,3", "TRACE,CLOCSY,3"}));
