@@ -17,7 +17,9 @@ struct RokCom {
   /// Current global position of the reference point (the first three words
   /// of the rocker's motion row).
   tw::Arr1<double> ROKPOS = tw::Arr1<double>(3);
-  /// Current orientation, global to rocker axes (column-major 3 x 3).
+  /// Current orientation, global to rocker axes (column-major 3 x 3); the
+  /// rocker kinematics keep it equal to the rocker-pin axes (the launch
+  /// routines' ROKTRN).
   tw::Mat1<double> ROKMAT = tw::Mat1<double>(3, 3);
 
   // ---- Deck 7.3: the hinge table (AXIS, LOCK, FREE) ----

@@ -21,6 +21,13 @@ struct TrvCom {
   /// 1 while the rotation rests at a limit (with ITRVLO at the lower bound, alone at the upper one).
   int32_t ITRVUP = 0;
   // ---- end of rocker limit block ----
+
+  // ---- Rocker rotation: the predictor's rate and the state after separation ----
+  /// 1 once the rotation reached its lower bound after the jacket separated from the barge.
+  int32_t ITRVSP = 0;
+  /// Rocker angular acceleration of the predictor stage, kept for the corrector (rad/s2).
+  double TRVACC = 0.0;
+  // ---- end of rocker rate block ----
 };
 
 TW_DATA_AREA(TrvCom, TRVCOM);

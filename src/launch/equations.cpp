@@ -25,33 +25,9 @@
 #include "numerics/vecmat.h"
 
 using tw::launch::trace_ints;
+using tw::launch::trace_system;
 using tw::launch::trace_text;
 using tw::launch::trace_values;
-
-namespace {
-
-// The system in 6 x 6 blocks under TITLE: per block its row and column
-// numbers and its rows, then the right-hand side of each block row.
-void trace_system(std::string_view title, int n) {
-  const int u = UNITCOM.NTRC;
-  trace_text(title);
-  const int blocks = (n + 5) / 6;
-  for (int bi = 1; bi <= blocks; ++bi) {
-    const int r0 = 6 * bi - 5, r1 = std::min(n, 6 * bi);
-    for (int bj = 1; bj <= blocks; ++bj) {
-      const int c0 = 6 * bj - 5, c1 = std::min(n, 6 * bj);
-      tw::fmt::print(u, "(A,I3,A,I3)", {" ROW NO.", bi, " COLUMN NO.", bj});
-      for (int r = r0; r <= r1; ++r) {
-        double v[6] = {};
-        for (int c = c0; c <= c1; ++c) v[c - c0] = EQMCOM.EQMLHS(r, c);
-        trace_values(" LHS ", v, c1 - c0 + 1);
-      }
-    }
-    trace_values(" RHS ", EQMCOM.EQMRHS.view().from(r0), r1 - r0 + 1);
-  }
-}
-
-}  // namespace
 
 void APPCON(int& NEQ) {
   const int level = tw::trace_level("APPCON  ");
@@ -65,8 +41,8 @@ void APPCON(int& NEQ) {
     EQMCOM.EQMRHS(j) = SOLCOM.TOTF(j);
   }
   NEQ = n;
-  if (level >= 5) trace_system(" EQN OF MOTION BEFORE APP OF HINGE B.C.", NEQ);
-  if (level >= 2) trace_system(" EQN OF MOTION AFTER  APP OF HINGE B.C.", NEQ);
+  if (level >= 5) trace_system(" EQN OF MOTION BEFORE APP OF HINGE B.C.", EQMCOM.EQMLHS, EqmCom::MAXEQN, EQMCOM.EQMRHS, NEQ);
+  if (level >= 2) trace_system(" EQN OF MOTION AFTER  APP OF HINGE B.C.", EQMCOM.EQMLHS, EqmCom::MAXEQN, EQMCOM.EQMRHS, NEQ);
 }
 
 void CLOCSY() {

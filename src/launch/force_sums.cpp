@@ -5,8 +5,11 @@
 // the structure's centre of gravity.  While the jacket rests on the barge the
 // jacket's and the first barge's sums are handed on in rocker-pin axes at the
 // active pin; otherwise every structure stays in global axes at its centre.
+// The rocker system (structure 4) is handed on at the pin in rocker-pin axes
+// and, for the separated launch, at the first barge's centre of gravity.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/crncom.h"
 #include "common/elmwrk.h"
@@ -31,6 +34,7 @@
 #include "launch/structure_axes.h"
 #include "main/utilities.h"
 #include "numerics/gauss.h"
+#include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 
 using tw::launch::trace_rows;
@@ -140,56 +144,149 @@ void energy_trace(int is, const double mt[36], int detail) {
 
 }  // namespace
 
+namespace {
+
+// The totals of one body in global axes at its centre of gravity: its rigid
+// mass matrix (M on the translational diagonal, the global inertia IG the
+// rotational block), the total mass with the added mass, and the total load
+// of the eleven families with the gravity and the gyroscopic moment of the
+// angular velocity W (which joins the centrifugal family).
+struct BodySums {
+  double rigid[36] = {};
+  double mt[36] = {};
+  double f[6] = {};
+};
+
+BodySums sum_body(int is, int itime, double m, const double ig[9], tw::CRef w, int row, bool print) {
+  BodySums b;
+  b.rigid[0] = b.rigid[7] = b.rigid[14] = m;
+  PTBLK3(b.rigid, ig, 2, 2);
+  VECADD(b.mt, b.rigid, HYDCOM.ADDM, 36);
+
+  double gyro[3];
+  tw::launch::gyroscopic_moment(ig, w, gyro);
+  VECINC(FRCCOM.CFGF.view().from(4), gyro, 3);
+
+  const double gravity[6] = {0.0, 0.0, -PHYCOM.GRAV * m, 0.0, 0.0, 0.0};
+  const auto fam = families(gravity);
+  for (const Family& x : fam) VECINC(b.f, x.v, 6);
+
+  // Debugging: the trace entry may scale the body's mass and load from a given step on.
+  if (row > 0 && TRCCOM.ITRACE(5, row) == is && itime >= TRCCOM.ITRACE(4, row)) {
+    VECSCL(TRCCOM.RTRACE(1, row), b.mt, 36);
+    VECSCL(TRCCOM.RTRACE(1, row), b.f, 6);
+  }
+
+  if (print) {
+    trace_text(" IN FRA BEFORE TRANS/ROT");
+    tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" NROKIN", ROKCOM.NROKIN});
+    trace_rows(" STRMAS", b.rigid);
+    trace_rows(" ADDMAS", HYDCOM.ADDM);
+    trace_rows(" TOTMAS", b.mt);
+    for (const Family& x : fam) trace_values(x.label, x.v);
+    trace_values(" TOTFOR", b.f);
+  }
+  return b;
+}
+
+// The trace solution of M a = F (copies, so that nothing of the run
+// changes; a zero pivot is reported on the trace file and counted here only).
+void trace_solution(std::string_view label, const double* am, const double* f, int first = 1, int n = 6) {
+  double a[36], x[6];
+  CPYDBL(a, am, 36);
+  CPYDBL(x, f, 6);
+  int32_t errors = 0;
+  SOLVED(a, x, 6, 6, UNITCOM.NTRC, errors);
+  std::vector<tw::fmt::Arg> args{label};
+  for (int i = first; i < first + n; ++i) args.emplace_back(x[i - 1]);
+  tw::fmt::print(UNITCOM.NTRC, "(A,0P,6F12.6)", args);
+}
+
+// The rocker system (structure 4): its mass matrix about its centre and its
+// loads, moved to the active pin in rocker-pin axes (RKMASS, RKLOAD and
+// their copies) and carried to the first barge's centre of gravity for the
+// separated launch (RKBMAS, RKBLOD).
+void sum_rocker(int itime, int row, bool print) {
+  constexpr int kRocker = 4, kBarge = 2;
+  // Mass and inertia about the centre; the rocker's axes are ROKMAT (global
+  // to rocker), so the inertia turns to global axes by its transpose.
+  const double m = ROKCOM.ROKSMT(1, 1);
+  double inr[9], t[9], ti[9], ig[9];
+  GTBLK3(inr, ROKCOM.ROKSMT, 2, 2);
+  MATTRP(t, ROKCOM.ROKMAT, 3);
+  MATMUL(t, inr, ti, 3);
+  MATMUL(ti, ROKCOM.ROKMAT, ig, 3);
+  const tw::CRef w = ROKCOM.VELRP.view().from(4);
+  const BodySums b = sum_body(kRocker, itime, m, ig, w, row, print);
+
+  double global[9];
+  MATUNI(global, 3);
+  auto& rkmass = STFWRK.RKMASS;
+  auto& rkload = STFWRK.RKLOAD;
+  CPYDBL(rkmass, b.mt, 36);
+  CPYDBL(rkload, b.f, 6);
+  TRMASS(rkmass, rkload, w, ROKCOM.POSNRP, LSTCOM.RPAORG, global, LSTCOM.RPADC);
+  CPYDBL(STFWRK.RKMASC, rkmass, 36);
+  CPYDBL(tw::DRef(STFWRK.RKLODC), tw::CRef(rkload), 6);
+
+  auto& bmas = STFWRK.RKBMAS;
+  auto& blod = STFWRK.RKBLOD;
+  const tw::CRef barge = STSCOM.STSPOS.column(kBarge);
+  if (ROKCOM.NROKIN > 1) {
+    // The rocker turns with the jacket: its pitch about the pin is a freedom
+    // of its own, so the barge carries the rest; TRMASS reads the angular
+    // velocity in the axes it starts from.
+    CPYDBL(bmas, rkmass, 36);
+    CPYDBL(tw::DRef(blod), tw::CRef(rkload), 6);
+    for (int j = 1; j <= 6; ++j) bmas(5, j) = bmas(j, 5) = 0.0;
+    blod(5) = 0.0;
+    double wp[3];
+    MATVEC(LSTCOM.RPADC, w, wp, 3);
+    TRMASS(bmas, blod, wp, LSTCOM.RPAORG, barge, LSTCOM.RPADC, global);
+  } else {
+    CPYDBL(bmas, b.mt, 36);
+    CPYDBL(blod, b.f, 6);
+    TRMASS(bmas, blod, w, ROKCOM.POSNRP, barge, global, global);
+  }
+
+  if (!print) return;
+  trace_text(" IN RPA AFTER TRANS/ROT");
+  trace_rows(" RGLMM ", rkmass);
+  trace_values(" RTOTF ", rkload);
+  trace_solution(" FRACCC", b.mt, b.f);
+  trace_solution(" FRACCR", rkmass.data(), rkload.data());
+  trace_text(" IN FRA AT BARGE CG AFTER TRANS/ROT");
+  trace_rows(" RBGLMM", bmas);
+  trace_values(" RBTOTF", blod);
+  trace_values(" FRTOTF", b.f);
+  trace_solution(" FRACB1", bmas.data(), blod.data(), 1, 3);
+  trace_solution(" FRACB2", bmas.data(), blod.data(), 4, 3);
+}
+
+}  // namespace
+
 void SUMFAM(int IS, int ITIME) {
-  // The rocker system (structure 4) is summed with the rocker model.
+  const int row = tw::trace_row("SUMFAM  ");
+  const int level = tw::trace_level("SUMFAM  ");
+  const bool print = level >= 2 && (row == 0 || TRCCOM.ITRACE(2, row) <= 0 || TRCCOM.ITRACE(2, row) == IS);
+  if (IS == 4) {
+    sum_rocker(ITIME, row, print);
+    return;
+  }
   if (IS < 1 || IS > StsCom::MAXSTR) return;
   STFWRK.RKMASS.fill(0.0);
   STFWRK.RKLOAD.fill(0.0);
   STFWRK.RKBMAS.fill(0.0);
   STFWRK.RKBLOD.fill(0.0);
 
-  const int row = tw::trace_row("SUMFAM  ");
-  const int level = tw::trace_level("SUMFAM  ");
-  const bool print = level >= 2 && (row == 0 || TRCCOM.ITRACE(2, row) <= 0 || TRCCOM.ITRACE(2, row) == IS);
-
   // Rigid mass matrix: M on the translational diagonal, T I T^T the rotational block.
-  const double m = STSCOM.STRMAS(IS);
   double t[9], ig[9];
   tw::launch::get_tmat(IS, t);
   tw::launch::rotate_inertia(t, STSCOM.STRINR.column(IS), ig);
-  double rigid[36] = {};
-  rigid[0] = rigid[7] = rigid[14] = m;
-  PTBLK3(rigid, ig, 2, 2);
-  double mt[36];
-  VECADD(mt, rigid, HYDCOM.ADDM, 36);
-
-  // The gyroscopic moment joins the centrifugal family.
   const tw::CRef w = STSCOM.STSVEL.column(IS).from(4);
-  double gyro[3];
-  tw::launch::gyroscopic_moment(ig, w, gyro);
-  VECINC(FRCCOM.CFGF.view().from(4), gyro, 3);
-
-  // Total load: the eleven families in their order.
-  const double gravity[6] = {0.0, 0.0, -PHYCOM.GRAV * m, 0.0, 0.0, 0.0};
-  const auto fam = families(gravity);
-  double f[6] = {};
-  for (const Family& x : fam) VECINC(f, x.v, 6);
-
-  // Debugging: the trace entry may scale the structure's mass and load from a given step on.
-  if (row > 0 && TRCCOM.ITRACE(5, row) == IS && ITIME >= TRCCOM.ITRACE(4, row)) {
-    VECSCL(TRCCOM.RTRACE(1, row), mt, 36);
-    VECSCL(TRCCOM.RTRACE(1, row), f, 6);
-  }
-
-  if (print) {
-    trace_text(" IN FRA BEFORE TRANS/ROT");
-    tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" NROKIN", ROKCOM.NROKIN});
-    trace_rows(" STRMAS", rigid);
-    trace_rows(" ADDMAS", HYDCOM.ADDM);
-    trace_rows(" TOTMAS", mt);
-    for (const Family& x : fam) trace_values(x.label, x.v);
-    trace_values(" TOTFOR", f);
-  }
+  BodySums b = sum_body(IS, ITIME, STSCOM.STRMAS(IS), ig, w, row, print);
+  double* mt = b.mt;
+  double* f = b.f;
   double mt_cog[36];
   CPYDBL(mt_cog, mt, 36);
 

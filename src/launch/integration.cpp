@@ -8,12 +8,15 @@
 // update applies (a rotation increment is a rotation vector).  Scheme 2 is a
 // single stage that, under EQON, takes the energy out of a freedom whose
 // acceleration changes sign, to find an equilibrium position.
+#include <algorithm>
 #include <cmath>
 
 #include "common/intwrk.h"
+#include "common/lgecom.h"
 #include "common/lstcom.h"
 #include "common/rokcom.h"
 #include "common/solcom.h"
+#include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/trccom.h"
 #include "decks/options.h"
@@ -210,4 +213,33 @@ void INTEG() {
     case 4: return;
     default: scheme1(ROKCOM.NCONST - hinge_offset); return;
   }
+}
+
+void INTROK() {
+  // The jacket's motion relative to the barge, the same two stages as the
+  // structures' (INTEG has just flipped NBACK: 1 after a predictor).
+  const double h = LSTCOM.DT(4);
+  auto& racc = LSTCOM.RACC;
+  auto& rpos = LSTCOM.RPOSN;
+  auto& rvel = LSTCOM.RVEL;
+  auto& kept = INTWRK.ADTREL;
+  for (int k = 1; k <= 6; ++k)
+    if (STPCOM.NR(k) == 1) racc(k) = 0.0;
+  if (LSTCOM.NBACK == 1) {
+    for (int k = 1; k <= 6; ++k) {
+      kept(k) = h * racc(k);
+      rpos(k) = rpos(k) + (rvel(k) + h * racc(k) / 2.0) * h;
+      rvel(k) = rvel(k) + h * racc(k);
+    }
+    return;
+  }
+  for (int k = 1; k <= 6; ++k) {
+    const double delta = h * racc(k) - kept(k);
+    rpos(k) = rpos(k) + delta * h / 6.0;
+    rvel(k) = rvel(k) + delta / 2.0;
+  }
+  // The jacket does not travel backwards along the track, nor faster than
+  // the winch while the winch pulls.
+  rvel(1) = std::max(0.0, rvel(1));
+  if (LGECOM.NWINCH == 1) rvel(1) = std::max(0.0, std::min(LGECOM.WNCHV, rvel(1)));
 }

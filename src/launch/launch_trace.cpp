@@ -1,6 +1,7 @@
 // Trace lines of the launch routines.
 #include "launch/launch_trace.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,25 @@ void trace_rows(std::string_view label, tw::CRef a, int ld) {
     std::vector<tw::fmt::Arg> args{i == 1 ? label : std::string_view(under)};
     for (int j = 1; j <= 6; ++j) args.emplace_back(m(i, j));
     tw::fmt::print(UNITCOM.NTRC, "(A,1P,6D12.4)", args);
+  }
+}
+
+void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n) {
+  const tw::MatRef<const double> m(a, ld);
+  trace_text(title);
+  const int blocks = (n + 5) / 6;
+  for (int bi = 1; bi <= blocks; ++bi) {
+    const int r0 = 6 * bi - 5, r1 = std::min(n, 6 * bi);
+    for (int bj = 1; bj <= blocks; ++bj) {
+      const int c0 = 6 * bj - 5, c1 = std::min(n, 6 * bj);
+      tw::fmt::print(UNITCOM.NTRC, "(A,I3,A,I3)", {" ROW NO.", bi, " COLUMN NO.", bj});
+      for (int r = r0; r <= r1; ++r) {
+        double v[6] = {};
+        for (int c = c0; c <= c1; ++c) v[c - c0] = m(r, c);
+        trace_values(" LHS ", v, c1 - c0 + 1);
+      }
+    }
+    trace_values(" RHS ", rhs.from(r0), r1 - r0 + 1);
   }
 }
 

@@ -19,6 +19,10 @@ void trace_text(std::string_view text);
 void trace_values(std::string_view label, tw::CRef v, int n = 6);
 /// LABEL and the rows of the 6 x 6 column-major matrix A (leading dimension LD).
 void trace_rows(std::string_view label, tw::CRef a, int ld = 6);
+/// The N x N system A X = RHS (A column-major, leading dimension LD) under
+/// TITLE in 6 x 6 blocks: per block " ROW NO." and " COLUMN NO." with its
+/// " LHS " rows, then the block row's " RHS " values.
+void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n);
 /// LABEL and the integers given.
 void trace_ints(std::string_view label, std::initializer_list<int> values);
 

@@ -6,13 +6,8 @@ void CABCCG() {}
 void CONCON() {}
 void HMOMON(int /*ISTEP*/) {}
 void INTTRV() {}
-void INTROK() {}
-void CPVROK() {}
 void CTNDOF() {}
 void FRKSHN() {}
-void APPBC() {}
-void CRREAC() {}
-void CREACT() {}
 void CHIMNE(int /*MODE*/) {}
 void CHLINC(int /*MODE*/) {}
 void CRQPPL(int& /*IROK*/, int& /*ISEC*/, int& IEL) { IEL = 0; }

@@ -1,8 +1,8 @@
 // Launch routines that the step driver calls at their places but whose
-// bodies are not built yet: the launch start-up, barge impact, rocker and
-// relative-motion integration, the contact state, winch and friction,
-// support conditions, reactions, hinge and track kinematics and the rocker
-// plates.
+// bodies are not built yet: the hinged barges' centre and hinge motion,
+// barge impact, the rocker rotation's integration, the contact state, winch
+// and friction, hinge and track kinematics, the rocker plates and the crane
+// hooks.
 #pragma once
 
 #include "launch/rocker_kinematics.h"  // CPVJRP
@@ -15,20 +15,10 @@ void CONCON();
 void HMOMON(int ISTEP);
 /// Rocker rotation integration.
 void INTTRV();
-/// Jacket motion relative to the barge.
-void INTROK();
-/// Rocker position and velocities.
-void CPVROK();
 /// Contact state of the pass.
 void CTNDOF();
 /// Winch pull and skid friction.
 void FRKSHN();
-/// Support conditions of the equations.
-void APPBC();
-/// Reactions of the solved equations.
-void CRREAC();
-/// Contact reactions of the solved equations.
-void CREACT();
 /// Hinge kinematics before (MODE 1) and after (MODE 2) the integration.
 void CHIMNE(int MODE);
 /// Track kinematics before (MODE 1) and after (MODE 2) the integration.

@@ -71,6 +71,13 @@ void rocker_pin_table() {
   }
 }
 
+void pitched_track_axes(double angle, tw::CRef track, tw::DRef axes) {
+  const double pitch[3] = {0.0, angle, 0.0};
+  double rp[9];
+  ROTMAT(pitch, rp);
+  MATMUL(rp, track, axes, 3);
+}
+
 }  // namespace tw::launch
 
 void CPVJRP() {
@@ -137,11 +144,10 @@ void CPVJRP() {
 
   // 6. Rocker-pin axes (rows, global components) and their origin at pin k.
   if (line_contact) {
-    const double pitch[3] = {0.0, ROKCOM.ROKROT, 0.0};
-    double rp[9];
-    ROTMAT(pitch, rp);
-    MATMUL(LGECOM.BTGDC, rp, tmp, 3);
-    MATTRP(LSTCOM.RPADC, tmp, 3);
+    // The barge track axes pitched by the rocker rotation: the rows that full
+    // contact had when it ended, the jacket track direction pitched by the
+    // same angle.
+    tw::launch::pitched_track_axes(ROKCOM.ROKROT, LGECOM.BTGDC, LSTCOM.RPADC);
   } else {
     // The jacket track direction, the barge track's transverse axis, their cross product.
     double a1[3], a2[3], a3[3];

@@ -6,6 +6,8 @@
 // the track, two further translations, relative roll, pitch and yaw).
 #pragma once
 
+#include "numerics/array_args.h"
+
 /// Places the jacket (structure 1) from the first barge's position, the
 /// active rocker pin and the relative motion: its position (STSPOS), axes
 /// (STRAX1-3) and velocity (STSVEL), the track points JTPOS and BTPOS, the
@@ -25,5 +27,10 @@ namespace tw::launch {
 /// barge track origin, each further pin turned about the one before by its
 /// limit angle); RPNPOS(4, k) is cleared.
 void rocker_pin_table();
+
+/// AXES := ROTMAT(0, ANGLE, 0) TRACK: the global-to-track matrix TRACK
+/// (rows the track axes) turned by ANGLE (rad) about the track's y axis,
+/// the rocker-pin axes of a rocker turned by ANGLE.
+void pitched_track_axes(double angle, tw::CRef track, tw::DRef axes);
 
 }  // namespace tw::launch

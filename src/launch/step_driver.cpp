@@ -636,11 +636,6 @@ void MDYNAM() {
     VTFCOM.MSHNJT = 0;
   }
 
-  // A jacket resting on the barge needs the contact state, the support
-  // conditions and the rocker kinematics in every pass; until they are built
-  // such a launch takes no step.
-  if (TIMCOM.NCNPT != 0) return;
-
   // 8. The step loop.
   const int nstep = STPCOM.NSTEP;
   for (STNCOM.ISTEP = 1; STNCOM.ISTEP <= nstep; STNCOM.ISTEP = STNCOM.ISTEP + 1) {

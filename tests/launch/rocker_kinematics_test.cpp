@@ -24,18 +24,6 @@ namespace {
 
 using namespace tw::test;
 
-/// The rotation of vectors by |W| about W (Rodrigues).
-Mat3 turn_by(const Vec3& w) {
-  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-  Mat3 r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (t == 0.0) return r;
-  const Vec3 k = {w[0] / t, w[1] / t, w[2] / t};
-  const Mat3 kx = {0.0, k[2], -k[1], -k[2], 0.0, k[0], k[1], -k[0], 0.0};
-  const Mat3 kk = mul(kx, kx);
-  for (int i = 0; i < 9; ++i) r[i] += std::sin(t) * kx[i] + (1.0 - std::cos(t)) * kk[i];
-  return r;
-}
-
 class RockerKinematics : public tw::test::LaunchTest {
  protected:
   const Vec3 cb = {0.0, 0.0, -2.0}, cj = {1.0, 0.5, 3.0};  // reference points (centres of gravity)

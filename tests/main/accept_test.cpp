@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Jobs, AcceptRun,
                          ::testing::Values("jacket_fixed", "jacket_comma",
                                            "barge_symx", "english_endcuts",
                                            "faults", "load_projection",
-                                           "three_structures"));
+                                           "three_structures",
+                                           "jacket_on_barge"));
 
 // The same jacket in fixed columns and in comma form prints the same model,
 // global parameters and mass pages.

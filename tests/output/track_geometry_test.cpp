@@ -4,6 +4,7 @@
 // a job in comma form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,13 @@ class TrackGeometry : public ::testing::Test {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), " *** TIDEWRIGHT ENDED - OK ***");
   }
-  /// The lines of the ASCII file after its three head lines.
+  /// The lines of the ASCII file after its three head lines, as many as the
+  /// track blocks have: the launch's own blocks follow them.
   std::vector<std::string> ascii_blocks() {
     const std::vector<std::string> l = dir.lines("job.vtf");
-    return l.size() > 3 ? std::vector<std::string>(l.begin() + 3, l.end()) : std::vector<std::string>{};
+    const std::size_t n = std::min(l.size(), 3 + kAsciiTracks.size());
+    return l.size() > 3 ? std::vector<std::string>(l.begin() + 3, l.begin() + static_cast<std::ptrdiff_t>(n))
+                        : std::vector<std::string>{};
   }
 };
 
@@ -148,7 +152,8 @@ TEST_F(TrackGeometry, BinaryBlocks) {
   run(job(false, "VTFF"));
   const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
   ASSERT_TRUE(f.ok()) << f.error;
-  ASSERT_EQ(f.nodes.size(), 2u);
+  // The track blocks come first; the launch's node block 1 follows them.
+  ASSERT_GE(f.nodes.size(), 2u);
   EXPECT_EQ(f.nodes[0].id, 8);
   EXPECT_EQ(f.nodes[0].node_ids, kBargeIds);
   EXPECT_EQ(f.nodes[0].xyz, kBargeXyz);

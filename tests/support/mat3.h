@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
@@ -36,6 +38,18 @@ inline Vec3 mat_vec(const Mat3& a, const Vec3& v) {
   Vec3 w{};
   MATVEC(a, v, w, 3);
   return w;
+}
+
+/// The rotation of vectors by |W| about W (Rodrigues).
+inline Mat3 turn_by(const Vec3& w) {
+  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  Mat3 r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (t == 0.0) return r;
+  const Vec3 k = {w[0] / t, w[1] / t, w[2] / t};
+  const Mat3 kx = {0.0, k[2], -k[1], -k[2], 0.0, k[0], k[1], -k[0], 0.0};
+  const Mat3 kk = mul(kx, kx);
+  for (std::size_t i = 0; i < 9; ++i) r[i] += std::sin(t) * kx[i] + (1.0 - std::cos(t)) * kk[i];
+  return r;
 }
 
 }  // namespace tw::test

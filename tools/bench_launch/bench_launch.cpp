@@ -7,7 +7,7 @@
 // add per step is printed: a constant shows that they cost the same in every
 // step, whatever the jacket.  Run by hand (run.sh), not by CI.
 //
-//   bench_launch [-w] [-m] [members...] [-s steps...] [-l lines...]
+//   bench_launch [-w] [-m] [-b] [members...] [-s steps...] [-l lines...]
 //
 // The jacket stands half in the water (its members are wet, cut and dry)
 // and is held in place (no integration), so every step costs the same.
@@ -15,6 +15,10 @@
 // that the tube kinematics sum the waves at every member.  With -m each bay
 // also carries a triangular panel, a disc on a leg, a sphere and a point
 // buoy at its corners: a mix of the element types, counted as members.
+// With -b it rests on a barge (a point mass) over a rocker pin, so that
+// every pass adds the support conditions, the reactions and the placement
+// of the jacket from its motion relative to the barge: a fixed cost per
+// pass, so the ratio stays as constant.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,7 @@
 #include "common/crncom.h"
 #include "common/elmcom.h"
 #include "common/geocom.h"
+#include "common/lgecom.h"
 #include "common/lstcom.h"
 #include "common/matcom.h"
 #include "common/nodcom.h"
@@ -158,8 +163,36 @@ void lines_on_jacket(int lines) {
   }
 }
 
-double seconds_per_member_step(int members, int steps, int lines = 0) {
+
+// The jacket's base on the barge track origin, 2 above pin 1, of a barge
+// whose centre of gravity lies 3 below the pin.
+void on_barge() {
+  optflg(OPT_CGAS) = 0;
+  STSCOM.NSTRUC = 2;
+  STSCOM.STRMAS(2) = 1.0e8;
+  const double inr[6] = {1.0e11, 0.0, 0.0, 1.0e11, 0.0, 1.0e11};
+  for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, 2) = inr[k - 1];
+  STSCOM.ISYMX(2) = STSCOM.ISYMY(2) = 1;
+  STSCOM.NELSTR(2) = 0;
+  LGECOM.IROCKR = 1;
+  for (int i = 1; i <= 3; ++i) LGECOM.BTDC(i, i) = LGECOM.JTDC(i, i) = 1.0;
+  LGECOM.JTORG(3) = -30.0;
+  STSCOM.STSREF(3, 2) = -35.0;
+  LGECOM.BTORG(3) = LSTCOM.RPBORG(3) = 5.0;
+  LGECOM.TRKWID = 20.0;
+  LGECOM.TRKLNJ = 20.0;
+  LGECOM.RPNPOS(1, 1) = 2.0;
+  LGECOM.RPNPOS(2, 1) = 2.0;
+  LGECOM.RPNPOS(3, 1) = 10.0;
+  STSCOM.STSPOS(3, 2) = -32.0;  // the barge's input row is pin 1's
+  for (int k = 1; k <= 6; ++k) STSCOM.STSPOS(k, 1) = 0.0;
+  INIROK();
+}
+
+
+double seconds_per_member_step(int members, int steps, bool barge, int lines = 0) {
   jacket(members);
+  if (barge) on_barge();
   if (lines > 0) lines_on_jacket(lines);
   LSTCOM.INTSCH = 3;  // the motion is held: every step sees the same jacket
   LSTCOM.DT.fill(0.05);
@@ -197,7 +230,12 @@ double kernel_seconds() {
 int main(int argc, char** argv) {
   std::vector<int> members, steps, lines;
   std::vector<int>* list = &members;
+  bool barge = false;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-b") == 0) {
+      barge = true;
+      continue;
+    }
     if (std::strcmp(argv[i], "-s") == 0 || std::strcmp(argv[i], "-l") == 0) {
       list = argv[i][1] == 's' ? &steps : &lines;
       continue;
@@ -216,13 +254,14 @@ int main(int argc, char** argv) {
   if (steps.empty()) steps = {2500, 5000};
   const double k = kernel_seconds();
   std::printf("kernel (6 x 6 matrix-vector product): %.3f ns\n", 1.0e9 * k);
+  if (barge) std::printf("jacket on a barge\n");
   std::printf("%8s %8s %16s %8s\n", "members", "steps", "ns/member-step", "ratio");
   for (int m : members)
     for (int s : steps) {
-      const double t = seconds_per_member_step(m, s);
+      const double t = seconds_per_member_step(m, s, barge);
       std::printf("%8d %8d %16.3f %8.2f\n", m, s, 1.0e9 * t, t / k);
       for (int l : lines) {
-        const double tl = seconds_per_member_step(m, s, l);
+        const double tl = seconds_per_member_step(m, s, barge, l);
         std::printf("%8s %8s %16.3f %8.2f   with %d lines: %.1f ns added per step\n", "", "", 1.0e9 * tl, tl / k, l,
                     1.0e9 * (tl - t) * m);
       }
