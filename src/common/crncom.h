@@ -44,6 +44,22 @@ struct CrnCom {
   /// line forces are computed.
   tw::Arr1<double> HAWF = tw::Arr1<double>(6);
   double CABENG = 0.0;  ///< elastic energy of the linear lines and hard points of the last call (CABENG)
+
+  // ---- Line state of the crane routine (CCRANE writes, the prints and the float sums read) ----
+  /// CABFRC(1..3, l): force of line l on its near end, CABFRC(4..6, l) on its
+  /// far end, global axes, from the line's last evaluation; zero while the
+  /// line is slack or has no far-end load (a constant force).
+  tw::Mat1<double> CABFRC = tw::Mat1<double>(6, MAXLIN);
+  /// CABSTF(i, j, l): 3 x 3 stiffness of line l in global axes (force change
+  /// on the near end per unit of its displacement, sign reversed), stored when
+  /// the line is applied to a structure.
+  tw::Arr3<double> CABSTF = tw::Arr3<double>(3, 3, MAXLIN);
+  /// HAWSTF(i, j, IS): hawser stiffness of structure IS, rows and columns
+  /// surge, sway, heave, roll, pitch, yaw about its reference position: minus
+  /// the derivative of HAWF by the structure's displacement and rotation
+  /// (rotation vector about global axes).  Every call clears all three and
+  /// fills the one of the structure in hand.
+  tw::Arr3<double> HAWSTF = tw::Arr3<double>(6, 6, 3);
 };
 
 TW_DATA_AREA(CrnCom, CRNCOM);

@@ -17,6 +17,13 @@ struct TimCom {
   tw::Arr1<int32_t> EVTSTP = tw::Arr1<int32_t>(MAXEVT);  ///< step number of each event
   tw::Arr1<std::string> EVTTXT = tw::Arr1<std::string>(MAXEVT, std::string(132, ' '));  ///< event text, 132 characters
 
+  // ---- Page line count of the analysis prints ----
+  /// Lines on the current page of the float iteration print, shared with the
+  /// launch event prints: the caller of an analysis message adds 2 (3 after a
+  /// hard-point comment), every launch event print resets it, the float
+  /// driver starts it at 60 so that its first line begins a page.
+  int32_t NPGLIN = 0;
+
   // Job title and job word of the control cards.
   std::string JOBTTL = std::string(80, ' ');  ///< job title, 20 words of 4 characters
   std::string JOBWRD = std::string(4, ' ');   ///< job word, 4 characters

@@ -16,4 +16,3 @@ void CREACT() {}
 void CHIMNE(int /*MODE*/) {}
 void CHLINC(int /*MODE*/) {}
 void CRQPPL(int& /*IROK*/, int& /*ISEC*/, int& IEL) { IEL = 0; }
-void CCRANE(int /*IS*/, int /*ICRN*/, int /*ITER*/) {}

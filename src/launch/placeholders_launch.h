@@ -1,8 +1,8 @@
 // Launch routines that the step driver calls at their places but whose
 // bodies are not built yet: the launch start-up, barge impact, rocker and
 // relative-motion integration, the contact state, winch and friction,
-// support conditions, reactions, hinge and track kinematics, the rocker
-// plates and the crane hooks.
+// support conditions, reactions, hinge and track kinematics and the rocker
+// plates.
 #pragma once
 
 #include "launch/rocker_kinematics.h"  // CPVJRP
@@ -36,5 +36,3 @@ void CHLINC(int MODE);
 /// Builds the quadrilateral plates of section ISEC of rocker arm IROK from
 /// element index IEL to the top of the element table.
 void CRQPPL(int& IROK, int& ISEC, int& IEL);
-/// Crane-hook, line and hard-point forces on structure IS for crane-hook sequence ICRN.
-void CCRANE(int IS, int ICRN, int ITER);

@@ -46,6 +46,7 @@
 #include "hydro/tube_morison.h"
 #include "hydro/tube_summation.h"
 #include "launch/coefficient_forces.h"
+#include "launch/crane.h"
 #include "launch/element_dispatch.h"
 #include "launch/flooded_members.h"
 #include "launch/launch.h"

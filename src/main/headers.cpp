@@ -177,3 +177,16 @@ void PRLSUM() {
   tw::fmt::print(u, "(A)", {rule});
   tw::units::write_line(u, "");
 }
+
+namespace tw {
+
+void add_event(int step, std::string_view text) {
+  TIMCOM.NEVENT = TIMCOM.NEVENT + 1;
+  if (TIMCOM.NEVENT > TimCom::MAXEVT) return;
+  std::string line(text.substr(0, 132));
+  line.resize(132, ' ');
+  TIMCOM.EVTSTP(TIMCOM.NEVENT) = step;
+  TIMCOM.EVTTXT(TIMCOM.NEVENT) = line;
+}
+
+}  // namespace tw

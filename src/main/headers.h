@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// The identification texts (each filled to its own size): program name, title,
 /// version, two spare texts and the release date DD-MON-YYYY of the version.
@@ -20,5 +21,10 @@ namespace tw {
 
 /// The release date of the version, DD-MON-YYYY.
 std::string release_date();
+
+/// Enters an event of step STEP in the launch event table: the count rises,
+/// and while it is at most the table's size the entry of that number keeps
+/// the step and TEXT blank-filled (or cut) to 132 characters.
+void add_event(int step, std::string_view text);
 
 }  // namespace tw

@@ -24,6 +24,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using tw::test::heave_of;
 using tw::test::JobRun;
 using tw::test::RunDir;
 using tw::test::run_job;
@@ -65,20 +66,6 @@ Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   };
   job.insert(job.end(), extra.begin(), extra.end());
   return job;
-}
-
-// Heave of structure 1 at the end of every step (the corrector's lines of
-// the INTEG trace), with the start position first.
-std::vector<double> heave_of(const Lines& trace, double z_start) {
-  std::vector<double> z{z_start};
-  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
-    if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
-    std::istringstream in(trace[i + 1].substr(7));
-    double x, y, zz;
-    in >> x >> y >> zz;
-    z.push_back(zz);
-  }
-  return z;
 }
 
 

@@ -1,10 +1,12 @@
 // Running a LAUNCH job through the built program: the job's lines written
 // as job.inp in the run folder, the program run on it with the test clock,
-// and the print file and the trace file read back.
+// and the print file and the trace file read back; the heave of structure 1
+// from the integration trace.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,20 @@ inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
   opt.stderr_file = "stderr.txt";
   EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
   return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
+}
+
+/// Heave of structure 1 at the end of every step (the lines of the INTEG
+/// trace after an integration that leaves NBACK 0), the start position first.
+inline std::vector<double> heave_of(const std::vector<std::string>& trace, double z_start) {
+  std::vector<double> z{z_start};
+  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
+    if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
+    std::istringstream in(trace[i + 1].substr(7));
+    double x, y, zz;
+    in >> x >> y >> zz;
+    z.push_back(zz);
+  }
+  return z;
 }
 
 }  // namespace tw::test

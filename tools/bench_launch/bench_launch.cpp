@@ -2,9 +2,12 @@
 // per member and step, divided by the time of a per-element kernel (a 6 x 6
 // matrix-vector product) measured in the same process, for 1,000 and 2,000
 // members and 2,500 and 5,000 steps.  A constant ratio shows a cost linear
-// in members x steps.  Run by hand (run.sh), not by CI.
+// in members x steps.  With -l, each run is repeated with a crane-hook
+// sequence of that many elastic lines on the jacket, and the time the lines
+// add per step is printed: a constant shows that they cost the same in every
+// step, whatever the jacket.  Run by hand (run.sh), not by CI.
 //
-//   bench_launch [-w] [members...] [-s steps...]
+//   bench_launch [-w] [members...] [-s steps...] [-l lines...]
 //
 // The jacket stands half in the water (its members are wet, cut and dry)
 // and is held in place (no integration), so every step costs the same.
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "common/area.h"
+#include "common/crncom.h"
 #include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
@@ -113,8 +117,30 @@ void jacket(int members) {
   if (g_waves) sea_state();
 }
 
-double seconds_per_member_step(int members, int steps) {
+// LINES taut elastic lines in sequence 1, each from a jacket node to a fixed
+// point 10 above it, unstretched length 9.
+void lines_on_jacket(int lines) {
+  CRNCOM.NCRSEQ = 1;
+  CRNCOM.LINFST(1) = 1;
+  CRNCOM.LINSEQ(1) = lines;
+  CRNCOM.NCRLIN = lines;
+  for (int l = 1; l <= lines; ++l) {
+    const int n = 1 + (l - 1) % SIZCOM.NNODE;
+    CRNCOM.LINTYP(l) = 3;
+    CRNCOM.LINIDX(1, l) = 1;
+    CRNCOM.LINIDX(2, l) = n;
+    CRNCOM.LINIDX(6, l) = 1;
+    CRNCOM.LINVAL(1, l) = 1.0e5;
+    CRNCOM.LINVAL(2, l) = 9.0;
+    CRNCOM.LINVAL(3, l) = NODCOM.NODX(n);
+    CRNCOM.LINVAL(4, l) = NODCOM.NODY(n);
+    CRNCOM.LINVAL(5, l) = NODCOM.NODZ(n) + 10.0;
+  }
+}
+
+double seconds_per_member_step(int members, int steps, int lines = 0) {
   jacket(members);
+  if (lines > 0) lines_on_jacket(lines);
   LSTCOM.INTSCH = 3;  // the motion is held: every step sees the same jacket
   LSTCOM.DT.fill(0.05);
   TIMCOM.TSTCNT(1) = steps;
@@ -149,18 +175,18 @@ double kernel_seconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> members, steps;
-  bool step_list = false;
+  std::vector<int> members, steps, lines;
+  std::vector<int>* list = &members;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-s") == 0) {
-      step_list = true;
+    if (std::strcmp(argv[i], "-s") == 0 || std::strcmp(argv[i], "-l") == 0) {
+      list = argv[i][1] == 's' ? &steps : &lines;
       continue;
     }
     if (std::strcmp(argv[i], "-w") == 0) {
       g_waves = true;
       continue;
     }
-    (step_list ? steps : members).push_back(std::atoi(argv[i]));
+    list->push_back(std::atoi(argv[i]));
   }
   if (members.empty()) members = {1000, 2000};
   if (steps.empty()) steps = {2500, 5000};
@@ -171,6 +197,11 @@ int main(int argc, char** argv) {
     for (int s : steps) {
       const double t = seconds_per_member_step(m, s);
       std::printf("%8d %8d %16.3f %8.2f\n", m, s, 1.0e9 * t, t / k);
+      for (int l : lines) {
+        const double tl = seconds_per_member_step(m, s, l);
+        std::printf("%8s %8s %16.3f %8.2f   with %d lines: %.1f ns added per step\n", "", "", 1.0e9 * tl, tl / k, l,
+                    1.0e9 * (tl - t) * m);
+      }
     }
   return 0;
 }
