@@ -48,16 +48,15 @@ double distance(const double a[3], const double b[3]) {
 
 }  // namespace
 
-void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
-  const int level = tw::trace_level("HLTUBE  ");
-  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,3I6)", {" *HLTUBE  * NSI IJ2 ISEQ", IS, IEL, ISEQ});
-  tw::elem::clear_element_loads();
+namespace tw::hydro {
 
-  // Ends and length between the cut ends.
-  const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL), igeo = ELMCOM.ELMTOP(5, IEL);
-  double p1[3], p2[3];
-  NODEPN(n1, IS, p1[0], p1[1], p1[2]);
-  NODEPN(n2, IS, p2[0], p2[1], p2[2]);
+TubeEnds tube_cut_ends(int is, int iel) {
+  TubeEnds t;
+  double* p1 = t.p1;
+  double* p2 = t.p2;
+  const int n1 = ELMCOM.ELMTOP(1, iel), n2 = ELMCOM.ELMTOP(2, iel), igeo = ELMCOM.ELMTOP(5, iel);
+  NODEPN(n1, is, p1[0], p1[1], p1[2]);
+  NODEPN(n2, is, p2[0], p2[1], p2[2]);
   const double l0 = distance(p1, p2);
   double ec1 = GEOCOM.GEOPAR(igeo, 4), ec2 = GEOCOM.GEOPAR(igeo, 5);
   double len = l0 - ec1 - ec2;
@@ -73,15 +72,15 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
     int jel = 0, iuser = 0, jgeo = 0, iori = 0, iend = 0;
     FNDELM(n1, n2, STSCOM.NELSTR(4), jel, iuser, jgeo, iori, iend);
     if (iuser == 0) ec1 = ec2 = 0.0;
-    if (eccent && IS == 1) {
+    if (eccent && is == 1) {
       // The end values are the axial projections of the eccentricities.
       const tw::mass::TubeEnds ends = tw::mass::eccentric_ends(n1, n2, iuser, iend);
       ec1 = ends.a1;
       ec2 = -ends.a2;
       if (!ends.negligible && !kEndValuesAreCuts) {
         double emag = 0.0;
-        NODPEC(n1, 1, IS, IEL, p1[0], p1[1], p1[2], emag);
-        NODPEC(n2, 2, IS, IEL, p2[0], p2[1], p2[2], emag);
+        NODPEC(n1, 1, is, iel, p1[0], p1[1], p1[2], emag);
+        NODPEC(n2, 2, is, iel, p2[0], p2[1], p2[2], emag);
         len = distance(p1, p2);
       }
     }
@@ -95,6 +94,25 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
     if (std::fabs(ec2) >= kEndCutTol)
       for (int k = 0; k < 3; ++k) p2[k] -= ec2 * u[k];
   }
+  t.e1 = ec1;
+  t.e2 = ec2;
+  t.len = len;
+  return t;
+}
+
+}  // namespace tw::hydro
+
+void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
+  const int level = tw::trace_level("HLTUBE  ");
+  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,3I6)", {" *HLTUBE  * NSI IJ2 ISEQ", IS, IEL, ISEQ});
+  tw::elem::clear_element_loads();
+
+  // Ends and length between the cut ends.
+  const tw::hydro::TubeEnds ends = tw::hydro::tube_cut_ends(IS, IEL);
+  const double* p1 = ends.p1;
+  const double* p2 = ends.p2;
+  const double ec1 = ends.e1, ec2 = ends.e2, len = ends.len;
+  const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL), igeo = ELMCOM.ELMTOP(5, IEL);
 
   // The member record; a free-flooding entry of sequence ISEQ overrides the
   // geometry's flooded value.

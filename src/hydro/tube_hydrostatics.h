@@ -10,6 +10,24 @@
 
 #include "hydro/cut_hydrostatics.h"
 
+namespace tw::hydro {
+
+/// The ends of a tube element as its loads take them.
+struct TubeEnds {
+  double p1[3] = {}, p2[3] = {};  ///< ends 1 and 2 in global axes, moved by the end values
+  double e1 = 0.0, e2 = 0.0;      ///< the end values taken (0 when none apply)
+  double len = 0.0;               ///< the length between the ends
+};
+
+/// The ends of element IEL of structure IS: its nodes where the structure
+/// now is, the geometry's fourth and fifth values as end cuts (set to 0 in
+/// the geometry when they leave no length, dropped when no model element
+/// joins the nodes), and under the eccentricity option on the jacket the
+/// eccentric ends of that element.
+TubeEnds tube_cut_ends(int is, int iel);
+
+}  // namespace tw::hydro
+
 /// Hydrostatics of TUBE element IEL of structure IS: the member record in
 /// ELMWRK (XN, WMASS, ETAC), CUTCOM, the immersion state ISTAT, the local
 /// buoyancy HSTL and word 1 of HYDCOM's hydrostatic block; ZMAX and ZMIN
