@@ -20,7 +20,11 @@
 #include "common/timcom.h"
 #include "flooding/flooding.h"
 #include "flooding/flooding_bench.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
 #include "hydro/member_oracle.h"
+#include "numerics/printed_lines.h"
 
 namespace {
 
@@ -257,6 +261,27 @@ TEST_F(Cfvtub, OverfullMemberCannotBeTabulated) {
   EXPECT_EQ(nfatal(), 2);
   EXPECT_EQ(FLDCOM.BALTOT(1), 0.0);
   EXPECT_EQ(FRCCOM.HSTF(3), 0.0);
+}
+
+
+// The TRACE entry of CFVTUB: its level for the element its second integer
+// names (every element when 0); the default level for the others.
+TEST_F(Cfvtub, TraceEntryKeepsToOneElement) {
+  flood({member("TUBE", {"1", "103", "104", "", "", "1"}, "30"), member("TUBE", {"1", "101", "102", "", "", "1"}, "30")});
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "CFVTUB  ";
+  TRCCOM.ITRACE(1, 1) = 2;
+  TRCCOM.ITRACE(2, 1) = flooded(2);
+  const auto lines = tw::test::lines_printed_on(UNITCOM.NTRC, [this] {
+    run(flooded(1));
+    run(flooded(2));
+  });
+  EXPECT_EQ(count_lines_with(lines, " *CFVTUB  *"), 1);
+  EXPECT_EQ(count_lines_with(lines, " BUOYANCY FORCES AND ADD/MASS-ELEMENT"), 1);
+  const std::vector<double> b = numbers_after(lines, " B2XYZD");
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_NEAR(b[0], -PHYCOM.GRAV * PHYCOM.RHOW * FLOCOM.RCFVAR(1, 2), 1e-6 * std::fabs(b[0]));
 }
 
 }  // namespace
