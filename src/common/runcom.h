@@ -48,6 +48,17 @@ struct RunCom {
 
   // ---- card front end and options summary ----
   std::string INPVER = std::string("8.2 ");      ///< input version text of the JOB card, 4 characters (set by RDJOB)
+
+  // ---- Restart file (record 6 and the reading checks) ----
+  /// End-cut switch word of the interface-file conversion, carried by the
+  /// restart file: bit 0 makes the fourth and fifth geometry values of tubes
+  /// count as end cuts even under ECCENT.  The conversion clears it, so it is
+  /// 0 in this system.
+  int32_t ICUTSW = 0;
+  /// 1 once a restart file of another unit system has been reported in this
+  /// run: the mismatch is counted once, whichever restart read finds it.
+  int32_t RSTUNR = 0;
+  // ---- end of restart block ----
 };
 
 TW_DATA_AREA(RunCom, RUNCOM);

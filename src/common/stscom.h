@@ -75,6 +75,14 @@ struct StsCom {
   tw::Arr1<double> CPRFZ = tw::Arr1<double>(MAXCPR);  ///< z of profile point i, relative to the sea level
   tw::Arr1<double> CPRFV = tw::Arr1<double>(MAXCPR);  ///< current velocity at profile point i
   tw::Arr1<double> CPRFD = tw::Arr1<double>(MAXCPR);  ///< current direction at profile point i (rad)
+
+  // ---- Restart record 3: the words of its structure block that no reader fills ----
+  int32_t STRWRD = 0;  ///< the word the file keeps after STRDIS; nothing in this system sets it
+  /// A fifth per-structure load factor, after SLMFAC in the file; no deck card sets it.
+  tw::Arr1<double> XTRFAC = tw::Arr1<double>(MAXSTR);
+  int32_t IPRFSW = 0;   ///< profile switch: deck 6 sets it to 1 when it clears the current profile
+  double CPRXTR = 0.0;  ///< the value the file keeps after CPRDIR; nothing in this system sets it
+  // ---- end of restart record 3 block ----
 };
 
 TW_DATA_AREA(StsCom, STSCOM);

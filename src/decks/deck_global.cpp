@@ -96,6 +96,7 @@ void RDGLOB() {
   STSCOM.UCURX = STSCOM.UCURY = STSCOM.UCURZ = 0.0;
   STSCOM.NCPRF = 0;
   STSCOM.CPRDIR = 0.0;
+  STSCOM.IPRFSW = 1;  // the profile has been cleared by deck 6 (kept by the restart file)
   const bool echo = tw::deck::card_echo_on();
   if (echo) NEWPAG();
   std::string header;

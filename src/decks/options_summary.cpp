@@ -11,6 +11,7 @@
 #include "framework/text.h"
 #include "framework/units.h"
 #include "main/headers.h"
+#include "main/restart.h"
 
 namespace {
 
@@ -108,39 +109,23 @@ std::string module_name(int iprog) {
 }
 
 // The restart block: the restart file's record 1 (the interface-file name of
-// the model) and record 2 (the header of the run that wrote it).  Each record
-// is checked against what it must hold; a short or missing one is reported
-// and not read past.
+// the model) and record 2 (the header of the run that wrote it), read through
+// the restart file's own item lists.  A record that cannot be read, or holds
+// another length than its items, is reported on its line and not read past.
 void put_restart_block() {
   put(tw::fmt::line("('0RESTART CARD OPTION - ',I5)", {RUNCOM.RSTLEV}));
   const int nrst = UNITCOM.NRST;
   tw::units::rewind(nrst);
-  tw::units::RecordReader rec;
-  int ios = tw::units::read_record(nrst, rec);
-  std::string femnam;
-  if (ios == 0) femnam = rec.text(32);
-  if (ios != 0 || !rec.ok()) {
-    put(tw::fmt::line("(10X,'RESTART FILE RECORD ',I1,' COULD NOT BE READ - STATUS',I8)", {1, ios == 0 ? 37 : ios}));
-    return;
-  }
-  RUNCOM.FEMNAM = femnam;
-  ios = tw::units::read_record(nrst, rec);
-  std::string version, job, date, time, title;
-  if (ios == 0) {
-    version = rec.text(8);
-    job = rec.text(8);
-    date = rec.text(11);
-    time = rec.text(8);
-    title = rec.text(80);
-  }
-  if (ios != 0 || !rec.ok()) {
-    put(tw::fmt::line("(10X,'RESTART FILE RECORD ',I1,' COULD NOT BE READ - STATUS',I8)", {2, ios == 0 ? 37 : ios}));
-    return;
-  }
-  put(tw::fmt::line("(10X,'RESTART FILE USED CREATED ',T40,A,5X,A)", {date, time}));
-  put_value("BY JOB               ", job);
-  put_value("USING PROGRAM VERSION", version);
-  put_value("WITH TITLE CARD      ", title);
+  auto unreadable = [](int irec, int ios) {
+    put(tw::fmt::line("(10X,'RESTART FILE RECORD ',I1,' COULD NOT BE READ - STATUS',I8)", {irec, ios}));
+  };
+  if (const int ios = tw::restart::read_femnam(nrst); ios != 0) return unreadable(1, ios);
+  tw::restart::Header h;
+  if (const int ios = tw::restart::read_header(nrst, h); ios != 0) return unreadable(2, ios);
+  put(tw::fmt::line("(10X,'RESTART FILE USED CREATED ',T40,A,5X,A)", {h.jobdat, h.jobtim}));
+  put_value("BY JOB               ", h.jobnam);
+  put_value("USING PROGRAM VERSION", h.verstp);
+  put_value("WITH TITLE CARD      ", h.jobttl);
 }
 
 }  // namespace

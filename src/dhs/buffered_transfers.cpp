@@ -16,6 +16,7 @@
 #include "dhs/dhpcom.h"
 #include "dhs/dhs.h"
 #include "dhs/dhscom.h"
+#include "dhs/header_chain.h"
 #include "dhs/pool.h"
 
 namespace {
@@ -286,17 +287,22 @@ void update_header(int64_t x) {
   int32_t head[7] = {};
   int32_t ip = 1;
   if (IBRD02(word32(x), 7, head, ip) != 7) return;
+  // The first record of the chain, read as every chain reader reads it;
+  // the version is its data word 3, kept to the two account lengths there are.
+  const int64_t n = x / ENTRY;
+  int32_t words[6];
+  std::copy(head, head + 6, words);
+  const ChainRecord first = decode_chain_record(word32(n), 1, words);
   // A record begins with its 8-character name packed in three words.
-  if (head[0] != PACKED_NAME) return;
-  const int32_t count = head[3];
-  const int32_t version = head[6] >= 2 ? 2 : 1;
+  if (head[0] != PACKED_NAME || first.nwords != 3) return;
+  const int32_t count = first.count;
+  const int32_t version = first.version_given(head[6]) >= 2 ? 2 : 1;
   if (count >= 2) {
     int32_t mark = buffer_word(x);
     ip = 5;
     if (IBWT02(word32(x), 1, &mark, ip) != 1) return;
   }
   // The account of MD-file N lies at 10 N + 1 of CD-array 10.
-  const int64_t n = x / ENTRY;
   const int64_t at = 10 * n + 1;
   if (DHSCOM.NCDF != 2 || CDSCOM.MAXCD < 10 || buffer_word(CDSCOM.ICDX + 40) < at + 1) return;
   if (ICDR00(10, word32(at)) <= 1) return;

@@ -71,6 +71,14 @@ void put(std::string_view format, std::initializer_list<tw::fmt::Arg> args = {})
 /// WIDTH columns (3; HCHK02 uses 5).  The caller sets IERR, adds its own
 /// lines and calls WALK00.
 void error_return(std::string_view routine, int code, int width = 3);
+/// The first lines of an error return: three empty lines, " *** ERROR
+/// RETURN FROM " ROUTINE " ***" and an empty line.
+void error_header(std::string_view routine);
+/// Five blanks, LABEL ("ERROR FLAG =", "STATUS FLAG ="), CODE in WIDTH
+/// columns and TAIL.
+void flag_line(std::string_view label, int code, int width = 3, std::string_view tail = {});
+/// The line " *** WARNING FROM " ROUTINE " ***".
+void warning_header(std::string_view routine);
 /// An entry or exit trace: an empty line, five blanks, WORD ("ENTERING" or
 /// "LEAVING"), a blank and ROUTINE, then " : " and ARGS when ARGS is not empty.
 void trace_line(std::string_view word, std::string_view routine, std::string_view args = {});
@@ -319,3 +327,141 @@ int32_t CDSP01(int32_t ia, int32_t ip);
 /// zero-filled, when it does not exist yet); returns the buffer index, also
 /// in INDI, or -4 when no block can be placed and -1 after another failure.
 int IWRB01(int32_t ia, int32_t jj, int32_t& indi);
+
+// ---- MD-file word transfers ----------------------------------------------------
+//
+// MD-file IFILE (1 .. NMDF) is the entry INDU = 1 + 19 (IFILE - 1).  Its item
+// size t is the file code mod 1000; MAWS02 and MARS02 count in words, the
+// item routines in items of t words (item IPT covers the words (IPT - 1) t + 1
+// to IPT t).  A positive sector code sends every transfer through the buffer
+// pool, a negative one straight to the file in whole sectors.  Status through
+// IERR; nothing is done while IERR is negative; every call leaves the
+// transfer direction of CDSCOM at 2 (a read).  IPT returns advanced on success.
+
+/// Writes NW items of A at item pointer IPT.
+void MAWT02(int32_t ifile, int32_t& ipt, int32_t nw, const void* a);
+/// MAWT02 for an integer array.
+void MAWI02(int32_t ifile, int32_t& ipt, int32_t nw, const int32_t* ia);
+/// Writes NW words of A at word pointer IPT.
+void MAWS02(int32_t ifile, int32_t& ipt, int32_t nw, const void* a);
+/// Reads NW words from word pointer IPT into A.
+void MARS02(int32_t ifile, int32_t& ipt, int32_t nw, void* a);
+/// Reads NW items from item pointer IPT into A.
+void MARD02(int32_t ifile, int32_t& ipt, int32_t nw, void* a);
+/// MARD02 into an integer array.
+void MARI02(int32_t ifile, int32_t& ipt, int32_t nw, int32_t* ia);
+/// The file kind: file code / 1000 (1 an opened MD-file, 0 a reserved IO packet).
+int32_t MDIP02(int32_t ifile);
+/// The item size t: file code mod 1000.
+int32_t MDPR02(int32_t ifile);
+/// Items per sector with the sign of the sector code (at least 1 in size);
+/// 0 when the entry has no file.
+int32_t NWSI02(int32_t ifile);
+
+// ---- allocation accounts ---------------------------------------------------------
+//
+// CD-array 10 holds the global allocation record (words 1-10), the ten-word
+// account of MD-file i at 10 i + 1, the CD-array account (one word per
+// CD-array, from 10 NMDF + 11) and the free-area blocks of LB = NWR - 3
+// words from FA0 on.  Areas are counted in items and rounded up to whole
+// sectors.  The allocation and release routines clear a positive IERR when
+// they start; a refused release leaves a warning value (1, 2) in IERR, an
+// allocation from the reserve the warning value 3.
+
+/// Account words, by their position in the ten-word account.
+enum AccountWord : int {
+  A_STATE = 1,  ///< 1 an allocation file, 0 a non-allocation file
+  A_ISAV = 2,   ///< save pointer of the account (not used by allocation)
+  A_IPSL1 = 3,  ///< start of the current free area, 0 when none
+  A_IPSL2 = 4,  ///< end (exclusive) of the current free area
+  A_IPL1 = 5,   ///< first item after the allocated part of the file
+  A_IPL2 = 6,   ///< allocation limit: the first item that may not be allocated
+  A_IPLU = 7,   ///< lowest item available for allocation
+  A_IPRFI = 8,  ///< position in CD-array 10 of the file's first free-area block
+};
+
+namespace tw::dhs {
+/// True when CD-array 10 with the allocation accounts exists: the CD storage
+/// is on its two files and holds at least 10 arrays.
+bool accounts_exist();
+/// FA0, the position of the first preset free-area block in CD-array 10,
+/// for block size L, NMD MD-files and NCDA CD-arrays.
+int64_t first_free_block(int64_t l, int64_t nmd, int64_t ncda);
+/// The shared work area of NWORK words (sized, or grown, on use).
+int32_t* work_area();
+}  // namespace tw::dhs
+
+/// Lays CD-array 10 out for a new database: NWR the block size, MMDFU(i) the
+/// unit of MD-file i (positive: an allocation file), MXLEN(i) its largest length.
+void ALOP03(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> mxlen);
+/// Refreshes the block length and the allocation limits of an existing CD-array 10.
+void ALRE03(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> mxlen);
+/// Item pointer of a new area of NW items on MD-file |IFILE|, 0 on failure.  A
+/// negative IFILE keeps the top fifth of the file in reserve and lets the area
+/// fall on a following compatible MD-file; IFILE returns the file used.
+int32_t IAMS03(int32_t& ifile, int32_t nw);
+/// IAMS03 (for integer data).
+int32_t IAMI03(int32_t& ifile, int32_t nw);
+/// IAMS03 for NW units of t items, the pointer returned in those units.
+int32_t IAMD03(int32_t& ifile, int32_t nw);
+/// Gives the area of NW items at item pointer IP of MD-file IFILE back.
+void REMS03(int32_t ifile, int32_t ip, int32_t nw);
+/// REMS03 (for integer data).
+void REMI03(int32_t ifile, int32_t ip, int32_t nw);
+/// REMS03 with IP and NW in units of t items; warns for an entry without a
+/// file or a non-allocation file.
+void REMD03(int32_t ifile, int32_t ip, int32_t nw);
+/// Stores the free area [S, E) of MD-file IFILE: as its current free area
+/// when it has none, else in the first room of its free-area list.
+void FRAL03(int32_t ifile, int32_t s, int32_t e);
+/// Moves the listed free area with the highest start into the current free area.
+void FRRE03(int32_t ifile);
+/// Prints the account of MD-file IFILE with its free areas.
+void ALDP03(int32_t ifile);
+
+// ---- filling an MD-file area -----------------------------------------------------
+
+/// Writes the integer I into NW items from item pointer IP of MD-file IFILE;
+/// IP returns advanced as by MAWI02.  Errors are reported as -1.
+void MDCI02(int32_t ifile, int32_t& ip, int32_t nw, int32_t i);
+
+// ---- opening the system ------------------------------------------------------------
+//
+// OPEN00 opens the system once, before any other routine: the MD-files and
+// save files, the CD storage, the buffer pool, the allocation accounts and
+// the header chain of every buffered MD-file (dhs/header_chain.h).
+
+/// Opens the system with NCDA CD-arrays (0-200), NMDF MD-files (0-25) and
+/// NSF save files (0-25; negative: re-open mode with -NSF files, written back
+/// positive).  NWR the block size (1 or less: the current one; returned as
+/// the one in effect), MNWSR(i) the save files' sectors, MNWS(i) the MD-files'
+/// sector codes, MCDFU the Master-file and CD-file units, MMDFU(i) the
+/// MD-file units (positive: an allocation file), MSFU(i) the save files' unit
+/// codes.  Returns IERR of DHSCOM: 0, -1 an opener failed, -2 NCDA (or below
+/// 10 with allocation files), -3 NMDF, -4 NSF, -5 NWR, -6 a save-file sector,
+/// -8 a negative CD unit.
+int32_t OPEN00(int32_t& ncda, int32_t& nmdf, int32_t& nsf, int32_t& nwr, std::span<const int32_t> mnwsr,
+               std::span<const int32_t> mnws, std::span<const int32_t> mcdfu, std::span<const int32_t> mmdfu,
+               std::span<const int32_t> msfu);
+/// The version line of 30 characters: "TAVREK ", the version, "/", the build
+/// date and "/DP" (TEXT keeps its size).
+void VERS00(std::string& text);
+namespace tw::dhs {
+/// The fixed texts of a library's identification.
+struct Identification {
+  std::string_view name, title, version;
+};
+/// The six identification texts: ID's name, title and version, two texts of
+/// one blank, and the release date as day-month-year with the month in
+/// upper case, each filled to its own size.
+void fill_identification(const Identification& id, std::string& name, std::string& title, std::string& version,
+                         std::string& x1, std::string& x2, std::string& date);
+}  // namespace tw::dhs
+/// The library identification, each text filled to its own size.
+void LBID00(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
+            std::string& date);
+/// Writes the header chain of every buffered MD-file from word 1: "SCRATCH"
+/// (high-water mark, file code, version 1, 0, 0), "ALLOCATE" with the ten
+/// account words for an allocation file, and "IEND".  Its arguments are not
+/// used.  Reports through IERR.
+void MDHD00(int32_t nwr, std::span<const int32_t> mmdfu, std::span<const int32_t> work);

@@ -28,12 +28,22 @@ void put(std::string_view format, std::initializer_list<tw::fmt::Arg> args) {
   tw::fmt::print(print_unit(), format, args);
 }
 
-void error_return(std::string_view routine, int code, int width) {
+void error_header(std::string_view routine) {
   put("(//)");
   put_line(" *** ERROR RETURN FROM " + std::string(routine) + " ***");
   put_line("");
-  put_line(tw::fmt::line("(5X,A,I" + std::to_string(width) + ")", {"ERROR FLAG =", code}));
 }
+
+void flag_line(std::string_view label, int code, int width, std::string_view tail) {
+  put_line(tw::fmt::line("(5X,A,I" + std::to_string(width) + ")", {label, code}) + std::string(tail));
+}
+
+void error_return(std::string_view routine, int code, int width) {
+  error_header(routine);
+  flag_line("ERROR FLAG =", code, width);
+}
+
+void warning_header(std::string_view routine) { put_line(" *** WARNING FROM " + std::string(routine) + " ***"); }
 
 void trace_line(std::string_view word, std::string_view routine, std::string_view args) {
   std::string line = "     " + std::string(word) + " " + std::string(routine);

@@ -282,7 +282,7 @@ void CFTUBE(int IS, int IEL, int& ISTAT, int NFLD) {
   double vw = 0.0, i1 = 0.0, i2 = 0.0, dx = 0.0, dy = 0.0;
   if (pfl >= kEmpty && has_geometry) {
     // 3-7. The cut ends and the column.
-    const tw::hydro::TubeEnds ends = tw::hydro::tube_cut_ends(IS, IEL);
+    const tw::hydro::MemberEnds ends = tw::hydro::member_ends(IS, IEL);
     tw::flood::ColumnMember mb;
     mb.end1 = {ends.p1[0], ends.p1[1], ends.p1[2]};
     mb.end2 = {ends.p2[0], ends.p2[1], ends.p2[2]};

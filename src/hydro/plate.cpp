@@ -28,8 +28,26 @@
 using tw::elem::trace_line;
 using tw::elem::trace_reals;
 
+namespace tw::elem {
+
+int triangle_state(const double z[3]) {
+  int wet = 0, sum = 0;
+  for (int k = 0; k < 3; ++k)
+    if (z[k] < 0.0) {
+      ++wet;
+      sum += k + 1;
+    }
+  if (wet == 0) return kDry;
+  if (wet == 3) return kSubmerged;
+  if (wet == 1) return sum;
+  return 9 - sum;
+}
+
+}  // namespace tw::elem
+
 namespace {
 
+using tw::elem::triangle_state;
 using V3 = std::array<double, 3>;
 
 /// An immersion closer to 0 than this is set to it: a corner on the surface is dry.
@@ -74,20 +92,6 @@ Corner corner_of(int is, int iel, int k, int iy, int ix, int nwaves) {
   c.z = z - eta;
   if (std::abs(c.z) < kImmersionFloor) c.z = kImmersionFloor;
   return c;
-}
-
-// Immersion state of a triangle from its corners' immersions.
-int triangle_state(const double z[3]) {
-  int wet = 0, sum = 0;
-  for (int k = 0; k < 3; ++k)
-    if (z[k] < 0.0) {
-      ++wet;
-      sum += k + 1;
-    }
-  if (wet == 0) return tw::elem::kDry;
-  if (wet == 3) return tw::elem::kSubmerged;
-  if (wet == 1) return sum;
-  return 9 - sum;
 }
 
 // Pressure of one wet triangle (A, B, C) by its edge midpoints, added about

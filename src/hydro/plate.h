@@ -8,6 +8,16 @@
 // pushed in from that side.
 #pragma once
 
+namespace tw::elem {
+
+/// Immersion state of a triangle from the immersions Z of its corners
+/// (corner k wet when Z(k) is negative): 7 none wet, 8 all, 1-3 only that
+/// corner wet, 4-6 two wet and corner ISTAT - 3 dry (9 less the sum of the
+/// wet corners' numbers).
+int triangle_state(const double z[3]);
+
+}  // namespace tw::elem
+
 /// Loads of plate element IEL of structure IS (1-3 a body, 4 the rocker
 /// system) for the symmetry half (IHALFY, IHALFX), each 1 or 2 (2 mirrors
 /// the stored y, respectively x, before the rigid-body transform):

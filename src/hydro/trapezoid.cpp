@@ -11,9 +11,9 @@
 #include "common/geocom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
-#include "common/rokcom.h"
 #include "common/stscom.h"
 #include "decks/options.h"
+#include "hydro/element_kinematics.h"
 #include "hydro/element_sum.h"
 #include "hydro/element_trace.h"
 #include "hydro/element_work.h"
@@ -53,26 +53,6 @@ constexpr int kHeight = 1, kBottom = 2, kTop = 3, kCornerZ = 4;
 constexpr double kShortStrip = double(0.01f);
 
 double panel(int k) { return ELMWRK.PANEL1(k); }
-
-// The motion words of structure IS, or of the rocker system (IS 4): its
-// position G, velocity V_G and angular velocity Omega, its accelerations.
-void motion_of(int is, double g[3]) {
-  for (int c = 1; c <= 3; ++c) {
-    if (is == 4) {
-      g[c - 1] = ROKCOM.POSNRP(c);
-      FRCWRK.VSTR(c) = ROKCOM.VELRP(c);
-      FRCWRK.WSTR(c) = ROKCOM.VELRP(c + 3);
-      ELMWRK.ASTR(c) = ROKCOM.ACCRP(c);
-      ELMWRK.ALSTR(c) = ROKCOM.ACCRP(c + 3);
-    } else {
-      g[c - 1] = STSCOM.STSPOS(c, is);
-      FRCWRK.VSTR(c) = STSCOM.STSVEL(c, is);
-      FRCWRK.WSTR(c) = STSCOM.STSVEL(c + 3, is);
-      ELMWRK.ASTR(c) = STSCOM.STSACC(c, is);
-      ELMWRK.ALSTR(c) = STSCOM.STSACC(c + 3, is);
-    }
-  }
-}
 
 // A bounding line of the wet strips, x = a0 + a1 t in the plate's (x, z = t) plane.
 struct Line {
@@ -253,34 +233,22 @@ void CLTRAP(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN) {
   }
   ISTAT = tw::elem::trapezoid_state(z);
 
-  // Kinematics: the velocity of N1, RCG x Omega + V_G, kept in VWL; the
-  // water relative to it, current less that velocity, in local axes.
+  // Kinematics: the water relative to N1, current less its velocity (kept
+  // in VWL), in local axes.
   double g[3];
-  motion_of(IS, g);
+  tw::elem::copy_structure_motion(IS, g);
   VECSUB(ew.RCG, g, nc[0], 3);
-  double rxw[3];
-  VECCRS(ew.RCG, FRCWRK.WSTR, rxw);
-  VECADD(ew.VWL, rxw, FRCWRK.VSTR, 3);
-  const bool still_body = optflg(OPT_EQON) != 0;
-  const double vc[3] = {STSCOM.UCURX, STSCOM.UCURY, STSCOM.UCURZ};
   double rel[3], omega[3];
-  for (int c = 1; c <= 3; ++c) {
-    rel[c - 1] = vc[c - 1] - (still_body ? 0.0 : ew.VWL(c));
-    omega[c - 1] = still_body ? 0.0 : -FRCWRK.WSTR(c);
-  }
+  tw::elem::water_relative_to_point(rel, omega);
   MATVEC(ew.TLOC, rel, ew.VEL1, 3);
   MATVEC(ew.TLOC, omega, ew.VEL2, 3);
 
   // A current profile: its normal component at N1, N2 and N3 varies over the
   // plate as a rotation field, exact at N1, N2 and (0, h).
   if (STSCOM.NCPRF > 0) {
+    const double z[3] = {nc[0][2], nc[1][2], nc[2][2]};
     double cn[3];
-    for (int k = 0; k < 3; ++k) {
-      double cur[3], loc[3];
-      CURVEL(nc[k][2], cur);
-      MATVEC(ew.TLOC, cur, loc, 3);
-      cn[k] = loc[1];
-    }
+    tw::elem::profile_normals(z, cn);
     ew.VEL1(2) += cn[0];
     if (len > 0.0) ew.VEL2(3) += (cn[1] - cn[0]) / len;
     if (h > 0.0) ew.VEL2(1) -= (cn[2] - cn[0]) / h;

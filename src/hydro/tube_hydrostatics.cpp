@@ -50,10 +50,10 @@ double distance(const double a[3], const double b[3]) {
 
 namespace tw::hydro {
 
-TubeEnds tube_cut_ends(int is, int iel) {
-  TubeEnds t;
-  double* p1 = t.p1;
-  double* p2 = t.p2;
+MemberEnds member_ends(int is, int iel) {
+  MemberEnds m;
+  double* p1 = m.p1;
+  double* p2 = m.p2;
   const int n1 = ELMCOM.ELMTOP(1, iel), n2 = ELMCOM.ELMTOP(2, iel), igeo = ELMCOM.ELMTOP(5, iel);
   NODEPN(n1, is, p1[0], p1[1], p1[2]);
   NODEPN(n2, is, p2[0], p2[1], p2[2]);
@@ -87,17 +87,17 @@ TubeEnds tube_cut_ends(int is, int iel) {
   }
 
   // End cuts proper move the ends inwards along the member.
-  if (!eccent || kEndValuesAreCuts) {
+  if ((!eccent || kEndValuesAreCuts) && l0 > 0.0) {
     const double u[3] = {(p2[0] - p1[0]) / l0, (p2[1] - p1[1]) / l0, (p2[2] - p1[2]) / l0};
     if (std::fabs(ec1) >= kEndCutTol)
       for (int k = 0; k < 3; ++k) p1[k] += ec1 * u[k];
     if (std::fabs(ec2) >= kEndCutTol)
       for (int k = 0; k < 3; ++k) p2[k] -= ec2 * u[k];
   }
-  t.e1 = ec1;
-  t.e2 = ec2;
-  t.len = len;
-  return t;
+  m.e1 = ec1;
+  m.e2 = ec2;
+  m.len = len;
+  return m;
 }
 
 }  // namespace tw::hydro
@@ -108,11 +108,11 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
   tw::elem::clear_element_loads();
 
   // Ends and length between the cut ends.
-  const tw::hydro::TubeEnds ends = tw::hydro::tube_cut_ends(IS, IEL);
-  const double* p1 = ends.p1;
-  const double* p2 = ends.p2;
+  const int igeo = ELMCOM.ELMTOP(5, IEL);
+  const tw::hydro::MemberEnds ends = tw::hydro::member_ends(IS, IEL);
+  const double *p1 = ends.p1, *p2 = ends.p2;
   const double ec1 = ends.e1, ec2 = ends.e2, len = ends.len;
-  const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL), igeo = ELMCOM.ELMTOP(5, IEL);
+  const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL);
 
   // The member record; a free-flooding entry of sequence ISEQ overrides the
   // geometry's flooded value.

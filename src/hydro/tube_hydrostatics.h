@@ -12,19 +12,21 @@
 
 namespace tw::hydro {
 
-/// The ends of a tube element as its loads take them.
-struct TubeEnds {
-  double p1[3] = {}, p2[3] = {};  ///< ends 1 and 2 in global axes, moved by the end values
-  double e1 = 0.0, e2 = 0.0;      ///< the end values taken (0 when none apply)
-  double len = 0.0;               ///< the length between the ends
+/// End points of a member element (a TUBE, or the axis of a DISC) of
+/// structure IS in global axes, after its end values.
+struct MemberEnds {
+  double p1[3] = {}, p2[3] = {};  ///< end 1 and end 2
+  double e1 = 0.0, e2 = 0.0;      ///< end values used (0 when dropped)
+  double len = 0.0;               ///< length between the ends
 };
 
-/// The ends of element IEL of structure IS: its nodes where the structure
-/// now is, the geometry's fourth and fifth values as end cuts (set to 0 in
-/// the geometry when they leave no length, dropped when no model element
-/// joins the nodes), and under the eccentricity option on the jacket the
-/// eccentric ends of that element.
-TubeEnds tube_cut_ends(int is, int iel);
+/// The ends of element IEL: its nodes' positions; end values that leave no
+/// length are dropped, in the geometry table too; none for an element
+/// without user number on the two nodes; under the eccentricity option
+/// (structure 1) the axial projections of the end eccentricities, and the
+/// eccentric end points unless negligible; otherwise end cuts proper move
+/// the ends inwards along the member (values below 1.0e-6 move nothing).
+MemberEnds member_ends(int is, int iel);
 
 }  // namespace tw::hydro
 

@@ -169,3 +169,33 @@ void CURVEL(double Z, DRef VC) {
   VC(2) = c.vy;
   VC(3) = 0.0;
 }
+
+namespace tw::hydro {
+
+WaveKinematics wave_sum(const double p[3]) {
+  WaveKinematics s;
+  for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
+    double eta = 0.0, v[3], a[3];
+    CPWAVE(iw);
+    WVKINE(p, eta, v, a);
+    s.eta += eta;
+    for (int c = 0; c < 3; ++c) {
+      s.vel[c] += v[c];
+      s.acc[c] += a[c];
+    }
+  }
+  return s;
+}
+
+double elevation_sum(const double p[3]) {
+  double sum = 0.0;
+  for (int iw = 1; iw <= WAVCOM.NWAVE; ++iw) {
+    double eta = 0.0;
+    CPWAVE(iw);
+    WVELEV(p, eta);
+    sum += eta;
+  }
+  return sum;
+}
+
+}  // namespace tw::hydro

@@ -67,6 +67,15 @@ WaveKinematics wave_kinematics(const CwvCom& w, double depth, const double p[3],
 double wave_dynamic_pressure(const CwvCom& w, double rho, double g, double depth, double pi, const double p[3],
                              double t);
 
+/// The whole wave field at P (global): the elevation, particle velocity and
+/// acceleration summed over the run's waves, each made current in turn
+/// (CPWAVE, WVKINE); all zero without waves.
+WaveKinematics wave_sum(const double p[3]);
+
+/// The elevation of the whole wave field above still water at the
+/// horizontal position of P, summed over the run's waves (CPWAVE, WVELEV).
+double elevation_sum(const double p[3]);
+
 /// Current of the profile (levels ZC ascending, speeds V, directions D in
 /// radians, N levels) at height Z: the horizontal components.
 struct CurrentXY {

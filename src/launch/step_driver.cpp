@@ -53,6 +53,7 @@
 #include "launch/launch.h"
 #include "launch/launch_trace.h"
 #include "launch/placeholders_launch.h"
+#include "launch/rocker_kinematics.h"
 #include "launch/rocker_model.h"
 #include "launch/step_calls.h"
 #include "main/utilities.h"
@@ -594,6 +595,11 @@ void MDYNAM() {
     tw::launch::trace_text(" NSTRUC ITIME NBACK");
     tw::fmt::print(u, "(3I6)", {STSCOM.NSTRUC, STPCOM.ITIME, LSTCOM.NBACK});
   }
+
+  // The tube and disc hydrostatics look up the element on their two nodes
+  // at every pass: by table for the run, so that a pass costs time in
+  // proportion to the elements.
+  const tw::ModelLookups lookups;
 
   // 2-3. Counters, the scratch units, the backing-file headers.
   STFWRK.ICOUNT.fill(0);

@@ -13,6 +13,7 @@
 
 #include "common/unitcom.h"
 #include "common/wrncom.h"
+#include "framework/file_open.h"
 #include "framework/fortran_format.h"
 #include "framework/startup.h"
 #include "framework/text.h"
@@ -649,7 +650,7 @@ Output render_msgsya(int num, int i1, int i2, int i3, double r1) {
 }
 
 Output render_msgrst(int num, std::string_view filver, std::string_view thsver, std::string_view jobnam,
-                     std::string_view date, std::string_view time, std::string_view title) {
+                     std::string_view date, std::string_view time, std::string_view title, int irec, int ios) {
   Output o;
   std::vector<std::string> lines;
   if (num == 2) {
@@ -658,6 +659,19 @@ Output render_msgrst(int num, std::string_view filver, std::string_view thsver, 
                                       "ARE NOT CONSISTANT WITH THE UNITS CHOSEN ON THIS JOB."}));
     ++o.nerr;
   } else if (num == 3) {
+    ++o.nerr;
+  } else if (num == 4) {
+    // A record that is missing, of another length than its items, or with a
+    // count out of range: the file is not read further.
+    lines.assign(3, std::string());
+    lines.push_back(fmt::line("(A,I3)", {" **** FATAL ERROR **** THE RESTART FILE IS INCOMPLETE OR DAMAGED - RECORD", irec}));
+    o.stop = true;
+  } else if (num == 5) {
+    std::string reason(72, ' ');
+    IOSTXT(ios, reason);
+    lines.assign(3, std::string());
+    lines.push_back(fmt::line("(A,I3)", {" **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD", irec}));
+    lines.push_back(fmt::line("(2X,A)", {trimmed(reason)}));
     ++o.nerr;
   } else {
     lines.assign(3, std::string());
@@ -725,9 +739,9 @@ void MSGSYA(int num, int i1, int i2, int i3, double r1) {
   tw::msg::emit(tw::msg::render_msgsya(num, i1, i2, i3, r1));
 }
 
-void MSGRST(int /*imod*/, int num, int, int, int, int, std::string_view filver, std::string_view thsver,
+void MSGRST(int /*imod*/, int num, int idum1, int idum2, int, int, std::string_view filver, std::string_view thsver,
             std::string_view jobnam, std::string_view date, std::string_view time, std::string_view title) {
-  tw::msg::emit(tw::msg::render_msgrst(num, filver, thsver, jobnam, date, time, title));
+  tw::msg::emit(tw::msg::render_msgrst(num, filver, thsver, jobnam, date, time, title, idum1, idum2));
 }
 
 void MSGMOD(int imod, int num, int i1, int i2, int i3, double r1) {

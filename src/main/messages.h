@@ -4,7 +4,7 @@
 // unit (a few on the log unit) and raises the run count that belongs to the
 // number: NWARN (WRNCOM), NERR or NFATAL (UNITCOM).  The count is fixed by the
 // number, never by the caller.  The input-format messages 1-5 and 25 and the
-// restart version message 1 stop the run at once (status 0, no end summary).
+// restart messages 1 and 4 stop the run at once (status 0, no end summary).
 //
 // All values arrive as 32-bit integers; a four-character card keyword arrives
 // as the integer holding its four characters (see tw::word_of in
@@ -23,9 +23,11 @@ void MSGIND(int num, int i1, int i2);
 /// Analysis and logic messages 1-15 on the print unit; 2-5 also on the trace unit when I3 > 0.
 /// NUM 0 (or below) or above 15 lists every message with the values given.
 void MSGSYA(int num, int i1, int i2, int i3, double r1);
-/// Restart-file messages on the log unit.  1 (and any number but 2 and 3): the file is of
-/// another version, the run stops; 2: units differ (NERR); 3: no text (NERR).
-/// IDUM1..IDUM4 are not used.  FILVER, THSVER, JOBNAM: 8 characters; DATE 11; TIME 8; TITLE 80.
+/// Restart-file messages on the log unit.  1 (and any number but 2-5): the file is of
+/// another version, the run stops; 2: units differ (NERR); 3: no text (NERR); 4: record
+/// IDUM1 is missing or damaged, the run stops; 5: record IDUM1 could not be written, IDUM2
+/// the I/O status (NERR).  IDUM3 and IDUM4 are not used.  FILVER, THSVER, JOBNAM: 8
+/// characters; DATE 11; TIME 8; TITLE 80.
 void MSGRST(int imod, int num, int idum1, int idum2, int idum3, int idum4, std::string_view filver,
             std::string_view thsver, std::string_view jobnam, std::string_view date, std::string_view time,
             std::string_view title);
@@ -67,7 +69,8 @@ Output render_msgidf(int num, int i1, int i2, int i3);
 Output render_msgind(int num, int i1, int i2);
 Output render_msgsya(int num, int i1, int i2, int i3, double r1);
 Output render_msgrst(int num, std::string_view filver, std::string_view thsver, std::string_view jobnam,
-                     std::string_view date, std::string_view time, std::string_view title);
+                     std::string_view date, std::string_view time, std::string_view title, int irec = 0,
+                     int ios = 0);
 Output render_msgmod(int imod, int num, int i1, int i2, int i3, double r1);
 Output render_msgasg(int isub, int num, int i1);
 Output render_msgel5(int isub, int num, int i1, int i2, int i3, double r1, std::string_view card);

@@ -30,10 +30,15 @@ class DeckGlobal : public DeckBench {
 TEST_F(DeckGlobal, NoneDeckChangesNothingAndPrintsNothing) {
   load_cards({}, false, kGlobDeck);
   STSCOM.UCURX = 3.0;
+  STSCOM.NCPRF = 4;
   RDGLOB();
   EXPECT_EQ(PHYCOM.DEPTH, double(1000.0f));
   EXPECT_EQ(PHYCOM.RHOW, double(1025.64f));
   EXPECT_EQ(STSCOM.UCURX, 0.0);
+  // The current profile is cleared whatever the deck holds, and the profile
+  // switch the restart file keeps says so.
+  EXPECT_EQ(STSCOM.NCPRF, 0);
+  EXPECT_EQ(STSCOM.IPRFSW, 1);
   EXPECT_TRUE(printed().empty());
   EXPECT_EQ(nerr() + nfatal() + nwarn(), 0);
 }

@@ -24,6 +24,7 @@
 #include "common/unitcom.h"
 #include "common/wavcom.h"
 #include "framework/units.h"
+#include "hydro/dump_tables.h"
 #include "hydro/element_dump.h"
 #include "hydro/plate.h"
 #include "launch/launch.h"
@@ -322,17 +323,7 @@ TEST_F(Plate, DryPlateAfterAWetTubeDumpsNoDragSlamOrAddedMass) {
   DUMP(iel, 1, 7);
   tw::units::close_all();
   const auto lines = tw::test::read_lines(dir / "print.txt");
-  for (const char* table : {" L O C A L", " G L O B A L"}) {
-    const auto at = tw::test::find_line(lines, table);
-    ASSERT_NE(at, std::string::npos) << table;
-    for (std::size_t r = at + 1; r <= at + 6; ++r) {
-      std::istringstream in(lines[r]);
-      double v = 0.0, sum = 0.0;
-      in >> v;  // the row number
-      while (in >> v) sum += std::abs(v);
-      EXPECT_EQ(sum, 0.0) << lines[r];
-    }
-  }
+  tw::test::expect_zero_load_tables(lines);
   const auto vel = tw::test::find_line(lines, "VELOCITY(LOC ORGN)");
   ASSERT_NE(vel, std::string::npos);
   EXPECT_EQ(lines[vel].find("4.00E+00"), std::string::npos) << lines[vel];

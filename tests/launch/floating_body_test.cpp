@@ -41,12 +41,7 @@ class FloatingBody : public tw::test::LaunchTest {
  protected:
   void SetUp() override {
     LaunchTest::SetUp();
-    // One free structure, as STR1 leaves it: no contact, the jacket moved by
-    // its own increments (CGAS).
-    LSTCOM.INTSCH = 1;
-    TIMCOM.NCNPT = 0;
-    optflg(OPT_STR1) = 1;
-    optflg(OPT_CGAS) = 1;
+    free_structure();
   }
 
   // One step of structure 1: a predictor and a corrector pass, each with the
@@ -54,11 +49,7 @@ class FloatingBody : public tw::test::LaunchTest {
   // dry or the structure's drag and added-mass factors are both below
   // 1.0e-5), then the table forces.
   void step(const std::vector<int>& elements, bool tables) {
-    do {
-      EQMCOM.STRLHS.fill(0.0);
-      ZERDBL(SOLCOM.TOTF.view(), 18);
-      ZERFRC();
-      ZERACC();
+    one_body_step([&] {
       double zmax = STSCOM.STSPOS(3, 1), zmin = zmax;
       for (int iel : elements) {
         int istat = 0;
@@ -80,17 +71,7 @@ class FloatingBody : public tw::test::LaunchTest {
         RDMFRC(1, 1);
         SUMRAM(1, 1);
       }
-      SUMFAM(1, 1);
-      int neq = 6;
-      APPCON(neq);
-      SOLVEG(EQMCOM.EQMLHS, EQMCOM.EQMRHS, neq, UNITCOM.NPRT, UNITCOM.NFATAL);
-      CPYDBL(tw::DRef(SOLCOM.TOTF), tw::CRef(EQMCOM.EQMRHS), 6);
-      ASSERT_EQ(UNITCOM.NFATAL, 0);
-      CLOCSY();
-      CPYSTA();
-      INTEG();
-      UPDORI();
-    } while (LSTCOM.NBACK == 1);
+    });
   }
 
   // The heave period measured over the upward crossings after the first.

@@ -25,6 +25,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using tw::test::heave_of;
+using tw::test::card;
 using tw::test::JobRun;
 using tw::test::RunDir;
 using tw::test::run_job;
@@ -36,12 +37,6 @@ constexpr double kRhow = double(1025.64f), kGrav = double(9.81f);
 constexpr double kLen = 40.0, kBeam = 12.0, kDraft = 5.0;
 const double kMass = 2461536.0;  // RHOW L B T0 rounded to the card
 const double kT0 = kMass / (kRhow * kLen * kBeam);
-
-std::string card(const char* fmt, double a = 0, double b = 0, double c = 0) {
-  char s[96];
-  std::snprintf(s, sizeof s, fmt, a, b, c);
-  return s;
-}
 
 Lines box_job(double z_start, const Lines& extra, int nstep, double h) {
   Lines job = {

@@ -5,17 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/area.h"
+#include "common/eqmcom.h"
 #include "common/lstcom.h"
 #include "common/phycom.h"
 #include "common/runcom.h"
+#include "common/solcom.h"
 #include "common/stscom.h"
+#include "common/timcom.h"
 #include "common/trccom.h"
+#include "common/unitcom.h"
 #include "decks/options.h"
+#include "launch/launch.h"
 #include "launch/structure_axes.h"
+#include "main/utilities.h"
 #include "numerics/rotations.h"
+#include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 
 namespace tw::test {
@@ -40,6 +48,47 @@ class LaunchTest : public ::testing::Test {
     MATTRN(t, 3);  // local to global
     tw::launch::set_tmat(is, t);
     for (int k = 1; k <= 3; ++k) STSCOM.STSPOS(k + 3, is) = a[k - 1];
+  }
+
+  /// Structure 1 of unit mass and inertia at rest at the origin, its
+  /// hydrostatic, drag and added-mass factors 1: a frame for element loads.
+  static void unit_body() {
+    const double inr[6] = {1, 0, 0, 1, 0, 1};
+    place(1, 1.0, inr);
+    STSCOM.HYDFAC(1) = STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = 1.0;
+  }
+
+  /// One free structure, as STR1 leaves it: no contact, moved by its own
+  /// increments (CGAS).
+  static void free_structure() {
+    LSTCOM.INTSCH = 1;
+    TIMCOM.NCNPT = 0;
+    optflg(OPT_STR1) = 1;
+    optflg(OPT_CGAS) = 1;
+  }
+
+  /// One step of structure 1 alone, free of contact: a predictor and a
+  /// corrector pass, each clearing the equations and the structure's sums,
+  /// running LOADS (the element loads and any further forces), SUMFAM, the
+  /// equations and their solution, the integration and the orientation update.
+  static void one_body_step(const std::function<void()>& loads) {
+    do {
+      EQMCOM.STRLHS.fill(0.0);
+      ZERDBL(SOLCOM.TOTF.view(), 18);
+      ZERFRC();
+      ZERACC();
+      loads();
+      SUMFAM(1, 1);
+      int neq = 6;
+      APPCON(neq);
+      SOLVEG(EQMCOM.EQMLHS, EQMCOM.EQMRHS, neq, UNITCOM.NPRT, UNITCOM.NFATAL);
+      CPYDBL(tw::DRef(SOLCOM.TOTF), tw::CRef(EQMCOM.EQMRHS), 6);
+      ASSERT_EQ(UNITCOM.NFATAL, 0);
+      CLOCSY();
+      CPYSTA();
+      INTEG();
+      UPDORI();
+    } while (LSTCOM.NBACK == 1);
   }
 
   /// A TRACE entry for ROUTINE (8 characters) with its six integers and first real.

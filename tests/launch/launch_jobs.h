@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ namespace tw::test {
 struct JobRun {
   std::vector<std::string> log, trace;
 };
+
+/// A card of the job: FMT (printf) with up to three reals.
+inline std::string card(const char* fmt, double a = 0, double b = 0, double c = 0) {
+  char s[96];
+  std::snprintf(s, sizeof s, fmt, a, b, c);
+  return s;
+}
 
 inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
   std::string text;

@@ -49,12 +49,7 @@ class PanelBarge : public tw::test::LaunchTest {
 
   void SetUp() override {
     LaunchTest::SetUp();
-    // One free structure, as STR1 leaves it: no contact, the barge moved by
-    // its own increments (CGAS).
-    LSTCOM.INTSCH = 1;
-    TIMCOM.NCNPT = 0;
-    optflg(OPT_STR1) = 1;
-    optflg(OPT_CGAS) = 1;
+    free_structure();
     build();
   }
 
@@ -103,23 +98,7 @@ class PanelBarge : public tw::test::LaunchTest {
 
   // One step: a predictor and a corrector pass.
   void step() {
-    do {
-      EQMCOM.STRLHS.fill(0.0);
-      ZERDBL(SOLCOM.TOTF.view(), 18);
-      ZERFRC();
-      ZERACC();
-      element_loads();
-      SUMFAM(1, 1);
-      int neq = 6;
-      APPCON(neq);
-      SOLVEG(EQMCOM.EQMLHS, EQMCOM.EQMRHS, neq, UNITCOM.NPRT, UNITCOM.NFATAL);
-      CPYDBL(tw::DRef(SOLCOM.TOTF), tw::CRef(EQMCOM.EQMRHS), 6);
-      ASSERT_EQ(UNITCOM.NFATAL, 0);
-      CLOCSY();
-      CPYSTA();
-      INTEG();
-      UPDORI();
-    } while (LSTCOM.NBACK == 1);
+    one_body_step([this] { element_loads(); });
   }
 
   std::vector<double> heave(int n, double h) {

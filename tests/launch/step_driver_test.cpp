@@ -15,6 +15,7 @@
 #include "common/fsqcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
+#include "common/matcom.h"
 #include "common/nodcom.h"
 #include "common/prtcom.h"
 #include "common/runcom.h"
@@ -270,6 +271,10 @@ TEST_P(Dispatch, EachTypeCodeGetsItsRoutineChain) {
   // A wet element on three nodes well below the water.
   const int g = geometry(1.0, 0.02);
   element(1, c.code, {node(0.0, -1.0, -10.0), node(5.0, 1.0, -10.0), node(0.0, 0.0, -8.0)}, g);
+  // Word 4 the material of the types that need one (a buoy's buoyancy).
+  SIZCOM.NMATE = 1;
+  MATCOM.MATVAL(1) = 100.0;
+  if (c.code == ELT_PBOY || c.code == ELT_SPHE) ELMCOM.ELMTOP(4, 1) = 1;
   for (int ldop : {0, -1}) {
     optflg(OPT_LDOP) = ldop;
     tw::launch::CallRecording rec;

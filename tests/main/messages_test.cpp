@@ -290,6 +290,19 @@ TEST(Msgrst, VersionUnitsAndSilent) {
   EXPECT_TRUE(three.blocks.empty());
   EXPECT_EQ(three.nerr, 1);
   EXPECT_FALSE(three.stop);
+
+  Expect damaged;
+  damaged.lines = {"", "", "", " **** FATAL ERROR **** THE RESTART FILE IS INCOMPLETE OR DAMAGED - RECORD  7"};
+  damaged.stop = true;
+  damaged.dest = Dest::Log;
+  check(tw::msg::render_msgrst(4, "", "", "", "", "", "", 7), damaged, "MSGRST 4");
+
+  Expect unwritten;
+  unwritten.lines = {"", "", "", " **** ERROR **** THE RESTART FILE COULD NOT BE WRITTEN - RECORD  3",
+                     "     608:NO SPACE LEFT ON DEVICE"};
+  unwritten.nerr = 1;
+  unwritten.dest = Dest::Log;
+  check(tw::msg::render_msgrst(5, "", "", "", "", "", "", 3, 608), unwritten, "MSGRST 5");
 }
 
 // ---- MSGMOD ---------------------------------------------------------------

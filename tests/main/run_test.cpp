@@ -61,6 +61,15 @@ class Run : public ::testing::Test {
     return std::find(l.begin(), l.end(), line) != l.end();
   }
   std::vector<std::string> tail(const std::string& name, std::size_t n) { return tw::test::last_lines(lines(name), n); }
+  /// Writes the restart file of the good LAUNCH job: records 1-6 when it runs
+  /// with DATA, else records 1-9.
+  void write_restart_file(bool data) {
+    std::string job = good_job("JOB,LAUNCH,METRIC", false, true);
+    if (data) job.insert(job.find("NODE"), "OPTIONS,DATA,END\n");
+    write("first.inp", job);
+    ASSERT_EQ(run("/INPUT=first"), 0);
+    ASSERT_EQ(tail("first.LOG", 4), kEndOk);
+  }
   /// The page header lines (after a form feed) of a print file.
   std::vector<std::string> page_headers(const std::string& name) {
     std::vector<std::string> out;
@@ -227,8 +236,8 @@ TEST_F(Run, InputPathWithDirectory) {
 namespace {
 
 TEST_F(Run, RestartCopyIsNeverWrittenOverItsInput) {
+  write_restart_file(true);
   write("restart1.inp", "JOB,LAUNCH,METRIC\nTITLE R\nRESTART,1\nTIME,100,0,0.10\n");
-  write("tidewright.res", "");
   EXPECT_EQ(run("/INPUT=restart1"), 0);
   ASSERT_TRUE(fs::exists(dir / "_restart1.inp"));
   EXPECT_EQ(lines("_restart1.inp")[2], "RESTART,1");
@@ -243,7 +252,7 @@ TEST_F(Run, FixedColumnRestartCardIsPreScanned) {
   EXPECT_NE(text("TIDEWRIGHT.MLG").find("COULD NOT OPEN FILE tidewright.res"), std::string::npos)
       << text("TIDEWRIGHT.MLG");
   EXPECT_FALSE(fs::exists(dir / "job.LOG"));  // stopped before the print file
-  write("tidewright.res", "");
+  write_restart_file(false);
   EXPECT_EQ(run("/INPUT=job"), 0);
   EXPECT_TRUE(fs::exists(dir / "restart2.inp"));
   EXPECT_EQ(tail("job.LOG", 4), kEndOk);

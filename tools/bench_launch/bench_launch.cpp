@@ -7,12 +7,14 @@
 // add per step is printed: a constant shows that they cost the same in every
 // step, whatever the jacket.  Run by hand (run.sh), not by CI.
 //
-//   bench_launch [-w] [members...] [-s steps...] [-l lines...]
+//   bench_launch [-w] [-m] [members...] [-s steps...] [-l lines...]
 //
 // The jacket stands half in the water (its members are wet, cut and dry)
 // and is held in place (no integration), so every step costs the same.
 // With -w it stands in two regular waves and a current with a profile, so
-// that the tube kinematics sum the waves at every member.
+// that the tube kinematics sum the waves at every member.  With -m each bay
+// also carries a triangular panel, a disc on a leg, a sphere and a point
+// buoy at its corners: a mix of the element types, counted as members.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
+#include "common/matcom.h"
 #include "common/nodcom.h"
 #include "common/sizcom.h"
 #include "common/stpcom.h"
@@ -41,6 +44,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool g_waves = false;  ///< -w: waves and current
+bool g_mix = false;    ///< -m: triangles, discs, spheres and point buoys besides the tubes
 
 // Two waves (8 s and 11 s, heights 3 and 2 m, across each other), a uniform
 // current of 0.5 m/s and a profile of three levels.
@@ -80,11 +84,18 @@ void jacket(int members) {
   const double inr[6] = {1.0e9, 0.0, 0.0, 1.0e9, 0.0, 1.0e9};
   for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, 1) = inr[k - 1];
   LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
-  SIZCOM.NGEOM = 1;
-  GEOCOM.GEOPAR(1, 1) = 1.0;
+  // Geometries: 1 the tubes, 2 the discs, 3 the triangles, 4 the spheres;
+  // material 1 the spheres' steel and the buoys' buoyancy.
+  SIZCOM.NGEOM = 4;
+  const double geo[4][3] = {{1.0, 0.7, 1.0}, {3.0, 1.0, 1.0}, {0.0, 1.5, 1.0}, {2.0, 0.3, 1.0}};
+  for (int g = 1; g <= 4; ++g) {
+    GEOCOM.GEOPAR(g, 1) = geo[g - 1][0];
+    GEOCOM.GEOPAR(g, 6) = geo[g - 1][1];
+    GEOCOM.GEOPAR(g, 7) = geo[g - 1][2];
+  }
   GEOCOM.GEOPAR(1, 2) = 0.03;
-  GEOCOM.GEOPAR(1, 6) = 0.7;
-  GEOCOM.GEOPAR(1, 7) = 1.0;
+  SIZCOM.NMATE = 1;
+  MATCOM.MATVAL(1) = 5000.0;
   const double corner[4][2] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
   auto node = [](double x, double y, double z) {
     const int n = ++SIZCOM.NNODE;
@@ -94,14 +105,17 @@ void jacket(int members) {
     NODCOM.NODZ(n) = z;
     return n;
   };
-  auto tube = [](int a, int b) {
+  auto element = [](int type, int geo, int a, int b = 0, int c = 0) {
     const int e = ++SIZCOM.NELEM;
     ELMCOM.ELMTOP(1, e) = a;
     ELMCOM.ELMTOP(2, e) = b;
-    ELMCOM.ELMTOP(5, e) = 1;
-    ELMCOM.ELMTOP(6, e) = ELT_TUBE;
+    ELMCOM.ELMTOP(3, e) = c;
+    ELMCOM.ELMTOP(4, e) = 1;
+    ELMCOM.ELMTOP(5, e) = geo;
+    ELMCOM.ELMTOP(6, e) = type;
     ELMCOM.ELMNUM(e) = e;
   };
+  auto tube = [&element](int a, int b) { element(ELT_TUBE, 1, a, b); };
   std::vector<int> below(4);
   for (int k = 0; k < 4; ++k) below[k] = node(corner[k][0], corner[k][1], -30.0);
   for (int bay = 1; SIZCOM.NELEM < members; ++bay) {
@@ -110,6 +124,12 @@ void jacket(int members) {
     for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(below[k], above[k]);
     for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(above[k], above[(k + 1) % 4]);
     for (int k = 0; k < 4 && SIZCOM.NELEM < members; ++k) tube(below[k], above[(k + 1) % 4]);
+    if (g_mix) {
+      if (SIZCOM.NELEM < members) element(ELT_TRIA, 3, above[0], above[1], above[2]);
+      if (SIZCOM.NELEM < members) element(ELT_DISC, 2, below[0], above[0]);
+      if (SIZCOM.NELEM < members) element(ELT_SPHE, 4, above[2]);
+      if (SIZCOM.NELEM < members) element(ELT_PBOY, 0, above[3]);
+    }
     below = above;
   }
   STSCOM.NELSTR(1) = STSCOM.NELSTR(4) = SIZCOM.NELEM;
@@ -184,6 +204,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "-w") == 0) {
       g_waves = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "-m") == 0) {
+      g_mix = true;
       continue;
     }
     list->push_back(std::atoi(argv[i]));

@@ -1,0 +1,125 @@
+// The interface-file toolkit and the record layer of the database library.
+//
+// The toolkit start (KDXTOL) opens the data handling system once per run and
+// lays out the toolkit's unit table; the file selection (SRES73) names the
+// current input and output results files; every record routine then starts
+// by finding its data group (FPTB73 for reading, FPDG73 for writing).  The
+// record layer's state is in RESCOM, RFCCOM, RFACOM and RLSAV, the unit table
+// in UNTCOM and the predefined data groups in PDGCOM, all under src/fedb.
+//
+// Conventions:
+//  - status arguments: 0 good, positive 73xx a condition the caller acts on
+//    (7309 no pointer table, 7331 an unlisted data type, 7341 an empty
+//    direct-access file, 7399 the results-file table full), negative an error;
+//  - the record layer prints on the library's unit IW (tw::dhs::put_line);
+//    the toolkit's own messages go through the message module (MESSAG);
+//  - names are compared blank-padded and case-sensitive ("GNODE" equals
+//    "GNODE   ", "gnode" does not);
+//  - texts held among integer words are packed text (PKTX73): a header word
+//    n x 256 + m and the n characters four to a word, the first character in
+//    the lowest byte; such words are moved bit for bit, never as numbers.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// ---- toolkit start and unit table ---------------------------------------------
+
+/// Starts the toolkit and opens the data handling system on the first call
+/// of the run (or when bit 0 of the restart word forces it): IPRINT the
+/// toolkit's print unit, IWDHS the library's print unit during the opening
+/// (-1: IPRINT with the library's printing switched off), NUNIT the units
+/// (CD-arrays) to set up (10 is taken as 30 and written back), MCDFU the
+/// Master-file and CD-file units, MMDFU(1..NMD) the MD-file units (a negative
+/// one reserves an entry without a file).  IERR 0, or -1 for more than 99
+/// MD-files, or the library's error flag when the opening failed.  A later
+/// call returns at once with IERR as it came.  The message module must have
+/// been started.
+void KDXTOL(int32_t iprint, int32_t iwdhs, int32_t& nunit, std::span<const int32_t> mcdfu, int32_t nmd,
+            std::span<const int32_t> mmdfu, int32_t& ierr);
+/// The toolkit identification, each text filled to its own size.
+void KDXIDN(std::string& name, std::string& title, std::string& version, std::string& x1, std::string& x2,
+            std::string& date);
+/// Takes the first free unit for OWNER (6 characters) with TEXT (50
+/// characters): IUNIT the unit and IERR 0, or IERR -1 (IUNIT unchanged) when
+/// none is free.
+void KDXUAL(std::string_view owner, std::string_view text, int32_t& iunit, int32_t& ierr);
+/// Releases unit IUNIT, or every unit in use for -1.  IERR 0; -1 a unit
+/// outside 1-99; -2 an internal unit (kept); 1 a unit that was not in use
+/// (set free all the same).
+void KDXURL(int32_t iunit, int32_t& ierr);
+/// Finds a unit in use of OWNER whose text begins with TEXT trimmed: from
+/// ISTART when it is 1-99, else behind the unit found last, cyclically.
+/// Found: ISTART the unit, TEXT its whole text (at least 50 characters),
+/// IERR 0; else IERR 1.
+void KDXUFN(std::string_view owner, std::string& text, int32_t& istart, int32_t& ierr);
+
+// ---- results-file selection ----------------------------------------------------
+
+/// Selects the current input (IUNIN, FORMIN) and output (IUNOUT, FORMOUT)
+/// results files.  Forms: "FORMATTED", "UNFORMATTED" (sequential files on
+/// I/O units), "TAVREK" (the library kind, on MD-file IUNIN), "DEFAULT"
+/// (keep), "CURRENT" (keep, and return the current unit), anything else
+/// (deselect).  A negative unit releases the slot of that file.  IOPT is the
+/// print switch: above 0 the selection is reported, above 2 the arguments
+/// first.  IERR 0, 7341 an empty direct-access input file (selected all the
+/// same), 7399 the table of ten files is full.
+void SRES73(int32_t& iunin, std::string_view formin, int32_t& iunout, std::string_view formout, int32_t iopt,
+            int32_t& ierr);
+
+// ---- packed text ------------------------------------------------------------------
+
+/// IOPT 1 packs TEXT (its whole length, at most 80 characters) into
+/// IWORDS(1..NWORDS) and returns its length in NCHAR; IOPT 2 unpacks: NWORDS
+/// and NCHAR from the header word, TEXT the characters blank-padded (or cut)
+/// to its size, or blank with NCHAR 0 for an invalid header or more than 20
+/// text words.  Any other IOPT does nothing.  Words beyond IWORDS are never
+/// touched.
+void PKTX73(std::string& text, int32_t& nchar, std::span<int32_t> iwords, int32_t& nwords, int iopt);
+/// On a byte-swapped file IFILE reverses the bytes of the text words of the
+/// packed text IWORDS (those of its words that IWORDS holds) and returns the
+/// word count m of its header; on any other file returns 0.
+int32_t SWTX73(int32_t ifile, std::span<int32_t> iwords);
+/// On a byte-swapped file IFILE turns back the packed texts of the record
+/// RECORD(1..NW) of data type NAME: the texts from word 6 of a "DATE" or
+/// "TEXT" record, from word 5 of a name record (code 41), one after another.
+void SWRC73(std::string_view name, int32_t ifile, std::span<float> record, int32_t nw);
+void SWRC73(std::string_view name, int32_t ifile, std::span<int32_t> record, int32_t nw);
+
+// ---- data groups ------------------------------------------------------------------
+
+/// Finds data group NAME for reading: a table of the current input file,
+/// else of the current output file, else PDGCOM.  IDGR the table (0 none),
+/// NREF and ITYPE from its code; IERR 0 a table, 7309 predefined without a
+/// table, 7331 unknown.
+void FPTB73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype, int32_t& ierr);
+/// Finds data group NAME for writing on the current output file; a name
+/// unknown to PDGCOM takes NREF and ITYPE from a same-named table of another
+/// file (IERR 7309).
+void FPDG73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype, int32_t& ierr);
+
+// ---- pointer-table life cycle -------------------------------------------------------
+
+/// Completes the temporary pointer table of NAME on the current output file.
+void PTCL73(std::string_view name, int32_t& ierr);
+
+namespace tw::fedb {
+
+/// A and B equal when blank-padded to a common length (case-sensitive).
+bool same_name(std::string_view a, std::string_view b);
+/// IDGR of descriptor D: 18 (D - 1) + 1.
+constexpr int32_t idgr_of(int32_t d) { return 18 * (d - 1) + 1; }
+/// The descriptor of IDGR (0 for an IDGR that names none).
+int32_t descriptor_of(int32_t idgr);
+/// The unit (or MD-file number) and the kind word of the current input and
+/// output files; 0 and blank when none is selected.
+int32_t input_unit();
+int32_t output_unit();
+std::string input_kind();
+std::string output_kind();
+/// The PDGCOM slot named NAME (the first), 0 when none.
+int32_t predefined_slot(std::string_view name);
+
+}  // namespace tw::fedb
