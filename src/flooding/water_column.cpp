@@ -256,7 +256,8 @@ void append_column_entry(int iel, double d, double t) {
 
 void CFTUBE(int IS, int IEL, int& ISTAT, int NFLD) {
   using tw::flood::Vec3;
-  if (IEL < 1 || IEL > SizCom::MAXELE) return;
+  // Flooded members belong to the jacket and the barges only.
+  if (IS < 1 || IS > StsCom::MAXSTR || IEL < 1 || IEL > SizCom::MAXELE) return;
   const int m = ELMCOM.ELMTOP(3, IEL);
   if (m < 1 || m > FloCom::MAXMEM || tw::flood::member_kind(IEL, m) != tw::flood::kTube) return;
   const int row = tw::trace_row("CFTUBE  ");

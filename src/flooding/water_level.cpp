@@ -95,7 +95,8 @@ double volume_below(const std::vector<double>& recs, int k, double h, const Trac
 }  // namespace
 
 void CFVTUB(int MODE, int IS, int IEL, int& ISTAT) {
-  if (IEL < 1 || IEL > SizCom::MAXELE) return;
+  // Flooded members belong to the jacket and the barges only.
+  if (IS < 1 || IS > StsCom::MAXSTR || IEL < 1 || IEL > SizCom::MAXELE) return;
   const int m = ELMCOM.ELMTOP(3, IEL);
   if (m < 1 || m > FloCom::MAXMEM) return;
   // A supermember is handled from its master; in a sub-step only the valved
