@@ -93,6 +93,11 @@ double percent_at(double pfl1, double pfl2, double t1, double t2, double t0) {
   return pfl1 + (pfl2 - pfl1) * (time - t1) / delt;
 }
 
+int member_kind(int e, int m) {
+  if (e >= 1 && e <= SizCom::MAXELE && ELMCOM.ELMTOP(6, e) == ELT_ETUB) return kEtube;
+  return m >= 1 && m <= FloCom::MAXMEM ? FLOCOM.ICFPAR(1, m) : kTube;
+}
+
 Content content(double pfl, double tvol, double rho, double ppr) {
   Content c;
   c.rvol = pfl / 100.0 * tvol;
@@ -115,8 +120,7 @@ constexpr bool kEndValuesAreCuts = false;
 
 enum Kind { TUBE = 0, ETUBE = 1, VTUBE = 2, SMEM = 3 };
 
-/// The member's kind: an ETUB element's row carries none of its own.
-int kind_of(int e, int m) { return ELMCOM.ELMTOP(6, e) == ELT_ETUB ? ETUBE : FLOCOM.ICFPAR(1, m); }
+int kind_of(int e, int m) { return tw::flood::member_kind(e, m); }
 
 /// Stored coordinates of node N (structure axes); a node the model does not
 /// hold (a number deck 13 could not convert, reported there) is the origin.

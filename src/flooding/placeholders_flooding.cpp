@@ -1,9 +1,7 @@
 // Placeholders: the launch flooding routines are not built yet.  They
-// compute nothing: a flooded member adds no ballast and its content stays.
+// compute nothing: the valves pass nothing and a member's content stays.
 #include "flooding/placeholders_flooding.h"
 
-void CFTUBE(int /*IS*/, int /*IEL*/, int& /*ISTAT*/, int /*NFLD*/) {}
-void CFVTUB(int /*MODE*/, int /*IS*/, int /*IEL*/, int& /*ISTAT*/) {}
 void CFBOPV() {}
 void CFIINV() {}
 void CFINTE() {}

@@ -35,6 +35,7 @@
 #include "common/vtfcom.h"
 #include "common/vtfext.h"
 #include "decks/options.h"
+#include "flooding/flooding.h"
 #include "flooding/placeholders_flooding.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"

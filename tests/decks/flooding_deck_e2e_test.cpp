@@ -143,8 +143,12 @@ TEST_F(FloodingDeck, CardCasesGiveTheirLinesAndCounts) {
                  valve("CLVL", "VNT", "VM002", "3.0")},
        {{" **** ERROR **** VALVE NAME -VM002- ON OPVL/CLVL CARD NUMBER   3 DOES NOT EXIST", 1}, {"VALVE NAME", 1}},
        {}, 0, 1, 0},
-      {"two SMEM cards", {vt, sm1, member("SMEM", {"1", "111", "102", "", "", "1"})}, {},
-       {{"       3       1       0       0", 1}, {"       0       1       0       0", 2}}, 0, 0, 0},
+      // The third element runs back down the second: the launch warns of the
+      // fold in each of its 600 calls of the water level (150 steps, two
+      // passes and two sub-step stages each).
+      {"two SMEM cards", {vt, sm1, member("SMEM", {"1", "111", "102", "", "", "1"})},
+       {{"MAY CAUSE MULTIPLE FREE SURFACES", 600}},
+       {{"       3       1       0       0", 1}, {"       0       1       0       0", 2}}, 600, 0, 0},
       {"an SMEM at 60 degrees", {vt, sm1, member("SMEM", {"1", "111", "113", "", "", "1"})},
        {{" **** WARNING **** ELEMENTS MAKING UP A SUPERMEMBER SHOULD BE INLINE OR MULTIPLE FREE SURFACES COULD RESULT.", 1},
         {"                   ELEMENT NUMBER    3 MAKES AN ANGLE OF  60.000 DEGREES WITH ELEMENT NUMBER    5", 1}},

@@ -483,8 +483,8 @@ TEST_F(StepDriver, FloodedMembersWriteOneBallastRecordPerStepInThePredictor) {
   EXPECT_EQ(*(it + 5), "THBALL 1");
   EXPECT_EQ(*(it + 6), "CCRANE 1");
 
-  // Read back: five doubles a record, the ballast totals (no flooded-member
-  // loads are computed yet, so zero) and the time of the step.
+  // Read back: five doubles a record, the ballast totals (members without
+  // geometry or volume hold no water, so zero) and the time of the step.
   ASSERT_EQ(tw::units::rewind(UNITCOM.NSD3), 0);
   for (int k = 0; k < 3; ++k) {
     tw::units::RecordReader rec;
