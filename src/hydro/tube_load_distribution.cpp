@@ -60,7 +60,9 @@ Spread spread_full(const double T[6], double L) {
   return s;
 }
 
-Spread spread_part(const double T[6], double L, double A) {
+Spread spread_part(const double T[6], double L, double A) { return spread_range(T, L, 0.0, A); }
+
+Spread spread_range(const double T[6], double L, double X0, double A) {
   Spread s;
   double qz1, qz2, qy1, qy2;
   intensities(T[2], T[4], A, qz1, qz2);
@@ -73,9 +75,10 @@ Spread spread_part(const double T[6], double L, double A) {
   const double xi[3] = {-g, 0.0, g};
   const double wt[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
   for (int k = 0; k < 3; ++k) {
-    const double x = A * (1.0 + xi[k]) / 2.0;
+    const double xl = A * (1.0 + xi[k]) / 2.0;
+    const double x = X0 + xl;
     const double w = wt[k] * A / 2.0;
-    const double r = x / A;  // position along the loaded part
+    const double r = xl / A;  // position along the loaded part
     const double e = x / L;  // position along the member
     const double qz = qz1 + (qz2 - qz1) * r;
     const double qy = qy1 + (qy2 - qy1) * r;

@@ -27,6 +27,9 @@ struct Spread {
 Spread spread_full(const double T[6], double L);
 /// As spread_full, over the part [0, A] of a member of length L (A <= L).
 Spread spread_part(const double T[6], double L, double A);
+/// As spread_part, the load lying on [X0, X0 + A] with T about X0; the end
+/// values stay those of the ends x = 0 and x = L.
+Spread spread_range(const double T[6], double L, double X0, double A);
 
 /// The hydrostatic force on the lower end face of a tube, diameter D, face
 /// centre ZA from the water surface, C the cosine of the member's elevation.

@@ -10,7 +10,7 @@
 #include "hydro/disc.h"
 #include "hydro/element_dump.h"
 #include "hydro/element_sum.h"
-#include "hydro/placeholders_tube_loads.h"
+#include "hydro/tube_loads.h"
 #include "hydro/plate.h"
 #include "hydro/prism.h"
 #include "hydro/sphere.h"
