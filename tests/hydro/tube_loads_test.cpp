@@ -1,0 +1,187 @@
+// Tube loads output: the element-load records of one tube written in the
+// final load-output pass, against closed forms of beam statics, weight and
+// hydrostatic end pressure.
+#include "hydro/tube_loads.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/area.h"
+#include "common/elmcom.h"
+#include "common/elmwrk.h"
+#include "common/geocom.h"
+#include "common/lstcom.h"
+#include "common/matcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+#include "common/prtcom.h"
+#include "common/stscom.h"
+#include "common/unitcom.h"
+#include "common/wrncom.h"
+#include "decks/options.h"
+#include "framework/units.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kD = 1.2, kT = 0.04, kRho = 7850.0;
+
+class TubeLoads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tw::reset_all_areas();
+    for (int i = 1; i <= 3; ++i) {
+      LSTCOM.STRAX1(i, 1) = i == 1;
+      LSTCOM.STRAX2(i, 1) = i == 2;
+      LSTCOM.STRAX3(i, 1) = i == 3;
+    }
+    STSCOM.NELSTR(1) = 1;
+    STSCOM.NSTREL = 1;
+    ELMCOM.ELMTOP(1, 1) = 1;
+    ELMCOM.ELMTOP(2, 1) = 2;
+    ELMCOM.ELMTOP(4, 1) = 1;
+    ELMCOM.ELMTOP(5, 1) = 1;
+    ELMCOM.ELMTOP(6, 1) = 4;
+    ELMCOM.ELMNUM(1) = 101;
+    GEOCOM.GEOPAR(1, 1) = kD;
+    GEOCOM.GEOPAR(1, 2) = kT;
+    MATCOM.MATVAL(1) = kRho;
+    optflg(OPT_LDOP) = -1;
+    tw::units::OpenMode mode;
+    mode.disposition = tw::units::OpenMode::Disposition::Scratch;
+    mode.formatted = false;
+    ASSERT_EQ(tw::units::open(UNITCOM.NSD13, "", mode), 0);
+  }
+  void TearDown() override {
+    tw::units::close_all();
+    tw::reset_all_areas();
+  }
+  static void nodes(double x1, double z1, double x2, double z2) {
+    NODCOM.NODX(1) = x1;
+    NODCOM.NODZ(1) = z1;
+    NODCOM.NODX(2) = x2;
+    NODCOM.NODZ(2) = z2;
+  }
+  static double weight(double len) { return kPi * kRho * kT * (kD - kT) * len * PHYCOM.GRAV; }
+  // The one record the run wrote.
+  static EldRec record() {
+    EldRec r;
+    EXPECT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
+    EXPECT_EQ(read_eldrec(UNITCOM.NSD13, r), 0);
+    EldRec more;
+    EXPECT_NE(read_eldrec(UNITCOM.NSD13, more), 0) << "one record only";
+    return r;
+  }
+};
+
+TEST_F(TubeLoads, DryHorizontalTubeCarriesItsWeightAsFixedEndLoads) {
+  const double L = 10.0;
+  nodes(0.0, 5.0, L, 5.0);
+  LDTUBE(1, 1, 7);
+  const EldRec r = record();
+  EXPECT_EQ(r.head, (std::array<int, 5>{1, 4, 1, 2, 4}));
+  const double W = weight(L);
+  // Node loads (horizontal member: node-line and local axes agree).
+  for (int off : {0, 12}) {
+    EXPECT_NEAR(r.vals[off + 2], -W / 2, 1e-9 * W);
+    EXPECT_NEAR(r.vals[off + 8], -W / 2, 1e-9 * W);
+    EXPECT_NEAR(r.vals[off + 4], W * L / 12, 1e-9 * W * L);
+    EXPECT_NEAR(r.vals[off + 10], -W * L / 12, 1e-9 * W * L);
+    EXPECT_NEAR(r.vals[off + 0], 0.0, 1e-9 * W);
+  }
+  // Direction cosines: local x along global x, z up.
+  EXPECT_DOUBLE_EQ(r.vals[24], 1.0);
+  EXPECT_DOUBLE_EQ(r.vals[32], 1.0);
+  // The factored weight is in the launch state's table, component 2.
+  EXPECT_NEAR(LSTCOM.TUBLDS(3, 2), -W, 1e-9 * W);
+}
+
+TEST_F(TubeLoads, EndAIsTheLowerNodeAndStaticsHoldOnATiltedTube) {
+  nodes(0.0, 8.0, 6.0, 0.0);  // node 1 above node 2
+  LDTUBE(1, 1, 7);
+  const EldRec r = record();
+  EXPECT_EQ(r.head[2], 2);
+  EXPECT_EQ(r.head[3], 1);
+  // Global-vertical sum of the node loads: the weight, through the record's axes.
+  const double W = weight(10.0);
+  double fz = 0.0;
+  for (int end : {0, 6})
+    for (int k = 0; k < 3; ++k) fz += r.vals[24 + 3 * k + 2] * r.vals[end + k];
+  EXPECT_NEAR(fz, -W, 1e-9 * W);
+}
+
+TEST_F(TubeLoads, AllFactorsZeroGiveZeroRecords) {
+  nodes(0.0, 5.0, 10.0, 6.0);
+  PRTCOM.LDSWCH.fill(0.0);
+  LDTUBE(1, 1, 7);
+  const EldRec r = record();
+  for (int k = 0; k < 24; ++k) EXPECT_EQ(r.vals[k], 0.0) << k;
+}
+
+TEST_F(TubeLoads, SubmergedVerticalTubeEndPressuresAndNOHE) {
+  const double za = -30.0, L = 10.0;
+  nodes(0.0, za, 0.0, za + L);
+  PRTCOM.LDSWCH(2) = 0.0;  // weight off: the hydrostatic loads alone
+  const double area = kPi * kD * kD / 4.0;
+  const double buoyancy = PHYCOM.RHOW * PHYCOM.GRAV * area * L;  // Archimedes
+  ELMWRK.HSTL()(1) = buoyancy;
+  LDTUBE(1, 1, 1);
+  EldRec r = record();
+  const double fa = PHYCOM.RHOW * PHYCOM.GRAV * area * -za;
+  EXPECT_NEAR(r.vals[12], fa, 1e-6 * fa);
+  EXPECT_NEAR(r.vals[18], buoyancy - fa, 1e-6 * fa);
+  EXPECT_NEAR(r.vals[12] + r.vals[18], buoyancy, 1e-9 * buoyancy);
+
+  ASSERT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
+  optflg(OPT_NOHE) = 1;
+  LDTUBE(1, 1, 1);
+  r = record();
+  EXPECT_EQ(r.vals[12], 0.0);
+  EXPECT_EQ(r.vals[18], 0.0);
+}
+
+TEST_F(TubeLoads, OutsideTheFinalPassNoRecordAndDryTubesSkipped) {
+  nodes(0.0, 5.0, 10.0, 5.0);
+  optflg(OPT_LDOP) = 1;
+  LDTUBE(1, 1, 7);
+  LDTUBE(1, 1, 1);
+  EldRec r;
+  ASSERT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
+  EXPECT_NE(read_eldrec(UNITCOM.NSD13, r), 0);
+}
+
+TEST_F(TubeLoads, EndCutsStartTheLoadsAtTheLowerCut) {
+  const double Ln = 10.0, c1 = 1.0, c2 = 2.0;  // node 1 is the upper end: its cut is at end B
+  nodes(0.0, 6.0, Ln, 5.0);
+  const double h = std::hypot(Ln, 1.0);
+  ELMWRK.XN(10) = c1;
+  ELMWRK.XN(11) = c2;
+  ELMWRK.XN(12) = h - c1 - c2;
+  LDTUEC(1, 1, 7);
+  const EldRec r = record();
+  EXPECT_EQ(r.head[2], 2);
+  const double lc = h - c1 - c2, W = weight(lc);
+  // Local loads of the record: the total along the member and across it.
+  const double s = 1.0 / h, c = Ln / h;
+  EXPECT_NEAR(r.vals[0] + r.vals[6], -W * s, 1e-9 * W);
+  EXPECT_NEAR(r.vals[2] + r.vals[8], -W * c, 1e-9 * W);
+  // Moment about node A: the transverse weight acts at the cut middle c2 + lc/2.
+  EXPECT_NEAR(r.vals[4] + r.vals[10] - h * r.vals[8], W * c * (c2 + lc / 2), 1e-9 * W * h);
+  EXPECT_NEAR(r.vals[12 + 2], -W * c, 1e-9 * W);  // the element's total
+  EXPECT_EQ(WRNCOM.NWARN, 0);
+}
+
+TEST_F(TubeLoads, OverflowingEndCutsAreWarnedOnceEachAndNeglected) {
+  nodes(0.0, 5.0, 4.0, 5.0);
+  ELMWRK.XN(10) = 3.0;
+  ELMWRK.XN(11) = 2.0;
+  LDTUEC(1, 1, 7);
+  EXPECT_EQ(WRNCOM.NWARN, 1);
+  EXPECT_EQ(ELMWRK.XN(10), 0.0);
+  EXPECT_EQ(ELMWRK.XN(12), 4.0);
+  const EldRec r = record();
+  EXPECT_NEAR(r.vals[2] + r.vals[8], -weight(4.0), 1e-9 * weight(4.0));
+}
+
+}  // namespace
