@@ -15,12 +15,15 @@
 #include "common/matcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
+#include "common/trccom.h"
 #include "common/prtcom.h"
 #include "common/stscom.h"
 #include "common/unitcom.h"
 #include "common/wrncom.h"
 #include "decks/options.h"
 #include "framework/units.h"
+#include "support/run_dir.h"
+#include "support/unit_files.h"
 
 namespace {
 
@@ -182,6 +185,31 @@ TEST_F(TubeLoads, OverflowingEndCutsAreWarnedOnceEachAndNeglected) {
   EXPECT_EQ(ELMWRK.XN(12), 4.0);
   const EldRec r = record();
   EXPECT_NEAR(r.vals[2] + r.vals[8], -weight(4.0), 1e-9 * weight(4.0));
+}
+
+TEST_F(TubeLoads, TraceLevel3PrintsTheTablesAndTheRecord) {
+  tw::test::RunDir dir{"ldtube"};
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "LDTUBE  ";
+  TRCCOM.ITRACE(1, 1) = 3;
+  nodes(0.0, -20.0, 0.0, -10.0);
+  LDTUBE(1, 1, 1);
+  const EldRec r = record();
+  tw::units::close_all();
+  const auto lines = tw::test::read_lines(dir / "trace.txt");
+  EXPECT_EQ(tw::test::count_lines_with(lines, " HYD FORCES BEFORE LOAD FACTORS APPLIED"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(lines, " INERTIA/WT AFTER LOAD FACTORS APPLIED"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(lines, " 9.AMML"), 2);
+  const auto at = tw::test::find_line(lines, " ELDREC");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(lines.size(), at + 8);  // the integers, then 33 reals six to a line
+  EXPECT_EQ(lines[at + 1], "       1       4       1       2       4");
+  // Node A's axial force and end B's local one, as written.
+  const double fa = std::stod(lines[at + 2].substr(0, 15)), fb = std::stod(lines[at + 5].substr(0, 15));
+  EXPECT_NEAR(fa, r.vals[0], 1e-6 * std::abs(r.vals[0]));
+  EXPECT_NEAR(fb, r.vals[18], 1e-6 * std::abs(r.vals[18]));
 }
 
 }  // namespace
