@@ -187,6 +187,25 @@ TEST_F(TubeLoads, OverflowingEndCutsAreWarnedOnceEachAndNeglected) {
   EXPECT_NEAR(r.vals[2] + r.vals[8], -weight(4.0), 1e-9 * weight(4.0));
 }
 
+TEST_F(TubeLoads, PartLengthLoadingKeepsTheHydrodynamicTotalAndItsMoment) {
+  // A tube at 30 degrees cut by the surface: the drag acts over the wetted part only.
+  const double L = 10.0, s = 0.5, c = std::sqrt(0.75), za = -3.0;
+  nodes(0.0, za, L * c, za + L * s);
+  PRTCOM.LDSWCH(2) = 0.0;
+  optflg(OPT_NOHE) = 1;
+  const double q = -40.0, a = (kD / 2 * c - za) / s;  // uniform transverse drag over [0, a]
+  ELMWRK.DRGL()(3) = q * a;
+  ELMWRK.DRGL()(5) = -q * a * a / 2;
+  LDTUBE(1, 1, 3);
+  const EldRec r = record();
+  const double* fa = &r.vals[12];
+  const double* fb = &r.vals[18];
+  EXPECT_NEAR(fa[2] + fb[2], q * a, 1e-9 * std::abs(q * a));
+  EXPECT_NEAR(fa[4] + fb[4] - L * fb[2], -q * a * a / 2, 1e-9 * std::abs(q * a * L));
+  // Clamped beam, uniform q on [0, a]: the shear at the loaded end.
+  EXPECT_NEAR(fa[2], q * a * (2 * L * L * L - 2 * a * a * L + a * a * a) / (2 * L * L * L), 1e-9 * std::abs(q * a));
+}
+
 TEST_F(TubeLoads, TraceLevel3PrintsTheTablesAndTheRecord) {
   tw::test::RunDir dir{"ldtube"};
   ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
