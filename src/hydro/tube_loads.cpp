@@ -19,6 +19,7 @@
 #include "decks/options.h"
 #include "framework/units.h"
 #include "hydro/tube_load_distribution.h"
+#include "hydro/tube_summation.h"
 #include "main/trace_lines.h"
 #include "main/utilities.h"
 #include "model/tube_mass.h"
@@ -165,7 +166,6 @@ void trace_table(const char* title, const Loads& l, int first, int last) {
 // local angular velocity, then the factors.
 void hydrodynamic(const Member& m, int level, Loads& l) {
   auto& w = ELMWRK;
-  const auto& addl = FRCWRK.ADDL;
   copy6(w.HSTL(), l.comp[2]);
   copy6(w.DRGL(), l.comp[3]);
   copy6(w.SLML(), l.comp[4]);
@@ -173,13 +173,7 @@ void hydrodynamic(const Member& m, int level, Loads& l) {
   copy6(FRCWRK.WVIL, l.comp[6]);
   copy6(w.AMIL(), l.comp[7]);
   const V3 om = apply(m.tloc, {STSCOM.STSVEL(4, 1), STSCOM.STSVEL(5, 1), STSCOM.STSVEL(6, 1)});
-  const double amml[6] = {0.0,
-                          -addl(2, 6) * om[0] * om[1],
-                          addl(3, 5) * om[0] * om[2],
-                          -addl(4, 6) * om[0] * om[1],
-                          addl(5, 5) * om[0] * om[2],
-                          -addl(6, 6) * om[0] * om[1]};
-  std::copy(amml, amml + 6, l.comp[8]);
+  tw::hydro::tube_gyroscopic(om.data(), l.comp[8]);
   if (level >= 3) trace_table(" HYD FORCES BEFORE LOAD FACTORS APPLIED", l, 3, 9);
   for (int k = 3; k <= 9; ++k)
     for (int i = 0; i < 6; ++i) l.comp[k - 1][i] *= PRTCOM.LDSWCH(k);
