@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,23 @@ TEST_F(TubeLoadsE2E, TheLoadOutputPassWritesOneRecordPerTube) {
       }
     }
   }
+}
+
+// The end-cut acceptance job run on with LDOP: the mass summary reports the
+// member whose end cuts exceed it once, and the loads output adds nothing.
+TEST_F(TubeLoadsE2E, EndCutJobWithLoadOutputWarnsOnce) {
+  Lines job = tw::test::read_lines(std::filesystem::path(TW_TEST_DATA) / "accept" / "english_endcuts" / "job.inp");
+  for (std::string& l : job) {
+    if (l == "OPTIONS GEOM END") l = "OPTIONS GEOM LDOP END";
+    if (l.rfind("      TIME", 0) == 0) l = "      TIME         3         0      0.10";
+  }
+  job.insert(job.begin() + 2, "TRACE LDTUBE  3");
+  const tw::test::JobRun r = tw::test::run_job(dir, job);
+  EXPECT_EQ(tw::test::count_lines_with(r.trace, " ELDREC"), 3);  // the three jacket tubes
+  EXPECT_EQ(tw::test::count_lines_with(r.log, "**** WARNING - ENDCUTS FOR ELEMENT"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(r.log, "  NO. OF WARNINGS =     3"), 1);
+  const Lines mlg = tw::test::read_lines(dir / "TIDEWRIGHT.MLG");
+  EXPECT_EQ(tw::test::count_lines_with(mlg, " **** WARNINGS - ENDCUT:"), 1);
 }
 
 }  // namespace
