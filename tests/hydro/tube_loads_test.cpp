@@ -10,12 +10,14 @@
 #include "common/area.h"
 #include "common/elmcom.h"
 #include "common/elmwrk.h"
+#include "common/frcwrk.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
 #include "common/matcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
 #include "common/trccom.h"
+#include "common/prnwrk.h"
 #include "common/prtcom.h"
 #include "common/stscom.h"
 #include "common/unitcom.h"
@@ -98,6 +100,12 @@ TEST_F(TubeLoads, DryHorizontalTubeCarriesItsWeightAsFixedEndLoads) {
   EXPECT_DOUBLE_EQ(r.vals[32], 1.0);
   // The factored weight is in the launch state's table, component 2.
   EXPECT_NEAR(LSTCOM.TUBLDS(3, 2), -W, 1e-9 * W);
+  // DUMP's TOTINR: the weight in global axes about the jacket's reference
+  // point (the origin): the force at the centre (L/2, 0, 5) gives M_y = W L/2.
+  EXPECT_NEAR(PRNWRK.TOTINR(3), -W, 1e-9 * W);
+  EXPECT_NEAR(PRNWRK.TOTINR(4), 0.0, 1e-9 * W * L);
+  EXPECT_NEAR(PRNWRK.TOTINR(5), W * L / 2, 1e-9 * W * L);
+  EXPECT_NEAR(PRNWRK.TOTINR(6), 0.0, 1e-9 * W * L);
 }
 
 TEST_F(TubeLoads, EndAIsTheLowerNodeAndStaticsHoldOnATiltedTube) {
@@ -152,6 +160,22 @@ TEST_F(TubeLoads, OutsideTheFinalPassNoRecordAndDryTubesSkipped) {
   EldRec r;
   ASSERT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
   EXPECT_NE(read_eldrec(UNITCOM.NSD13, r), 0);
+}
+
+TEST_F(TubeLoads, AddedMassInertiaOfTheLowerEndInEveryPass) {
+  // Horizontal tube along x from the jacket's reference point: heave
+  // acceleration a and pitch acceleration alpha give the lower end
+  // (at the reference point) a_z = a; ADDL (3,3) and (5,5) take it.
+  nodes(0.0, 0.0, 10.0, 0.0);
+  optflg(OPT_LDOP) = 1;
+  FRCWRK.ADDL(3, 3) = 500.0;
+  FRCWRK.ADDL(5, 5) = 70.0;
+  STSCOM.STSACC(3, 1) = -2.0;
+  STSCOM.STSACC(5, 1) = 0.3;  // about global y: local y is global y here
+  LDTUBE(1, 1, 1);
+  EXPECT_NEAR(ELMWRK.AMIL()(3), 1000.0, 1e-9);
+  EXPECT_NEAR(ELMWRK.AMIL()(5), -21.0, 1e-9);
+  EXPECT_EQ(ELMWRK.AMIL()(1), 0.0);
 }
 
 TEST_F(TubeLoads, EndCutsStartTheLoadsAtTheLowerCut) {
