@@ -66,6 +66,8 @@ TEST_F(TubeLoadsE2E, TheLoadOutputPassWritesOneRecordPerTube) {
     ASSERT_EQ(a.size(), 6u);
     ASSERT_EQ(b.size(), 6u);
     if (weight_only) {
+      // End-cut layout: fields 18-23 hold the element's total.
+      EXPECT_NEAR(reals(r.trace, at, 4)[2], -W, 1e-6 * W);
       EXPECT_NEAR(a[2], -W / 2, 1e-6 * W);
       EXPECT_NEAR(b[2], -W / 2, 1e-6 * W);
       EXPECT_NEAR(a[4], W * L / 12, 1e-6 * W * L);
@@ -77,6 +79,28 @@ TEST_F(TubeLoadsE2E, TheLoadOutputPassWritesOneRecordPerTube) {
         EXPECT_NEAR(b[std::size_t(k)], 0.0, 1e-5 * W) << k;
       }
     }
+  }
+}
+
+// The same tube under the JOB option ECC: the eccentricity layout, whose
+// fields 18-29 are the element-end loads.
+TEST_F(TubeLoadsE2E, TheEccentricityFormWritesTheEndLoadsTwice) {
+  const Lines job = {"JOB,LAUNCH,METRIC,ECC", "TITLE,ONE TUBE ECC", "OPTIONS,LDOP,END", "TRACE,LDTUBE,3",
+                     "NODE,101,0.0,0.0,50.0", "NODE,102,20.0,0.0,50.0", "STRE,TUBE,1,101,102,,1,1",
+                     "MATE,1,7850.0,0.0", "GEOM,TUBE,1,1.0,0.025,0.0,0.0,0.0", "POS1,10.0,0.0,50.0,0.0,0.0,0.0",
+                     "VEL1,0.0,0.0,0.0,0.0,0.0,0.0", "POS2,0.0,0.0,0.0,0.0,0.0,0.0", "VEL2,0.0,0.0,0.0,0.0,0.0,0.0",
+                     "POS3,0.0,0.0,0.0,0.0,0.0,0.0", "VEL3,0.0,0.0,0.0,0.0,0.0,0.0", "TIME,2,0,0.1", "LDSW,1,2"};
+  const tw::test::JobRun r = tw::test::run_job(dir, job);
+  ASSERT_EQ(tw::test::count_lines_with(r.trace, " ELDREC"), 1);
+  const std::size_t at = tw::test::find_line(r.trace, " ELDREC");
+  ASSERT_GE(r.trace.size(), at + 8);
+  const double L = 20.0, W = kPi * 7850.0 * 0.025 * (1.0 - 0.025) * L * kGrav;
+  for (std::size_t n : {2, 4}) {
+    const std::vector<double> a = reals(r.trace, at, n), b = reals(r.trace, at, n + 1);
+    EXPECT_NEAR(a[2], -W / 2, 1e-6 * W) << n;
+    EXPECT_NEAR(b[2], -W / 2, 1e-6 * W) << n;
+    EXPECT_NEAR(a[4], W * L / 12, 1e-6 * W * L) << n;
+    EXPECT_NEAR(b[4], -W * L / 12, 1e-6 * W * L) << n;
   }
 }
 
