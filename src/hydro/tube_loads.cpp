@@ -115,7 +115,7 @@ struct Loads {
 };
 
 // Components 1 and 2 at the member centre, moved to the start of the loads.
-void inertia_and_weight(int IEL, const Member& m, Loads& out) {
+void inertia_and_weight(int IEL, const Member& m, int level, Loads& out) {
   const int igeo = ELMCOM.ELMTOP(5, IEL), imat = ELMCOM.ELMTOP(4, IEL);
   const double D = GEOCOM.GEOPAR(igeo, 1), t = GEOCOM.GEOPAR(igeo, 2);
   const tl::Steel st = tl::steel(D, t, MATCOM.MATVAL(imat), m.len);
@@ -126,6 +126,14 @@ void inertia_and_weight(int IEL, const Member& m, Loads& out) {
   const V3 al = apply(m.tloc, {STSCOM.STSACC(4, 1), STSCOM.STSACC(5, 1), STSCOM.STSACC(6, 1)});
   const V3 w = apply(m.tloc, {STSCOM.STSVEL(4, 1), STSCOM.STSVEL(5, 1), STSCOM.STSVEL(6, 1)});
   const double ia = st.axial, it = st.transverse;
+  if (level >= 5) {
+    const double props[6] = {m.len, m.span, m.x0, st.mass, ia, it};
+    tw::trace::reals(" L LN A1 M IA IT", props, 6);
+    const V3 ea = sub(m.pa, m.na), eb = sub(m.pb, m.nb);
+    tw::trace::reals(" EA", ea.data(), 3);
+    tw::trace::reals(" EB", eb.data(), 3);
+    tw::trace::reals(" ACC CENTRE", a.data(), 3);
+  }
   const double strl[6] = {-st.mass * a[0], -st.mass * a[1], -st.mass * a[2], -ia * al[0],
                           -it * al[1] + (it - ia) * w[2] * w[0], -it * al[2] - (it - ia) * w[1] * w[0]};
   // Under the TRC1 diagnostic value 1 the member's weight is left out.
@@ -224,7 +232,7 @@ void output(int IS, int IEL, int ISTAT, Member& m) {
   const bool final_pass = optflg(OPT_LDOP) == -1;
   const bool wet = ISTAT != kDry;
   Loads l;
-  inertia_and_weight(IEL, m, l);
+  inertia_and_weight(IEL, m, level, l);
   if (wet) added_mass_inertia(m);
   if (!final_pass) return;
   if (level >= 3) trace_table(" INERTIA/WT BEFORE LOAD FACTORS APPLIED", l, 1, 2);
@@ -306,7 +314,7 @@ void output(int IS, int IEL, int ISTAT, Member& m) {
   // Direction cosines row by row: the transpose of the column-major matrix.
   const M3& t = m.ecc ? m.tnode : m.tloc;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) rec.vals[24 + 3 * i + j] = t[i + 3 * j];
+    for (int j = 0; j < 3; ++j) rec.vals[24 + 3 * i + j] = t[i + 3 * j] + 0.0;  // no negative zeros
   write_eldrec(UNITCOM.NSD13, rec);
   if (level >= 3) trace_record(rec);
   pin_columns(m, l);
