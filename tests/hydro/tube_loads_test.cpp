@@ -203,12 +203,22 @@ TEST_F(TubeLoads, OverflowingEndCutsAreWarnedOnceEachAndNeglected) {
   nodes(0.0, 5.0, 4.0, 5.0);
   ELMWRK.XN(10) = 3.0;
   ELMWRK.XN(11) = 2.0;
+  tw::test::RunDir dir{"ldtuec_cuts"};
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NLOG, dir / "log.txt"), 0);
   LDTUEC(1, 1, 7);
   EXPECT_EQ(WRNCOM.NWARN, 1);
   EXPECT_EQ(ELMWRK.XN(10), 0.0);
   EXPECT_EQ(ELMWRK.XN(12), 4.0);
   const EldRec r = record();
   EXPECT_NEAR(r.vals[2] + r.vals[8], -weight(4.0), 1e-9 * weight(4.0));
+  // A second member: one more row and warning, no second heading.
+  ELMWRK.XN(10) = 5.0;
+  LDTUEC(1, 1, 7);
+  EXPECT_EQ(WRNCOM.NWARN, 2);
+  tw::units::close_all();
+  const auto log = tw::test::read_lines(dir / "log.txt");
+  EXPECT_EQ(tw::test::count_lines_with(log, " **** WARNINGS - ENDCUT:"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(log, "     101     4.0000"), 2);
 }
 
 TEST_F(TubeLoads, PartLengthLoadingKeepsTheHydrodynamicTotalAndItsMoment) {
