@@ -259,6 +259,8 @@ void output(int IS, int IEL, int ISTAT, Member& m) {
     full[i] = l.inertia[i] + (part || !wet ? 0.0 : l.hydro[i]);
     total[i] = l.inertia[i] + (wet ? l.hydro[i] : 0.0);
   }
+  // The element's total keeps the axial hydrostatic force, end pressures or not.
+  if (wet) total[0] += l.comp[2][0];
   tl::Spread sp = tl::spread_range(full, m.span, m.x0, m.len);
   if (member_loads) send(1, IS, IEL, m, m.x0, m.len, m.span, 0.0, 0.0, sp.QA, sp.QB, full);
   double fa[6], fb[6];
@@ -282,7 +284,6 @@ void output(int IS, int IEL, int ISTAT, Member& m) {
     const double f1 = f * PRTCOM.LDSWCH(3), f2 = PRTCOM.LDSWCH(3) * (ELMWRK.HSTL()(1) - f);
     fa[0] += f1;
     fb[0] += f2;
-    total[0] += f1 + f2;
     if (member_loads) send(2, IS, IEL, m, 0.0, 0.0, 0.0, f1, f2, nullptr, nullptr, nullptr);
   }
 

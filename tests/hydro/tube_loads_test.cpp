@@ -24,6 +24,7 @@
 #include "common/wrncom.h"
 #include "decks/options.h"
 #include "framework/units.h"
+#include "numerics/rotations.h"
 #include "support/run_dir.h"
 #include "support/unit_files.h"
 
@@ -150,6 +151,20 @@ TEST_F(TubeLoads, SubmergedVerticalTubeEndPressuresAndNOHE) {
   r = record();
   EXPECT_EQ(r.vals[12], 0.0);
   EXPECT_EQ(r.vals[18], 0.0);
+
+  // The end-cut layout's element total keeps the axial hydrostatic force.
+  double t[9];
+  const double up[3] = {0.0, 0.0, 1.0};
+  DIRCOS(up, t);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) FRCWRK.GCA(i, j) = t[(j - 1) + 3 * (i - 1)];
+  ELMWRK.XN(12) = L;
+  ASSERT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
+  LDTUEC(1, 1, 1);
+  r = record();
+  EXPECT_NEAR(r.vals[12], buoyancy, 1e-9 * buoyancy);
+  EXPECT_NEAR(r.vals[18], buoyancy, 1e-9 * buoyancy);
+  EXPECT_NEAR(r.vals[0], 0.0, 1e-9 * buoyancy);  // NOHE: no axial end loads
 }
 
 TEST_F(TubeLoads, OutsideTheFinalPassNoRecordAndDryTubesSkipped) {
