@@ -307,6 +307,8 @@ void PTAB73(std::string_view name, std::span<const int32_t> itab_in, int32_t ico
     tw::dhs::put("(A,A,A,I6)", {"     Pointer table created. IDGR: ", tw::padded(name, LDGNAM), " IND:", idgr});
     tw::dhs::put("(A,I2,A,A)", {"     NREF:", nref, "ITAB:", extents_text(itab)});
   }
+  // The rebuild of an existing table reports 7310.
+  ierr = existed ? 7310 : 0;
   if (existed && old.IPTAB >= 1) {
     if (!copy_entries(old, t, nref)) {
       ierr = dhs_refusal(-7314);
@@ -367,15 +369,6 @@ std::vector<int32_t> header_tail(const PtabDescriptor& t, int32_t nref, int32_t 
     if (nref == 3) w.insert(w.end(), {t.NWTAB3, t.NWALL3});
   }
   return w;
-}
-
-/// The count word of a new header: compatible (5) while the packed extents fit.
-int32_t header_count(const PtabDescriptor& t, int32_t nref) {
-  if (nref <= 1) return 5;
-  if (nref == 2) return t.NWALL <= 21473 && t.NWALL2 <= 99999 ? 5 : 7;
-  const bool fits = t.NWALL <= 2147 && t.NWALL2 <= 999 && t.NWALL3 <= 999 &&
-                    int64_t{t.NWALL} * 1000000 + int64_t{t.NWALL2} * 1000 + t.NWALL3 <= 2147483647;
-  return fits ? 5 : 9;
 }
 
 /// Writes N header words at word P: the name words by single words on a file
@@ -455,7 +448,7 @@ void PHED73(std::string_view name, int32_t idgr, int32_t nref, int32_t& ierr) {
     if (DHSCOM.IERR < 0) return failed(-7314, "     Error writing to pointer table.");
     return;
   }
-  count = header_count(t, nref);
+  count = header_count(nref, t.NWALL, t.NWALL2, t.NWALL3);
   int32_t ifile = t.IFTAB;
   const int64_t words = NAME_WORDS + count + 1 + table_entries(t);
   const int32_t a = IAMI03(ifile, static_cast<int32_t>(words));

@@ -30,6 +30,14 @@ int64_t entry_position(const PtabDescriptor& t, int64_t i, int64_t j, int64_t k)
   }
 }
 
+int32_t header_count(int32_t nref, int32_t nwall, int32_t nwall2, int32_t nwall3) {
+  if (nref <= 1) return 5;
+  if (nref == 2) return nwall <= 21473 && nwall2 <= 99999 ? 5 : 7;
+  const bool fits = nwall <= 2147 && nwall2 <= 999 && nwall3 <= 999 &&
+                    int64_t{nwall} * 1000000 + int64_t{nwall2} * 1000 + nwall3 <= 2147483647;
+  return fits ? 5 : 9;
+}
+
 bool read_entry(const PtabDescriptor& t, int64_t pos, int32_t& value) {
   int32_t p = static_cast<int32_t>(pos);
   value = 0;

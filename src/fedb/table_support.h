@@ -24,6 +24,9 @@ inline int32_t precision_of(int32_t code) { return code / 100 > 1 ? code / 100 :
 int64_t table_entries(const PtabDescriptor& t);
 /// Position of the entry (I, J, K) of the dense table of D.
 int64_t entry_position(const PtabDescriptor& t, int64_t i, int64_t j, int64_t k);
+/// The count word of a new header for NREF references and these extents:
+/// 5 (compatible) while the packed extent word fits, else 7 or 9 (expanded).
+int32_t header_count(int32_t nref, int32_t nwall, int32_t nwall2, int32_t nwall3);
 /// The entry at POS of table T (scratch array, CD-array or MD-file); false
 /// when the data handling system refused the read.
 bool read_entry(const PtabDescriptor& t, int64_t pos, int32_t& value);

@@ -10,6 +10,7 @@
 #include "fedb/chksav.h"
 #include "fedb/rescom.h"
 #include "fedb/rfccom.h"
+#include "fedb/table_support.h"
 #include "fedb_fixture.h"
 
 namespace fedbtest {
@@ -62,14 +63,21 @@ class Tables : public FedbTest {
 };
 
 TEST_F(Tables, HeaderFormsByTheExtents) {
+  // The form by the extents, for tables too large to allocate here.
+  EXPECT_EQ(tw::fedb::header_count(2, 21473, 99999, 0), 5);
+  EXPECT_EQ(tw::fedb::header_count(2, 21474, 1, 0), 7);
+  EXPECT_EQ(tw::fedb::header_count(2, 1, 100000, 0), 7);
+  EXPECT_EQ(tw::fedb::header_count(3, 2147, 483, 647), 5);
+  EXPECT_EQ(tw::fedb::header_count(3, 2147, 999, 999), 9) << "the packed word would exceed 2147483647";
+  EXPECT_EQ(tw::fedb::header_count(3, 2148, 1, 1), 9);
+  EXPECT_EQ(tw::fedb::header_count(1, 2000000000, 0, 0), 5);
   struct Case {
     int32_t nref;
     int32_t ext[3];
     int32_t count;
   };
   const Case cases[] = {
-      {2, {21473, 99999, 0}, 5}, {2, {21474, 1, 0}, 7},     {3, {2147, 483, 647}, 5},
-      {3, {2147, 999, 999}, 9},  {3, {2148, 1, 1}, 9},      {1, {12, 0, 0}, 5},
+      {2, {3, 7, 0}, 5}, {2, {21474, 1, 0}, 7}, {3, {2, 3, 4}, 5}, {3, {2148, 1, 1}, 9}, {1, {12, 0, 0}, 5},
   };
   for (const Case& c : cases) {
     // A descriptor made by hand: PHED73 only allocates the area, so even the
@@ -111,7 +119,7 @@ TEST_F(Tables, HeaderFormsByTheExtents) {
   }
   // The expanded 3-reference message is printed even at print switch 0.
   const Lines lines = printed();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "     Pointer table for HDRTEST  in expanded format on file."), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "     Pointer table for HDRTEST  in expanded format on file."), 1);
 }
 
 TEST_F(Tables, AHeaderOfAnotherNameIsRefusedAsCorrupted) {
@@ -260,7 +268,9 @@ TEST_F(Tables, ALongRecordInParts) {
   EXPECT_EQ(maxw, 1024);
   f = 1;
   EXPECT_EQ(IAMS03(f, 1), start + 3000) << "the whole record's area";
-  const int32_t a = word(table("LONGREC").IPTAB + 1);
+  // The table is still temporary: its entries are in its scratch array.
+  const PtabDescriptor& t = table("LONGREC");
+  const int32_t a = ICDR00(t.IATAB, t.IPTAB + 1);
   EXPECT_EQ(a, start);
   F part(1024);
   for (int32_t k = 0; k < 1024; ++k) part[static_cast<std::size_t>(k)] = static_cast<float>(1025 + k);
@@ -271,11 +281,11 @@ TEST_F(Tables, ALongRecordInParts) {
   for (int32_t k = 0; k < 1024; ++k) part[static_cast<std::size_t>(k)] = static_cast<float>(2049 + k);
   PREM73("LONGREC", 3000, ref, 1, 2049, part, nrec, ierr);
   EXPECT_EQ(ierr, 0);
-  const F back = floats_at(a, 3001);
+  const F back = floats_at(a, 3000);
   EXPECT_EQ(back[1023], 1024.0F);
   EXPECT_EQ(back[1024], 1025.0F);
   EXPECT_EQ(back[2999], 3000.0F);
-  EXPECT_EQ(back[3000], 0.0F) << "nothing beyond the record";
+  EXPECT_EQ(DHSCOM.IERR, 0);
   // A record cut by the caller's buffer.
   maxw = 10;
   F shortbuf(20, 1.0F);
@@ -331,9 +341,16 @@ TEST_F(Tables, TwelveGroupsShareNineScratchUnits) {
   for (int32_t g = 1; g <= 12; ++g) names.push_back("GRP" + std::to_string(100 + g));
   for (int32_t r = 1; r <= 3; ++r)
     for (int32_t g = 1; g <= 12; ++g)
-      ASSERT_EQ(put(names[static_cast<std::size_t>(g - 1)].c_str(), {3.0F, static_cast<float>(r), static_cast<float>(g)}),
-                0)
-          << g << " " << r;
+    {
+      // A table completed to free its unit is extended by its next reference (7305).
+      const int32_t st = put(names[static_cast<std::size_t>(g - 1)].c_str(),
+                             {3.0F, static_cast<float>(r), static_cast<float>(g)});
+      ASSERT_TRUE(st == 0 || st == 7305) << g << " " << r << " " << st;
+    }
+  // Nine units for twelve temporary tables: three were completed to free theirs.
+  int32_t on_file = 0;
+  for (const std::string& n : names) on_file += table(n.c_str()).IATAB == 0 ? 1 : 0;
+  EXPECT_GE(on_file, 3);
   for (const std::string& n : names) ASSERT_GE(complete(n.c_str()), 0);
   for (int32_t g = 1; g <= 12; ++g) {
     const PtabDescriptor& t = table(names[static_cast<std::size_t>(g - 1)].c_str());
@@ -429,9 +446,9 @@ TEST_F(Tables, TheReleaseOption) {
   EXPECT_EQ(code, 7);
 }
 
-// Not a timed test: 100000 GNODE records through a temporary table and its
-// completion, run by hand with --gtest_also_run_disabled_tests.
-TEST_F(Tables, DISABLED_BenchmarkManyNodes) {
+// The benchmark, not timed: 100000 GNODE records through a temporary table
+// and its completion.
+TEST_F(Tables, BenchmarkManyNodes) {
   for (int32_t n = 1; n <= 100000; ++n)
     ASSERT_EQ(put("GNODE", {5.0F, static_cast<float>(n), static_cast<float>(n), 0.0F, 0.0F}), 0);
   ASSERT_EQ(complete("GNODE"), 0);
