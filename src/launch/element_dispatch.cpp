@@ -4,12 +4,12 @@
 #include <array>
 
 #include "common/runcom.h"
-#include "common/stscom.h"
 #include "common/typcom.h"
 #include "decks/options.h"
 #include "hydro/element_dump.h"
 #include "hydro/placeholders_elements.h"
 #include "hydro/element_sum.h"
+#include "hydro/element_work.h"
 #include "hydro/plate.h"
 #include "hydro/trapezoid.h"
 #include "hydro/placeholders_tube_loads.h"
@@ -26,7 +26,6 @@ namespace tw::launch {
 namespace {
 
 constexpr int kDry = 7;
-constexpr double kNoMorisonFactor = double(1.0e-5f);  ///< drag and added-mass factors below it: no Morison loads
 
 // The word whose bit 0 makes the tube end values count as end cuts even
 // under the eccentricity option (the conversion switch the restart file
@@ -132,10 +131,6 @@ void run(const Step& s, ElementCall& c) {
   s.run(c);
 }
 
-bool without_morison(int is) {
-  return STSCOM.DRGFAC(is) < kNoMorisonFactor && STSCOM.AMSFAC(is) < kNoMorisonFactor;
-}
-
 }  // namespace
 
 bool mirrored_type(int code) { return code == ELT_TPPL || code == ELT_QPPL; }
@@ -145,7 +140,7 @@ void run_element(int code, ElementCall& c) {
   run(ch.hydro, c);
   bool loads = true;
   if (!(ch.dry_skip && c.istat == kDry)) {
-    if (ch.morison_factor && without_morison(c.is)) {
+    if (ch.morison_factor && tw::elem::without_morison(c.is)) {
       loads = false;
     } else {
       run(ch.kinematics, c);
