@@ -20,6 +20,7 @@ struct HydCom {
   // words 1-16 and 19-21.
   static constexpr int kElementWords = 10;  ///< FB, FB(y-ys), -FB(x-xs), FB zB, AW, AW y, AW x, Ixx+AW y2, Iyy+AW x2, Ixy-AW x y
   static constexpr int kFirstSum = 11;      ///< sums of words 5-10: 11 .. 16
+  static constexpr int kFlotationCentre = 17;  ///< x, y of the centre of flotation (global): 17, 18
   static constexpr int kFirstMomentSum = 19;  ///< sums of words 2-4: 19 .. 21
   tw::Arr1<double> HYDBLK = tw::Arr1<double>(21);
 };

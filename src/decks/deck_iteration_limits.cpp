@@ -43,24 +43,9 @@ double radius_of_gyration_limit(double mass, double ixx, double iyy, double izz)
 
 }  // namespace tw::deck
 
-void RDITLM() {
-  // Defaults, before the header: they hold without the deck too.  The
-  // movement errors are the same physical lengths in both unit systems.
-  ITLCOM.MAXNIT = 100;
-  const double rot_move[3] = {double(0.025f), double(0.025f), double(0.04f)};
-  const double err_length = double(0.02f) * (double(9.81f) / PHYCOM.GRAV);
-  for (int s = 1; s <= ItlCom::MAXSTR; ++s) {
-    const double r = tw::deck::radius_of_gyration_limit(STSCOM.STRMAS(s), STSCOM.STRINR(1, s), STSCOM.STRINR(4, s),
-                                                        STSCOM.STRINR(6, s));
-    for (int k = 1; k <= 3; ++k) {
-      ITLCOM.AMAXMV(k, s) = r;
-      ITLCOM.AMAXMV(k + 3, s) = rot_move[k - 1];
-      ITLCOM.AMAXER(k, s) = err_length;
-      ITLCOM.AMAXER(k + 3, s) = double(0.001f);
-    }
-  }
+namespace {
 
-  if (tw::deck::read_float_deck_header("ITLM", "DECK  8") != tw::deck::Header::Own) return;
+void read_limit_cards() {
   tw::deck::read_marked_cards([](const std::string& line) {
     const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
     if (c.bad != 0) {
@@ -102,4 +87,41 @@ void RDITLM() {
       for (int k = 1; k <= 6; ++k) ITLCOM.AMAXER(k, s) = r[k - 1];
     return true;
   });
+}
+
+/// Every structure of the job needs a positive largest movement in each
+/// freedom: with 0 the equilibrium iteration would not move it and would
+/// take its start for converged.  The default translation limit is 0 for a
+/// structure without inertia about some axis (its masses on one line), so
+/// the check runs whether or not the deck was given; an MMVE card mends it.
+void check_movement_limits() {
+  for (int s = 1; s <= std::min(STSCOM.NSTRUC, ItlCom::MAXSTR); ++s)
+    for (int k = 1; k <= 6; ++k)
+      if (ITLCOM.AMAXMV(k, s) <= 0.0) {
+        CHITLM(1, 2);
+        break;
+      }
+}
+
+}  // namespace
+
+void RDITLM() {
+  // Defaults, before the header: they hold without the deck too.  The
+  // movement errors are the same physical lengths in both unit systems.
+  ITLCOM.MAXNIT = 100;
+  const double rot_move[3] = {double(0.025f), double(0.025f), double(0.04f)};
+  const double err_length = double(0.02f) * (double(9.81f) / PHYCOM.GRAV);
+  for (int s = 1; s <= ItlCom::MAXSTR; ++s) {
+    const double r = tw::deck::radius_of_gyration_limit(STSCOM.STRMAS(s), STSCOM.STRINR(1, s), STSCOM.STRINR(4, s),
+                                                        STSCOM.STRINR(6, s));
+    for (int k = 1; k <= 3; ++k) {
+      ITLCOM.AMAXMV(k, s) = r;
+      ITLCOM.AMAXMV(k + 3, s) = rot_move[k - 1];
+      ITLCOM.AMAXER(k, s) = err_length;
+      ITLCOM.AMAXER(k + 3, s) = double(0.001f);
+    }
+  }
+
+  if (tw::deck::read_float_deck_header("ITLM", "DECK  8") == tw::deck::Header::Own) read_limit_cards();
+  check_movement_limits();
 }

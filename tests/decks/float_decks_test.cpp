@@ -62,6 +62,14 @@ class FloatDecks : public DeckBench {
     RUNCOM.IPROG = 2;
     STSCOM.NSTRUC = 2;
   }
+  /// Structures 1-3 of unit mass and inertia: every default limit positive,
+  /// so the check of the movement limits after the deck stays silent.
+  static void give_inertia() {
+    for (int s = 1; s <= 3; ++s) {
+      STSCOM.STRMAS(s) = 1.0;
+      STSCOM.STRINR(1, s) = STSCOM.STRINR(4, s) = STSCOM.STRINR(6, s) = 1.0;
+    }
+  }
   std::string next_header() {
     std::string line;
     tw::deck::read_card(line);
@@ -86,6 +94,7 @@ TEST_F(FloatDecks, IterationLimitDefaultsInBothUnitSystems) {
     TearDown();
     SetUp();
     PHYCOM.GRAV = grav;
+    give_inertia();
     load_sorted(deck(" 8", "NONE", {}));
     RDITLM();
     EXPECT_EQ(printed(), kTitle8);
@@ -131,6 +140,38 @@ TEST_F(FloatDecks, TranslationLimitIsTheSmallestRadiusOfGyration) {
   EXPECT_EQ(tw::deck::radius_of_gyration_limit(2.0, 8.0, 18.0, -1.0), 0.0);
 }
 
+// A structure whose masses lie on one line (no inertia about it) has a zero
+// default translation limit: the iteration would never move it and would
+// take its start for converged.  After the deck, given or not, each such
+// structure of the job gets message 2 once; an MMVE card for it mends it.
+TEST_F(FloatDecks, ZeroMovementLimitIsReportedOncePerStructure) {
+  const std::string zero = "                ZERO MAXIMUM MOVEMENT NOT ALLOWED - USE SMALL VALUE";
+  struct Case {
+    const char* what;
+    std::vector<std::string> cards;  // deck 8 cards; none: a NONE deck
+    int messages;
+  };
+  const std::vector<Case> cases = {
+      {"no deck 8: structure 2 without inertia about x", {}, 1},
+      {"an MMVE card for structure 2 gives its translations", {itlm("MMVE", {"2"}, {"0.5", "0.5", "0.5"})}, 0},
+      {"an MMVE card for sway only leaves surge and heave at 0", {itlm("MMVE", {"2"}, {"", "0.5"})}, 1},
+      {"MXNI alone", {itlm("MXNI", {"", "40"})}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    give_inertia();
+    STSCOM.STRINR(1, 2) = 0.0;  // structure 2: its masses on the x axis
+    load_sorted(c.cards.empty() ? deck(" 8", "NONE", {}) : deck(" 8", "ITLM", c.cards));
+    RDITLM();
+    EXPECT_EQ(count_printed(zero), c.messages);
+    EXPECT_EQ(count_printed(" **** INPUT DATA ERROR C8F  1/ 2 ****"), c.messages);
+    EXPECT_EQ(nerr(), c.messages);
+    EXPECT_EQ(next_header(), "NEXT");
+  }
+}
+
 TEST_F(FloatDecks, IterationLimitCards) {
   const std::string marker = "           *****";
   const std::string c8f1 = " **** INPUT DATA ERROR C8F  1/ 1 ****";
@@ -171,6 +212,7 @@ TEST_F(FloatDecks, IterationLimitCards) {
     TearDown();
     SetUp();
     STSCOM.NSTRUC = c.nstruc;
+    give_inertia();
     load_sorted(deck(" 8", "ITLM", {c.card}));
     RDITLM();
     EXPECT_TRUE(same_lines(after_title(), c.lines));
