@@ -43,6 +43,7 @@
 #include "float/float_elements.h"
 #include "float/iteration_print.h"
 #include "float/placeholders_float.h"
+#include "framework/fortran_format.h"
 #include "framework/units.h"
 #include "hydro/element_work.h"
 #include "hydro/placeholders_elements.h"
@@ -265,9 +266,22 @@ void call(const char* name, F routine, A... args) {
   routine(args...);
 }
 
+// The recorded state of structure NSI, for the trace: its position, the
+// diagonal of its hydrostatic stiffness and its centre of buoyancy, in full.
+void trace_recorded(int nsi) {
+  const int u = UNITCOM.NTRC;
+  const char* kFull = "(A,1P,6E23.15)";
+  tw::launch::trace_ints(" RECORDED NSI", {nsi});
+  const tw::Vec1<double> p = STSCOM.STSPOS.column(nsi);
+  tw::fmt::print(u, kFull, {" POSN  ", p(1), p(2), p(3), p(4), p(5), p(6)});
+  const tw::Mat1<double>& k = FLTCOM.HYDSTF;
+  tw::fmt::print(u, kFull, {" HYDSTF", k(1, 1), k(2, 2), k(3, 3), k(4, 4), k(5, 5), k(6, 6)});
+  tw::fmt::print(u, kFull, {" CNBUOY", FLTCOM.CNBUOY(1), FLTCOM.CNBUOY(2), FLTCOM.CNBUOY(3)});
+}
+
 // Steps 5-12 of an iteration for structure NSI; ZMAX and ZMIN its highest
 // and lowest point.
-void evaluate_structure(const Increment& n, int nsi, double& zmax, double& zmin) {
+void evaluate_structure(const Increment& n, int nsi, double& zmax, double& zmin, int level) {
   const int iter = FLTCOM.ITER;
   zmax = zmin = STSCOM.STSPOS(3, nsi);
   call("ZERFRC", ZERFRC);
@@ -289,6 +303,7 @@ void evaluate_structure(const Increment& n, int nsi, double& zmax, double& zmin)
   call("SUMSTF", SUMSTF, nsi);
   call("CSAHYD", CSAHYD, nsi);
   call("CSACRA", CSACRA, nsi, n.icrn);
+  if (level >= 2 && STFWRK.ICONV != 0) trace_recorded(nsi);
   call("PRITER", PRITER, n.ianal, n.icrn, n.ifld, iter, n.numrec, nsi);
   note_call("FWTREL", {n.ianal, n.icrn, n.numrec, nsi});
   FWTREL(n.ianal, n.icrn, n.numrec, nsi, zmin);
@@ -307,7 +322,7 @@ bool iterate(const Increment& n, int kind, int level) {
     if (level >= 2) tw::launch::trace_ints(" ITER  ", {FLTCOM.ITER, STFWRK.ICONV});
     // Only the diagonal blocks are filled: the coupling blocks stay zero.
     EQMCOM.STRLHS.fill(0.0);
-    for (int nsi = 1; nsi <= nstruc; ++nsi) evaluate_structure(n, nsi, zmax, zmin);
+    for (int nsi = 1; nsi <= nstruc; ++nsi) evaluate_structure(n, nsi, zmax, zmin, level);
     if (STFWRK.ICONV > 0) {
       FLTCOM.NITREC(n.numrec) = FLTCOM.ITER;
       return true;
