@@ -230,6 +230,9 @@ void structure_elements(int nsi, int ifld, double& zmax, double& zmin) {
         ElementCall c;
         c.is = nsi;
         c.iel = iel;
+        // Every hydrostatic routine sets the state; one that computes nothing
+        // leaves the element dry, so that no load of an earlier element is summed.
+        c.istat = tw::elem::kDry;
         c.zmax = zmax;
         c.zmin = zmin;
         c.ihalfy = ihalfy;
