@@ -179,7 +179,7 @@ void CSAHYD(int NSI) {
   if (lev >= 2) {
     const double vols[2] = {f.AVOL, f.SVOL};
     trace_values(" AVOL SVOL", vols, 2);
-    trace_values(" CNBUOY", f.CNBUOY);
+    trace_values(" CNBUOY", f.CNBUOY, 3);
     trace_values(" RESFOR", f.RESFOR);
     trace_values(" TLAREA", &f.TLAREA, 1);
     trace_values(" PHIWP ", &f.PHIWP, 1);

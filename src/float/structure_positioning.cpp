@@ -60,6 +60,20 @@ void trace_matrix(const char* label, const double t[9]) {
   }
 }
 
+/// Structure IS turned to T = G R, G a global-to-local matrix and R that of
+/// a rotation about global axes after it: its angles from T by ANGXY2, its
+/// axes the rows of T.  At trace level 3 the two matrices are written.
+void turn_to(int is, const double g[9], const double r[9], const char* glabel, const char* rlabel, int lev) {
+  double t[9];
+  MATMUL(g, r, t, 3);
+  ANGXY2(STSCOM.STSPOS.column(is).from(4), t);
+  set_axes_from(is, t);
+  if (lev >= 3) {
+    trace_matrix(glabel, g);
+    trace_matrix(rlabel, r);
+  }
+}
+
 }  // namespace
 
 namespace tw::flt {
@@ -112,18 +126,12 @@ void ROTTRA(int IANAL, int I) {
       // A rotation about global axis k - 3 after the base orientation:
       // T = T0 T1 is the transpose of R1 R0.  The translation stays where
       // the last increment left it.
-      double t0[9], t1[9], t[9];
+      double t0[9], t1[9];
       double a[3] = {0.0, 0.0, 0.0};
       a[k - 4] = step;
       ROTMAT(base.from(4), t0);
       ROTMAT(a, t1);
-      MATMUL(t0, t1, t, 3);
-      ANGXY2(posn.from(4), t);
-      set_axes_from(is, t);
-      if (lev >= 3) {
-        trace_matrix(" T0    ", t0);
-        trace_matrix(" T1    ", t1);
-      }
+      turn_to(is, t0, t1, " T0    ", " T1    ", lev);
     }
     if (lev >= 2) {
       trace_values(" STPOSB", base);
@@ -146,16 +154,10 @@ void MOVEST() {
     VECINC(posn, delta, 6);
     // The rotation vector turns the structure about global axes after its
     // present orientation: T = G R is the transpose of R(delta) Q.
-    double r[9], g[9], t[9];
+    double r[9], g[9];
     ROTVEC(delta.from(4), r);
     axes_as_rows(is, g);
-    MATMUL(g, r, t, 3);
-    ANGXY2(posn.from(4), t);
-    set_axes_from(is, t);
-    if (lev >= 3) {
-      trace_matrix(" ROTVEC", r);
-      trace_matrix(" G     ", g);
-    }
+    turn_to(is, g, r, " G     ", " ROTVEC", lev);
     if (lev >= 2) {
       trace_values(" POSN A", posn);
       trace_axes(is);

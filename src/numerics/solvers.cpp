@@ -2,6 +2,8 @@
 #include "numerics/solvers.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 using tw::CIRef;
 using tw::CRef;
@@ -135,9 +137,13 @@ void SOLVES(DRef A, DRef B, DRef X, DRef WORK, IRef IPERM, int LDA, int N, IRef 
   MatRef<double> a(A, LDA);
   for (int i = 1; i <= N; ++i) IPERM(i) = i;
 
-  // Freedoms without stiffness are taken out before the elimination.
+  // Freedoms without stiffness are taken out before the elimination.  Their
+  // unit diagonal stands in for a stiffness they lack, so the elimination
+  // leaves them and their flag, which tells whether a load acted on them.
+  std::vector<char> taken_out(static_cast<std::size_t>(N > 0 ? N : 0), 0);
   for (int i = 1; i <= N; ++i) {
     if (IACT(i) == 0 || std::fabs(a(i, i)) > SMALL(i)) continue;
+    taken_out[static_cast<std::size_t>(i - 1)] = 1;
     IFLAG(i) = suppression_flag(B(i), TOL(i), SMALL(i));
     for (int j = 1; j <= N; ++j) {
       a(i, j) = 0.0;
@@ -152,7 +158,7 @@ void SOLVES(DRef A, DRef B, DRef X, DRef WORK, IRef IPERM, int LDA, int N, IRef 
   // normalised nor used to eliminate.
   const double relative_pivot = double(0.000001f);
   for (int i = 1; i <= N; ++i) {
-    if (IACT(i) == 0) continue;
+    if (IACT(i) == 0 || taken_out[static_cast<std::size_t>(i - 1)] != 0) continue;
     const double pivot = a(i, i);
     if (std::fabs(pivot) <= relative_pivot * WORK(i) || std::fabs(pivot) <= SMALL(i)) {
       // The stiffness vanished during the elimination: suppress the freedom.

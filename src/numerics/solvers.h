@@ -27,7 +27,9 @@ void SOLVEM(tw::DRef A, tw::DRef B, tw::DRef WORK, tw::IRef IPERM, int LDA, int 
 /// stiffness: a freedom i with IACT(i) not 0 and |A(i, i)| at most SMALL(i),
 /// before or during the elimination (the pivot also at most 1.0e-6 of its
 /// starting size), gets solution 0 and IFLAG(i) = 1 when |B(i)| is at most
-/// TOL(i) SMALL(i), else 2.  IFLAG of the other freedoms is left as it was.
+/// TOL(i) SMALL(i), else 2 (a freedom taken out before the elimination keeps
+/// the flag of its load: the unit diagonal it is given is no stiffness).
+/// IFLAG of the other freedoms is left as it was.
 /// X and B hold the solution on return.
 void SOLVES(tw::DRef A, tw::DRef B, tw::DRef X, tw::DRef WORK, tw::IRef IPERM, int LDA, int N, tw::IRef IFLAG,
             tw::CIRef IACT, tw::CRef TOL, tw::CRef SMALL);

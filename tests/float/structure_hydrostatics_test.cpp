@@ -204,6 +204,21 @@ TEST_F(Hydrostatics, ZeroBuoyancyGivesMessageOneAndNoStiffness) {
   EXPECT_EQ(FLTCOM.BMX, 0.0);
   EXPECT_EQ(FLTCOM.CNBUOY(3), 0.0);
   expect_rel(FLTCOM.BG, 20.0, "BG");
+
+  // The limit 1.0e-6 GRAV M is structure 1's for every structure: a light
+  // structure 2 with a buoyancy below it has no stiffness either.
+  const double light = 1.0e3, fb = 0.5e-6 * PHYCOM.GRAV * 1.0e5;
+  place(2, light, inr, pos);
+  Body small;
+  small.area = 1.0;
+  small.jx = small.jy = 0.1;
+  small.volume = fb / (PHYCOM.RHOW * PHYCOM.GRAV);
+  small.zb = -0.1;
+  sums_of(small, 2);
+  WPPCOA();
+  CALHST(2);
+  EXPECT_EQ(nwarn(), 2);
+  EXPECT_EQ(FLTCOM.HYDSTF(3, 3), 0.0);
 }
 
 }  // namespace

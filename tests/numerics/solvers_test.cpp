@@ -120,6 +120,26 @@ TEST(Solves, SmallLoadOnSuppressedFreedomGivesFlagOne) {
   }
 }
 
+// A structure's stiffness limits are far above 1 (a fraction of its weight):
+// a freedom taken out before the elimination keeps the flag its load gave
+// it, though its unit diagonal is below SMALL too.
+TEST(Solves, FlagOfAFreedomTakenOutSurvivesTheElimination) {
+  for (double load : {0.0, 2.0e5, -2.0e5}) {
+    double a[9] = {4.0e6, 1.0e5, 0, 1.0e5, 3.0e6, 0, 0, 0, 0}, b[3] = {8.0e6, 3.0e6, load}, x[3], work[3];
+    const double tol[3] = {0.001, 0.001, 0.001}, small[3] = {5.0e4, 5.0e4, 5.0e4};
+    int32_t iperm[3], iflag[3] = {0, 0, 0}, iact[3] = {1, 1, 1};
+    SOLVES(a, b, x, work, iperm, 3, 3, iflag, iact, tol, small);
+    EXPECT_EQ(iflag[2], load == 0.0 ? 1 : 2) << load;
+    EXPECT_EQ(iflag[0], 0);
+    EXPECT_EQ(iflag[1], 0);
+    EXPECT_EQ(x[2], 0.0);
+    // The rest solves as without the freedom: 4e6 x1 + 1e5 x2 = 8e6, 1e5 x1 + 3e6 x2 = 3e6.
+    const double det = 4.0e6 * 3.0e6 - 1.0e10;
+    EXPECT_NEAR(x[0], (8.0e6 * 3.0e6 - 1.0e5 * 3.0e6) / det, kTol);
+    EXPECT_NEAR(x[1], (4.0e6 * 3.0e6 - 1.0e5 * 8.0e6) / det, kTol);
+  }
+}
+
 TEST(Solves, StiffnessLostDuringEliminationIsSuppressed) {
   // [1 1; 1 1 + 1e-9]: after eliminating row 1 the pivot of row 2 is 1e-9,
   // below 1.0e-6 of its starting size.
