@@ -70,14 +70,7 @@ constexpr int kTooManyRecords = 12;  ///< analysis message: more increments than
 
 // ---- The element dispatch by type code ----
 
-using Routine = void (*)(ElementCall&);
-
-// One routine of a chain, under the name the call record gives it.
-struct Step {
-  const char* name = nullptr;
-  Routine run = nullptr;
-  explicit operator bool() const { return run != nullptr; }
-};
+using Step = tw::launch::ElementStep;
 
 // The routines of one type code: the hydrostatic routine (it sets ISTAT),
 // then, unless the element is dry and, for tubes and spheres, unless the
@@ -89,8 +82,7 @@ struct Chain {
   Step kinematics, morison, summation;
 };
 
-#define TW_STEP(NAME, CALL) \
-  Step { #NAME, []([[maybe_unused]] ElementCall& c) { CALL; } }
+#define TW_STEP(NAME, CALL) TW_ELEMENT_STEP(NAME, CALL)
 
 const Step kNone{};
 const Step kHFTUBE = TW_STEP(HFTUBE, HFTUBE(c.is, c.iel, c.istat, c.zmax, c.zmin, c.iseq));
@@ -142,18 +134,12 @@ const Chain* chain_of(int code) {
   return code >= 1 && code <= 14 ? kChains[static_cast<std::size_t>(code - 1)] : &kTube;
 }
 
-void run(const Step& s, ElementCall& c) {
-  if (!s) return;
-  note_call(s.name, {c.is, c.iel});
-  s.run(c);
-}
-
 void run_element(const Chain& ch, ElementCall& c) {
-  run(ch.hydro, c);
+  tw::launch::run_step(ch.hydro, c);
   if (c.istat != tw::elem::kDry && !(ch.needs_morison && tw::elem::without_morison(c.is))) {
-    run(ch.kinematics, c);
-    run(ch.morison, c);
-    run(ch.summation, c);
+    tw::launch::run_step(ch.kinematics, c);
+    tw::launch::run_step(ch.morison, c);
+    tw::launch::run_step(ch.summation, c);
   }
   note_call("HFNONE", {c.is, c.iel});
   HFNONE(c.is, c.iel, c.istat, c.zmax, c.zmin, c.ihalfy, c.ihalfx);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/cutcom.h"
 #include "common/elmcom.h"
 #include "common/elmwrk.h"
 #include "common/frccom.h"
@@ -55,18 +54,7 @@ void SSGNRF(int IS, int IEL) {
     VECLEN(ew.HSTL(), hl, 3);
     const double displm = hl / PHYCOM.GRAV;
     trace_reals(" DISPLM", &displm, 1);
-    trace_reals(" COUT  ", ew.XN, 12);
-    const double cb[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB};
-    trace_reals(" X/Y/ZB", cb, 3);
-    const double zabs = CUTCOM.ZB + ew.ETAC;
-    trace_reals(" +ZBABS", &zabs, 1);
-    trace_reals(" X1    ", ew.XN, 3);
-    double vel[6];
-    for (int k = 1; k <= 3; ++k) {
-      vel[k - 1] = ew.VEL1(k);
-      vel[k + 2] = ew.VEL2(k);
-    }
-    trace_reals(" VEL1/2", vel, 6);
+    tw::elem::trace_element_state();
     trace_reals(" HSTG  ", ew.HSTG(), 6);
     trace_reals(" DRGG  ", ew.DRGG(), 6);
     trace_reals(" AMIG  ", ew.AMIG(), 6);

@@ -59,17 +59,20 @@ struct HalfTube {
   Lines along_y(int n, double x0, double y0) const {
     return {node(n, x0, y0 - l / 2, 0.0), node(n + 1, x0, y0 + l / 2, 0.0)};
   }
+  /// A job of the tube along x alone with the point mass PMASS at its
+  /// middle, then the cards MORE (decks 8-10).
+  Lines job(const std::string& title, double pmass, const Lines& more) const {
+    Lines j = head(title);
+    const Lines model = {node(3, 0.0, 0.0, 0.0), mate(1, rho_s), mate(2, pmass), tube_geom(1, d, t),
+                         pmas_geom(2, 1.0e3),    member(1, 1, 2), point("PMAS", 103, 3, 2, 2)};
+    for (const Lines& part : {along_x(1, 0.0, 0.0), model, more}) j.insert(j.end(), part.begin(), part.end());
+    return j;
+  }
 };
 
 TEST_F(FloatEquilibrium, HalfImmersedHorizontalTube) {
   const HalfTube tube;
-  Lines job = head("HALF IMMERSED TUBE");
-  for (const std::string& c : tube.along_x(1, 0.0, 0.0)) job.push_back(c);
-  const Lines model = {node(3, 0.0, 0.0, 0.0),       mate(1, tube.rho_s), mate(2, tube.half() - tube.steel()),
-                       tube_geom(1, tube.d, tube.t), pmas_geom(2, 1.0e3), member(1, 1, 2),
-                       point("PMAS", 103, 3, 2, 2),  merr(),             pos1(0.3),
-                       "      EQON"};
-  job.insert(job.end(), model.begin(), model.end());
+  const Lines job = tube.job("HALF IMMERSED TUBE", tube.half() - tube.steel(), {merr(), pos1(0.3), "      EQON"});
   Recorded s;
   const JobRun r = run_ok(job, s);
   EXPECT_NEAR(s.posn[2], 0.0, 1e-5 * tube.d);
@@ -189,13 +192,8 @@ TEST_F(FloatEquilibrium, VerticalSparDraught) {
 TEST_F(FloatEquilibrium, DroppedFromAboveStepsItsLargestMovement) {
   const HalfTube tube;
   const double z0 = 30.0, dz = 0.5;
-  Lines job = head("DROPPED TUBE");
-  for (const std::string& c : tube.along_x(1, 0.0, 0.0)) job.push_back(c);
-  const Lines model = {node(3, 0.0, 0.0, 0.0),       mate(1, tube.rho_s), mate(2, tube.half() - tube.steel()),
-                       tube_geom(1, tube.d, tube.t), pmas_geom(2, 1.0e3), member(1, 1, 2),
-                       point("PMAS", 103, 3, 2, 2),  mmve_heave(dz),      merr(),
-                       pos1(z0),                     "      EQON"};
-  job.insert(job.end(), model.begin(), model.end());
+  const Lines job =
+      tube.job("DROPPED TUBE", tube.half() - tube.steel(), {mmve_heave(dz), merr(), pos1(z0), "      EQON"});
   Recorded s;
   const JobRun r = run_ok(job, s);
   EXPECT_NEAR(s.posn[2], 0.0, 1e-5 * tube.d);
@@ -243,13 +241,8 @@ TEST_F(FloatEquilibrium, DroppedFromAboveStepsItsLargestMovement) {
 TEST_F(FloatEquilibrium, OutOfBalanceReportEvaluatesOnce) {
   const HalfTube tube;
   const double full = 4.0 * tube.half();  // twice the closed tube's displacement
-  Lines job = head("OUT OF BALANCE");
-  for (const std::string& c : tube.along_x(1, 0.0, 0.0)) job.push_back(c);
-  const Lines model = {node(3, 0.0, 0.0, 0.0),       mate(1, tube.rho_s), mate(2, full - tube.steel()),
-                       tube_geom(1, tube.d, tube.t), pmas_geom(2, 1.0e3), member(1, 1, 2),
-                       point("PMAS", 103, 3, 2, 2),  pos1(-10.0),
-                       "      OBTZ    1    1    1    1   -1    1       0.5"};
-  job.insert(job.end(), model.begin(), model.end());
+  const Lines job = tube.job("OUT OF BALANCE", full - tube.steel(),
+                             {pos1(-10.0), "      OBTZ    1    1    1    1   -1    1       0.5"});
   const JobRun r = run_job(dir, job);
   EXPECT_EQ(r.count(" *** TIDEWRIGHT ENDED - OK ***"), 1);
   // The mass summary's warning only: the report sends no analysis message.
@@ -273,13 +266,8 @@ TEST_F(FloatEquilibrium, OutOfBalanceReportEvaluatesOnce) {
 // 200 (a fatal error) and no iteration at all.
 TEST_F(FloatEquilibrium, MoreThanTwoHundredIncrementsAreRefused) {
   const HalfTube tube;
-  Lines job = head("TOO MANY INCREMENTS");
-  for (const std::string& c : tube.along_x(1, 0.0, 0.0)) job.push_back(c);
-  const Lines model = {node(3, 0.0, 0.0, 0.0),       mate(1, tube.rho_s), mate(2, tube.half() - tube.steel()),
-                       tube_geom(1, tube.d, tube.t), pmas_geom(2, 1.0e3), member(1, 1, 2),
-                       point("PMAS", 103, 3, 2, 2),  pos1(0.0),
-                       "      OBTZ    1    1    1    1    1  201     0.001"};
-  job.insert(job.end(), model.begin(), model.end());
+  Lines job = tube.job("TOO MANY INCREMENTS", tube.half() - tube.steel(),
+                       {pos1(0.0), "      OBTZ    1    1    1    1    1  201     0.001"});
   const JobRun r = run_job(dir, job);
   EXPECT_EQ(r.count(" **** ANALYSIS ERROR **** ALLOWABLE NUMBER OF RECORDS EXCEEDED - MAXIMUM = 200"), 1);
   EXPECT_EQ(r.nfatal, 1);
