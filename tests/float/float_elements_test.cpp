@@ -253,7 +253,8 @@ TEST_F(FloatElements, BuoyBoundaries) {
 // A sphere with its centre on the surface: V = (2/3) pi r3, AW = pi r2,
 // zB = -3r/8; its local force HSTL(3) is the buoyancy, and only without
 // Morison loads does it reach HSTF here.  Submerged it displaces
-// (1/6) pi RHOW D3 (1/6 single precision) as a mass.
+// (1/6) pi RHOW D3 (1/6 single precision) as a mass.  Its top exactly at
+// the surface is submerged, its bottom there dry.
 TEST_F(FloatElements, SphereHalfAndWhollySubmerged) {
   const double d = 3.0, r = 1.5;
   const double centre[3] = {0, 0, 0};
@@ -275,6 +276,11 @@ TEST_F(FloatElements, SphereHalfAndWhollySubmerged) {
   EXPECT_DOUBLE_EQ(ELMWRK.XN(6), full);
   EXPECT_NEAR(word(1), full * PHYCOM.GRAV, 1e-9 * full);
   EXPECT_NEAR(word(4), -10.0 * word(1), 1e-9 * full);
+  const double top[3] = {0, 0, -r}, bottom[3] = {0, 0, r};
+  point_element(1, 7, top, 7850.0, d, 0.02);
+  EXPECT_EQ(sphere(1).istat, 8);
+  point_element(1, 7, bottom, 7850.0, d, 0.02);
+  EXPECT_EQ(sphere(1).istat, 7);
 }
 
 // In a regular wave the sphere's immersion is judged against the local
