@@ -100,6 +100,17 @@ void status_text_line(int ios) {
   tw::dhs::put_line("     " + text);
 }
 
+int sequential_kind(std::string_view routine, int32_t& ierr) {
+  const std::string kind = input_kind();
+  if (same_name(kind, "FORMATTED")) return 1;
+  if (same_name(kind, "UNFORMATTED")) return 2;
+  if (same_name(kind, "TAVREK")) return 0;
+  ierr = -7308;
+  tw::dhs::put_line("     Impossible file type for operation. " + kind);
+  error_return_line(routine, ierr);
+  return -1;
+}
+
 void error_return_line(std::string_view routine, int code) {
   tw::dhs::put("(A,A,A,I6)", {" *** ERROR RETURN FROM ", std::string(routine), ", ERROR FLAG =", code});
 }

@@ -73,6 +73,10 @@ void formatted_read_error(int ios, int unit);
 void unformatted_read_error(int ios, int unit, int recsize);
 /// "     " and the 72-character text of the I/O status IOS.
 void status_text_line(int ios);
+/// The kind of the current input file for a sequential reader: 1 FORMATTED,
+/// 2 UNFORMATTED, 0 the library's own kind (read elsewhere); any other kind
+/// is -1 with IERR -7308, its message and ROUTINE's error-return line.
+int sequential_kind(std::string_view routine, int32_t& ierr);
 /// " *** ERROR RETURN FROM " ROUTINE ", ERROR FLAG =" and CODE (six digits).
 void error_return_line(std::string_view routine, int code);
 

@@ -24,7 +24,6 @@ using tw::fedb::same_name;
 constexpr int32_t TRUNCATED = 7304;
 constexpr int32_t NOTHING_LEFT = 7332;
 constexpr int32_t TOO_LONG = -7304;
-constexpr int32_t BAD_KIND = -7308;
 constexpr int32_t FORMATTED_ERROR = -7326;
 constexpr int32_t UNFORMATTED_ERROR = -7327;
 
@@ -203,18 +202,12 @@ void Parts::count_first() {
 void Parts::run() {
   int32_t idgr = 0, nref = 0;
   FPTB73(name_, idgr, nref, itype_, ierr_);
-  const std::string kind = tw::fedb::input_kind();
-  // The direct-access kind addresses the record by its references; that
-  // path comes with the records by data group and reads nothing yet.
-  if (same_name(kind, "TAVREK")) return;
-  if (!same_name(kind, "FORMATTED") && !same_name(kind, "UNFORMATTED")) {
-    ierr_ = BAD_KIND;
-    tw::dhs::put_line("     Impossible file type for operation. " + kind);
-    tw::fedb::error_return_line(routine(), ierr_);
-    return;
-  }
+  const int form = tw::fedb::sequential_kind(routine(), ierr_);
+  // The direct-access kind addresses the record by its references; that path comes
+  // with the records by data group and reads nothing yet.
+  if (form < 1) return;
   unit_ = RESCOM.IUNRES(slot_);
-  formatted_ = same_name(kind, "FORMATTED");
+  formatted_ = form == 1;
   if (RESCOM.IPRSW > 3) tw::dhs::put_line("     GREM73, IDGR: " + std::string(name_));
   if (itype_ == 4) text_lines();
   else if (itype_ == 2 || itype_ == 3 || itype_ == 5) interface_lines();

@@ -33,7 +33,6 @@ constexpr int32_t WIDTH_24 = 7354;
 constexpr int32_t FORMATTED_ERROR = -7326;
 constexpr int32_t UNFORMATTED_ERROR = -7327;
 constexpr int32_t TOO_LONG = -7304;
-constexpr int32_t BAD_KIND = -7308;
 /// Characters of a DATE or TEXT line, and the most of a name-record line.
 constexpr int32_t TEXT_LINE = 72;
 constexpr int32_t TD_LINE = 64;
@@ -129,6 +128,10 @@ class Reader {
   bool special_or_record(const float v[4]);
   bool header(const float v[4]);
   void interface_record(const float v[4]);
+  /// Blank-name lines from word FIRST on, up to the next named line (kept
+  /// pending) or the end of the file; GROWS: each line lengthens the record
+  /// (interface records), else reading stops at NW words.
+  void lines_until_named(int32_t first, bool grows);
   void count_first(const float v[4]);
   void text_record(const float v[4]);
   void td_record(const float v[4]);
@@ -235,7 +238,11 @@ void Reader::interface_record(const float v[4]) {
   shift_header(v);
   rec_.set(1, 5.0F);
   nw_ = 5;
-  for (int32_t k = 6;; k += 4) {
+  lines_until_named(6, true);
+}
+
+void Reader::lines_until_named(int32_t first, bool grows) {
+  for (int32_t k = first;; k += 4) {
     if (k + 3 > maxw_) {
       ierr_ = TRUNCATED;
       maxw_ = k - 1;
@@ -243,7 +250,7 @@ void Reader::interface_record(const float v[4]) {
     }
     ValuesLine l;
     bool eof = false;
-    // Continuation lines of interface records are 16 columns whatever the width.
+    // These lines are 16 columns whatever the width.
     if (!next_line(16, l, eof)) return;
     if (eof) {
       RFCCOM.CRESNM(slot_) = "ENDFILE ";
@@ -255,8 +262,12 @@ void Reader::interface_record(const float v[4]) {
     }
     for (int i = 0; i < 4; ++i) rec_.set(k + i, l.v[i]);
     trace_part(k, k + 3);
-    nw_ = k + 3;
-    rec_.set(1, static_cast<float>(k + 3));
+    if (grows) {
+      nw_ = k + 3;
+      rec_.set(1, static_cast<float>(k + 3));
+    } else if (nw_ <= k + 3) {
+      return;
+    }
   }
 }
 
@@ -300,27 +311,7 @@ void Reader::count_first(const float v[4]) {
   }
   // UNFORMATTED without a record size: blank-name records of four words,
   // up to the next named record (kept pending).
-  for (int32_t k = 5;; k += 4) {
-    if (k + 3 > maxw_) {
-      ierr_ = TRUNCATED;
-      maxw_ = k - 1;
-      return;
-    }
-    ValuesLine ln;
-    bool eof = false;
-    if (!next_line(16, ln, eof)) return;
-    if (eof) {
-      RFCCOM.CRESNM(slot_) = "ENDFILE ";
-      return;
-    }
-    if (!same_name(ln.name, "")) {
-      keep_pending(ln);
-      return;
-    }
-    for (int i = 0; i < 4; ++i) rec_.set(k + i, ln.v[i]);
-    trace_part(k, k + 3);
-    if (nw_ <= k + 3) return;
-  }
+  lines_until_named(5, false);
 }
 
 void Reader::text_record(const float v[4]) {
@@ -443,18 +434,12 @@ void Reader::sized_record(const float v[4]) {
 void Reader::run() {
   ierr_ = 0;
   nw_ = 0;
-  const std::string kind = tw::fedb::input_kind();
-  // The direct-access kind walks a data group's pointer table; that path
-  // comes with the records by data group and reads nothing yet.
-  if (same_name(kind, "TAVREK")) return;
-  if (!same_name(kind, "FORMATTED") && !same_name(kind, "UNFORMATTED")) {
-    ierr_ = BAD_KIND;
-    tw::dhs::put_line("     Impossible file type for operation. " + kind);
-    tw::fedb::error_return_line(routine(), ierr_);
-    return;
-  }
+  const int form = tw::fedb::sequential_kind(routine(), ierr_);
+  // The direct-access kind walks a data group's pointer table; that path comes
+  // with the records by data group and reads nothing yet.
+  if (form < 1) return;
   unit_ = RESCOM.IUNRES(slot_);
-  formatted_ = same_name(kind, "FORMATTED");
+  formatted_ = form == 1;
   for (;;) {
     float v[4];
     if (!first_line(v)) return;
