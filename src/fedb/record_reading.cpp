@@ -425,10 +425,13 @@ void Reader::sized_record(const float v[4]) {
     continuation(6, nw_, 16);
     return;
   }
-  std::vector<float> words(static_cast<std::size_t>(nwt - 5));
-  const int st = tw::fedb::read_words_record(unit_, words);
+  // One record of the NWT - 5 further words; its length is checked before
+  // any word is taken, so a crafted header allocates nothing.
+  tw::units::RecordReader r;
+  const int st = tw::units::read_record(unit_, r);
   if (st != 0) return read_error(st);
-  for (int32_t k = 6; k <= nw_; ++k) rec_.set(k, words[static_cast<std::size_t>(k - 6)]);
+  if (static_cast<int64_t>(r.size()) != 4 * (nwt - 5)) return read_error(tw::units::IOS_RECORD_LENGTH);
+  for (int32_t k = 6; k <= nw_; ++k) rec_.set(k, r.r4());
 }
 
 void Reader::run() {
