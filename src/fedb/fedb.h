@@ -100,6 +100,33 @@ void FPTB73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype,
 /// file (IERR 7309).
 void FPDG73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype, int32_t& ierr);
 
+// ---- reading records -------------------------------------------------------------
+
+/// Reads the next record of the current input results file into
+/// RECORD(1..NW), word 1 its word count (the internal record).  On a
+/// sequential file NAME is set to the record's name; MAXW is the room of
+/// RECORD and comes back smaller on some truncations.  IERR 0 delivered,
+/// 7301/7302 end of data / of a superelement, 7304 truncated (the rest with
+/// GREM73), 7309/7331 delivered with a name without a table / unlisted, 7354
+/// field width 24 from here (NW 0), -7301 the end of the file's data, -7326
+/// and -7327 read errors, -7304 a name record too long for RECORD.
+void GREC73(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// GREC73 for the results-file copy: a negative first field of a FORMATTED
+/// line is data when the name has a table or is an interface or text record.
+void GREC73_R(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// Continues the record that GREC73 cut (7304) on a sequential file: IPOS
+/// one above the words delivered, RECORD(1..) the next words.  NW the words
+/// delivered (text records: NW grows by them; interface records: the length
+/// of the record so far).  IREF and NIREF address a record of the
+/// direct-access kind.  IERR 7304 more follow, 7332 nothing was left,
+/// -7304 not even a part fits, -7308, -7326, -7327 as GREC73; else the
+/// status of the name's look-up.
+void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+            std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// GREM73 under the name the copy calls.
+void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+              std::span<float> record, int32_t& maxw, int32_t& ierr);
+
 // ---- pointer-table life cycle -------------------------------------------------------
 
 /// Creates or extends the pointer table of data group NAME on the current
