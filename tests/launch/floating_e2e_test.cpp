@@ -440,20 +440,6 @@ Lines spar_job(double z, double pitch_deg, int nstep, double h) {
   };
 }
 
-// Component K (1..6) of structure 1's position at the end of every step,
-// from the INTEG trace, the start value first.
-std::vector<double> position_of(const Lines& trace, int k, double start) {
-  std::vector<double> v{start};
-  for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
-    if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
-    std::istringstream in(trace[i + 1].substr(7));
-    double x[6];
-    for (double& c : x) in >> c;
-    v.push_back(x[k - 1]);
-  }
-  return v;
-}
-
 TEST_F(FloatingRun, SparStaysAtItsArchimedesDraft) {
   const JobRun r = run_job(dir, spar_job(kSparZcg, 0.0, 100, 0.1));
   EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
@@ -495,7 +481,7 @@ TEST_F(FloatingRun, SparPitchesAtItsMetacentricPeriod) {
   const double exact = 2.0 * M_PI * std::sqrt(kSparIyy / (kSparMass * kGrav * gm)), h = 0.05;
   const JobRun r = run_job(dir, spar_job(kSparZcg, 2.0, int(4.9 * exact / h), h));
   EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
-  const auto ry = position_of(r.trace, 5, 2.0 * M_PI / 180.0);
+  const auto ry = tw::test::position_of(r.trace, 5, 2.0 * M_PI / 180.0);
   const tw::test::Cycles cy = tw::test::cycles(ry, 0.0, h);
   ASSERT_GE(cy.up.size(), 4u);
   EXPECT_NEAR((cy.up.back() - cy.up.front()) / double(cy.up.size() - 1), exact, 5e-3 * exact);
