@@ -37,13 +37,16 @@ class Parts {
 
  private:
   const char* routine() const { return twin_ ? "GREM73_R" : "GREM73"; }
-  void read_error(int ios) {
+  /// A read error of words FIRST..LAST; UNFORMATTED, the part traced with
+  /// the WORDS it read, so the damaged record can be looked at.
+  void read_error(int ios, int32_t first, int32_t last, std::span<const float> words) {
     if (formatted_) {
       ierr_ = FORMATTED_ERROR;
       tw::fedb::formatted_read_error(ios, -1);
     } else {
       ierr_ = UNFORMATTED_ERROR;
       tw::fedb::unformatted_read_error(ios, unit_, RESCOM.IRECSIZE(slot_));
+      tw::fedb::part_trace("     GREM73, IDGR: ", name_, first, last, words, 27);
     }
   }
   int width() const { return RFACOM.IFLDW(slot_) == 24 ? 24 : 16; }
@@ -93,7 +96,7 @@ void Parts::text_lines() {
     }
     std::string line;
     const int st = tw::fedb::read_text_line(unit_, formatted_, text ? 0 : 8, len, line);
-    if (st != 0) return read_error(st);
+    if (st != 0) return read_error(st, k, k + tw::fedb::packed_words(len) - 1, {});
     if (RESCOM.IPRSW > 0) tw::dhs::put_line("     " + line);
     const int32_t m = rec_.pack(k, line);
     nw_ += m;
@@ -118,7 +121,7 @@ void Parts::interface_lines() {
       if (k == 1) ierr_ = NOTHING_LEFT;
       return;
     }
-    if (st != 0) return read_error(st);
+    if (st != 0) return read_error(st, k, k + 3, l.v);
     if (!same_name(l.name, "")) {
       RFCCOM.CRESNM(slot_) = l.name;
       for (int i = 0; i < 4; ++i) RFACOM.PENVAL(i + 1, slot_) = l.v[i];
@@ -135,7 +138,7 @@ bool Parts::lines_of_words(int32_t count, int w) {
     tw::fedb::ValuesLine l;
     const int st = tw::fedb::read_values_line(unit_, formatted_, w, l);
     if (st != 0) {
-      read_error(st);
+      read_error(st, k, std::min(count, k + 3), std::span<const float>(l.v, static_cast<std::size_t>(std::min(count - k + 1, 4))));
       return false;
     }
     for (int32_t i = 0; i < 4 && k + i <= count; ++i) rec_.set(k + i, l.v[i]);
@@ -176,7 +179,7 @@ void Parts::count_first() {
       }
       std::vector<float> words(static_cast<std::size_t>(m));
       const int st = tw::fedb::read_words_record(unit_, words);
-      if (st != 0) return read_error(st);
+      if (st != 0) return read_error(st, k, k + m - 1, words);
       for (int32_t i = 0; i < m; ++i) rec_.set(k + i, words[static_cast<std::size_t>(i)]);
       left -= m;
       k += m;
