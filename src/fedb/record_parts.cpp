@@ -15,6 +15,7 @@
 #include "fedb/rescom.h"
 #include "fedb/rfacom.h"
 #include "fedb/rfccom.h"
+#include "framework/text.h"
 #include "framework/units.h"
 
 namespace {
@@ -31,7 +32,7 @@ class Parts {
  public:
   Parts(bool twin, std::string_view name, int32_t& nw, int32_t ipos, std::span<float> record, int32_t& maxw,
         int32_t& ierr)
-      : twin_(twin), name_(name), nw_(nw), ipos_(ipos), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
+      : twin_(twin), name_(tw::padded(name, 8)), nw_(nw), ipos_(ipos), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
 
   void run();
 
@@ -63,7 +64,8 @@ class Parts {
   void too_long(int32_t rem);
 
   bool twin_;
-  std::string_view name_;
+  /// The name as its 8 characters, as every line shows it.
+  std::string name_;
   int32_t& nw_;
   int32_t ipos_;
   tw::fedb::RecordWords rec_;
