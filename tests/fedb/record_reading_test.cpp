@@ -420,8 +420,9 @@ TEST_F(Reading, TraceLinesByPrintSwitch) {
         std::string(19, ' ') + "IEND      0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00",
         "     End of result file data."}},
   };
-  // The sequential path has nothing more to show at 4.
+  // At 4 only the name lookup says more: an unlisted name.
   cases.push_back({4, false, cases.back().want});
+  cases.back().want.insert(cases.back().want.begin() + 2, "     Unknown data group type, IDGR: XDATA   ");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.iprsw);
     tw::units::close(IN);
@@ -531,7 +532,7 @@ TEST_F(Reading, AnUnformattedPartThatCannotBeReadIsTraced) {
   RESCOM.IPRSW = 4;
   const Got r = rest("XDATA", 9, 8);
   EXPECT_EQ(r.ierr, -7327);
-  EXPECT_EQ(printed(), (Lines{"     GREM73, IDGR: XDATA   ", "     Error reading unformatted results file.",
+  EXPECT_EQ(printed(), (Lines{"     Unknown data group type, IDGR: XDATA   ", "     GREM73, IDGR: XDATA   ", "     Error reading unformatted results file.",
                               "     Status    37 Unit  30 Record length     4",
                               "     GREM73, IDGR: XDATA          1       4       4",
                               std::string(27, ' ') + "  8.00000000E+00  9.00000000E+00  0.00000000E+00  0.00000000E+00"}));
