@@ -191,6 +191,8 @@ bool Reader::header(const float v[4]) {
     ext[1] = nint(v[3]);
     // The words beyond the fourth: only word 5 (third extent) and word C + 3
     // (the field width, when the header is that long) are kept.
+    // With C of 0 or 1 the width word lies on the first line, past the extents that count.
+    if (code >= 0 && code <= 1 && n > code + 2) fw = nint(v[code + 2]);
     auto take = [&](int32_t word, float value) {
       if (word == 5) ext[2] = nint(value);
       if (n > code + 2 && word == code + 3) fw = nint(value);

@@ -490,6 +490,36 @@ TEST_F(Reading, LongDeclarationHeadersAreConsumedWithTheirContinuation) {
   EXPECT_EQ(g.i(3), 12);
   EXPECT_EQ(next(100, false).ierr, 7301);
   EXPECT_TRUE(printed().empty());
+  // The output file takes the header's field width (word C + 3 when N > C + 2),
+  // else the input file's; with C = 1 that word is the fourth, on the first line.
+  struct Width {
+    Lines header;
+    int32_t want;
+  };
+  const std::vector<Width> widths = {
+      {{vline("XDATA", -5, 1, 3, 24), vline("", 0, 0, 0, 0)}, 24},
+      {{vline("XDATA", -6, 2, 3, 4), vline("", 24, 0, 0, 0)}, 24},
+      {{vline("XDATA", -6, 2, 3, 4), vline("", 16, 0, 0, 0)}, 16},
+      {{vline("XDATA", -4, 2, 3, 4)}, 7},  // no width word: the input file's
+  };
+  tw::units::OpenMode wmode;
+  wmode.disposition = tw::units::OpenMode::Disposition::New;
+  ASSERT_EQ(tw::units::open(32, (dir / "out.fem").string(), wmode), 0);
+  for (const Width& c : widths) {
+    SCOPED_TRACE(c.want);
+    tw::units::close(IN);
+    int32_t in = -IN, out = 32, ierr = 0;
+    SRES73(in, "FORMATTED", out, "FORMATTED", 0, ierr);
+    Lines file = c.header;
+    file.push_back(fixed("IEND", 0, 0));
+    open_lines(file);
+    ASSERT_GE(RESCOM.IRESOU, 1);
+    RFACOM.IFLDW(RESCOM.IRESIN) = 7;
+    RFACOM.IFLDW(RESCOM.IRESOU) = 0;
+    EXPECT_EQ(next(100, false).ierr, 7301);
+    EXPECT_EQ(RFACOM.IFLDW(RESCOM.IRESOU), c.want);
+  }
+  tw::units::close(32);
   // A header cut by the end of the file is a read error, not a declaration.
   tw::units::close(IN);
   int32_t in = -IN, out = 0, ierr = 0;
