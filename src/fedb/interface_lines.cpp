@@ -111,6 +111,17 @@ int sequential_kind(std::string_view routine, int32_t& ierr) {
   return -1;
 }
 
+void part_trace(std::string_view head, std::string_view name, int32_t first, int32_t last,
+                std::span<const float> values, int indent) {
+  tw::dhs::put("(A,A8,3I8)", {std::string(head), std::string(name), first, last, last - first + 1});
+  const std::string blanks(static_cast<std::size_t>(indent), ' ');
+  for (std::size_t i = 0; i < values.size(); i += 4) {
+    std::vector<tw::fmt::Arg> args{blanks};
+    for (std::size_t j = i; j < std::min(values.size(), i + 4); ++j) args.emplace_back(values[j]);
+    tw::dhs::put_line(tw::fmt::line("(A,1P,4E16.8)", args));
+  }
+}
+
 void error_return_line(std::string_view routine, int code) {
   tw::dhs::put("(A,A,A,I6)", {" *** ERROR RETURN FROM ", std::string(routine), ", ERROR FLAG =", code});
 }

@@ -77,6 +77,11 @@ void status_text_line(int ios);
 /// 2 UNFORMATTED, 0 the library's own kind (read elsewhere); any other kind
 /// is -1 with IERR -7308, its message and ROUTINE's error-return line.
 int sequential_kind(std::string_view routine, int32_t& ierr);
+/// The trace of one further line or part of a long record: HEAD, NAME and
+/// the first and last word index and the count of the part, then its VALUES
+/// four to a line after INDENT blanks (under the values of the first line).
+void part_trace(std::string_view head, std::string_view name, int32_t first, int32_t last,
+                std::span<const float> values, int indent);
 /// " *** ERROR RETURN FROM " ROUTINE ", ERROR FLAG =" and CODE (six digits).
 void error_return_line(std::string_view routine, int code);
 

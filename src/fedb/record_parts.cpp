@@ -15,6 +15,7 @@
 #include "fedb/rescom.h"
 #include "fedb/rfacom.h"
 #include "fedb/rfccom.h"
+#include "framework/text.h"
 #include "framework/units.h"
 
 namespace {
@@ -31,19 +32,22 @@ class Parts {
  public:
   Parts(bool twin, std::string_view name, int32_t& nw, int32_t ipos, std::span<float> record, int32_t& maxw,
         int32_t& ierr)
-      : twin_(twin), name_(name), nw_(nw), ipos_(ipos), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
+      : twin_(twin), name_(tw::padded(name, 8)), nw_(nw), ipos_(ipos), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
 
   void run();
 
  private:
   const char* routine() const { return twin_ ? "GREM73_R" : "GREM73"; }
-  void read_error(int ios) {
+  /// A read error of words FIRST..LAST; UNFORMATTED, the part traced with
+  /// the WORDS it read, so the damaged record can be looked at.
+  void read_error(int ios, int32_t first, int32_t last, std::span<const float> words) {
     if (formatted_) {
       ierr_ = FORMATTED_ERROR;
       tw::fedb::formatted_read_error(ios, -1);
     } else {
       ierr_ = UNFORMATTED_ERROR;
       tw::fedb::unformatted_read_error(ios, unit_, RESCOM.IRECSIZE(slot_));
+      tw::fedb::part_trace("     GREM73, IDGR: ", name_, first, last, words, 27);
     }
   }
   int width() const { return RFACOM.IFLDW(slot_) == 24 ? 24 : 16; }
@@ -60,7 +64,8 @@ class Parts {
   void too_long(int32_t rem);
 
   bool twin_;
-  std::string_view name_;
+  /// The name as its 8 characters, as every line shows it.
+  std::string name_;
   int32_t& nw_;
   int32_t ipos_;
   tw::fedb::RecordWords rec_;
@@ -93,7 +98,7 @@ void Parts::text_lines() {
     }
     std::string line;
     const int st = tw::fedb::read_text_line(unit_, formatted_, text ? 0 : 8, len, line);
-    if (st != 0) return read_error(st);
+    if (st != 0) return read_error(st, k, k + tw::fedb::packed_words(len) - 1, {});
     if (RESCOM.IPRSW > 0) tw::dhs::put_line("     " + line);
     const int32_t m = rec_.pack(k, line);
     nw_ += m;
@@ -118,7 +123,7 @@ void Parts::interface_lines() {
       if (k == 1) ierr_ = NOTHING_LEFT;
       return;
     }
-    if (st != 0) return read_error(st);
+    if (st != 0) return read_error(st, k, k + 3, l.v);
     if (!same_name(l.name, "")) {
       RFCCOM.CRESNM(slot_) = l.name;
       for (int i = 0; i < 4; ++i) RFACOM.PENVAL(i + 1, slot_) = l.v[i];
@@ -135,7 +140,7 @@ bool Parts::lines_of_words(int32_t count, int w) {
     tw::fedb::ValuesLine l;
     const int st = tw::fedb::read_values_line(unit_, formatted_, w, l);
     if (st != 0) {
-      read_error(st);
+      read_error(st, k, std::min(count, k + 3), std::span<const float>(l.v, static_cast<std::size_t>(std::min(count - k + 1, 4))));
       return false;
     }
     for (int32_t i = 0; i < 4 && k + i <= count; ++i) rec_.set(k + i, l.v[i]);
@@ -176,7 +181,7 @@ void Parts::count_first() {
       }
       std::vector<float> words(static_cast<std::size_t>(m));
       const int st = tw::fedb::read_words_record(unit_, words);
-      if (st != 0) return read_error(st);
+      if (st != 0) return read_error(st, k, k + m - 1, words);
       for (int32_t i = 0; i < m; ++i) rec_.set(k + i, words[static_cast<std::size_t>(i)]);
       left -= m;
       k += m;

@@ -9,8 +9,10 @@
 // line read one too far (the pending line) belong to the file's slot, for
 // GREM73 and the next call.  No word is ever stored beyond the caller's
 // MAXW, and a read error never passes for a record.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dhs/dhs.h"
 #include "fedb/fedb.h"
@@ -104,13 +106,16 @@ class Reader {
         return false;
       }
       for (int32_t i = 0; i < 4 && k + i <= last; ++i) rec_.set(k + i, l.v[i]);
-      trace_part(k, std::min(last, k + 3));
+      trace_part(k, std::min(last, k + 3), l.v);
     }
     return true;
   }
-  void trace_part(int32_t first, int32_t last) {
+  /// A further line or part of a long record: words FIRST..LAST, whose values start at VALUES.
+  void trace_part(int32_t first, int32_t last, const float* values) {
     if (RESCOM.IPRSW > 2)
-      tw::dhs::put("(A,A8,3I8)", {trace_head(), name_, first, last, last - first + 1});
+      tw::fedb::part_trace(trace_head(), name_, first, last,
+                           std::span<const float>(values, static_cast<std::size_t>(last - first + 1)),
+                           static_cast<int>(trace_blanks().size()) + 8);
   }
   /// The pending line made the next record's first line.
   void keep_pending(const ValuesLine& l) {
@@ -186,6 +191,8 @@ bool Reader::header(const float v[4]) {
     ext[1] = nint(v[3]);
     // The words beyond the fourth: only word 5 (third extent) and word C + 3
     // (the field width, when the header is that long) are kept.
+    // With C of 0 or 1 the width word lies on the first line, past the extents that count.
+    if (code >= 0 && code <= 1 && n > code + 2) fw = nint(v[code + 2]);
     auto take = [&](int32_t word, float value) {
       if (word == 5) ext[2] = nint(value);
       if (n > code + 2 && word == code + 3) fw = nint(value);
@@ -261,7 +268,7 @@ void Reader::lines_until_named(int32_t first, bool grows) {
       return;
     }
     for (int i = 0; i < 4; ++i) rec_.set(k + i, l.v[i]);
-    trace_part(k, k + 3);
+    trace_part(k, k + 3, l.v);
     if (grows) {
       nw_ = k + 3;
       rec_.set(1, static_cast<float>(k + 3));
@@ -290,7 +297,7 @@ void Reader::count_first(const float v[4]) {
       const int st = tw::fedb::read_words_record(unit_, words);
       if (st != 0) return read_error(st);
       for (int32_t i = 0; i < m; ++i) rec_.set(k + i, words[static_cast<std::size_t>(i)]);
-      trace_part(k, k + m - 1);
+      trace_part(k, k + m - 1, words.data());
       rem -= m;
       k += m;
     }
@@ -431,7 +438,10 @@ void Reader::sized_record(const float v[4]) {
   const int st = tw::units::read_record(unit_, r);
   if (st != 0) return read_error(st);
   if (static_cast<int64_t>(r.size()) != 4 * (nwt - 5)) return read_error(tw::units::IOS_RECORD_LENGTH);
-  for (int32_t k = 6; k <= nw_; ++k) rec_.set(k, r.r4());
+  std::vector<float> words(static_cast<std::size_t>(std::max(nw_ - 5, 0)));
+  for (float& w : words) w = r.r4();
+  for (int32_t k = 6; k <= nw_; ++k) rec_.set(k, words[static_cast<std::size_t>(k - 6)]);
+  if (!words.empty()) trace_part(6, nw_, words.data());
 }
 
 void Reader::run() {

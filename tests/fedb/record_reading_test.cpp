@@ -389,5 +389,184 @@ TEST_F(Reading, AnUnformattedRecordOfTheWrongLength) {
   EXPECT_EQ(p[1], "     Status    37 Unit  30 Record length     0");
 }
 
+TEST_F(Reading, TraceLinesByPrintSwitch) {
+  // A count-first record of 6 words on two lines, a TEXT record of one line,
+  // the end of a superelement and the end of the data.
+  const Lines file{vline("XDATA", 6, 1, 2, 3), vline("", 4, 5, 0, 0), vline("TEXT", 1, 0, 1, 72), "HELLO",
+                   fixed("IEND", 1, 0), fixed("IEND", 0, 0)};
+  struct Case {
+    int32_t iprsw;
+    bool twin;
+    Lines want;
+  };
+  const std::string xdata = "     1.00000000E+00  2.00000000E+00  3.00000000E+00";
+  std::vector<Case> cases = {
+      {0, true, {}},
+      {1, true,
+       {std::string(21, ' ') + "TEXT    ", "     " + tw::padded("HELLO", 72), "     End of superelement results.",
+        "     End of result file data."}},
+      {2, true,
+       {"     GREC73_R, IDGR: XDATA   ", "     GREC73_R, IDGR: TEXT    ", std::string(21, ' ') + "TEXT    ",
+        "     " + tw::padded("HELLO", 72), "     GREC73_R, IDGR: IEND    ", "     End of superelement results.",
+        "     GREC73_R, IDGR: IEND    ", "     End of result file data."}},
+      {3, false,
+       {"     GREC73, IDGR: XDATA   ", std::string(19, ' ') + "XDATA     6.00000000E+00  1.00000000E+00  2.00000000E+00  3.00000000E+00",
+        "     GREC73, IDGR: XDATA          5       6       2",
+        std::string(27, ' ') + "  4.00000000E+00  5.00000000E+00",
+        "     GREC73, IDGR: TEXT    ", std::string(19, ' ') + "TEXT      1.00000000E+00  0.00000000E+00  1.00000000E+00  7.20000000E+01",
+        std::string(19, ' ') + "TEXT    ", "     " + tw::padded("HELLO", 72), "     GREC73, IDGR: IEND    ",
+        std::string(19, ' ') + "IEND      1.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00",
+        "     End of superelement results.", "     GREC73, IDGR: IEND    ",
+        std::string(19, ' ') + "IEND      0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00",
+        "     End of result file data."}},
+  };
+  // At 4 only the name lookup says more: an unlisted name.
+  cases.push_back({4, false, cases.back().want});
+  cases.back().want.insert(cases.back().want.begin() + 2, "     Unknown data group type, IDGR: XDATA   ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iprsw);
+    tw::units::close(IN);
+    int32_t in = -IN, out = 0, ierr = 0;
+    SRES73(in, "FORMATTED", out, "DEFAULT", 0, ierr);
+    open_lines(file);
+    RESCOM.IPRSW = c.iprsw;
+    EXPECT_EQ(next(100, c.twin).nw, 6);
+    EXPECT_EQ(next(100, c.twin).nw, 24);
+    const Got se = next(100, c.twin);
+    EXPECT_EQ(se.ierr, 7302);
+    EXPECT_EQ(se.i(1), 1);
+    EXPECT_EQ(next(100, c.twin).ierr, 7301);
+    EXPECT_EQ(printed(), c.want);
+  }
+}
+
+/// An UNFORMATTED file of name-and-four-words records (no record size).
+void write_unformatted(const std::filesystem::path& path, const std::vector<std::pair<std::string, F>>& records) {
+  tw::units::OpenMode mode;
+  mode.disposition = tw::units::OpenMode::Disposition::New;
+  mode.formatted = false;
+  ASSERT_EQ(tw::units::open(31, path.string(), mode), 0);
+  for (const auto& [name, v] : records) {
+    tw::units::RecordWriter r;
+    if (!name.empty() || v.size() == 4) r.text(name, 8);
+    for (float x : v) r.r4(x);
+    ASSERT_EQ(tw::units::write_record(31, r), 0);
+  }
+  tw::units::close(31);
+}
+
+TEST_F(Reading, TheEndOfTheFileInsideARecordIsReportedByTheNextCall) {
+  // UNFORMATTED without a record size: a count-first record of 8 words whose
+  // blank-name record is the last of the file; then an interface record cut
+  // by the end of the file.
+  write_unformatted(dir / "u.fem", {{"XDATA", {8, 1, 2, 3}}, {"", {4, 5, 6, 7}}});
+  open_input((dir / "u.fem").string(), false);
+  const Got g = next(100);
+  EXPECT_EQ(g.ierr, 7331);
+  EXPECT_EQ(g.nw, 8);
+  EXPECT_EQ(g.i(8), 7);
+  EXPECT_TRUE(printed().empty());
+  EXPECT_EQ(next(100).ierr, -7301);
+  EXPECT_EQ(printed(), (Lines{"     End of result file data."}));
+  // An ENDFILE record on file: the same end, always said, no error-return line.
+  tw::units::close(IN);
+  int32_t in = -IN, out = 0, ierr = 0;
+  SRES73(in, "UNFORMATTED", out, "DEFAULT", 0, ierr);
+  open_lines({vline("ENDFILE", 0, 0, 0, 0), vline("GNODE", 1, 12, 6, 0)});
+  RESCOM.IPRSW = -1;
+  EXPECT_EQ(next(100).ierr, -7301);
+  EXPECT_EQ(printed(), (Lines{"     End of result file data."}));
+}
+
+TEST_F(Reading, LongDeclarationHeadersAreConsumedWithTheirContinuation) {
+  // N = 10: two continuation lines (16 columns whatever the width); the
+  // short form (N = 2) has none.  Neither is delivered.
+  open_lines({fixed("FORMAT24", 2, 24), vline24("XDATA", -10, 3, 4, 5), vline("", 6, 24, 0, 0),
+              vline("", 0, 0, 0, 0), vline24("YDATA", -2, 7, 0, 0), vline24("GNODE", 1, 12, 6, 0),
+              fixed("FORMAT16", 2, 16), fixed("IEND", 0, 0)});
+  EXPECT_EQ(next(100, false).ierr, 7354);
+  const Got g = next(100, false);
+  EXPECT_EQ(std::string(tw::trimmed(g.name)), "GNODE");
+  EXPECT_EQ(g.i(3), 12);
+  EXPECT_EQ(next(100, false).ierr, 7301);
+  EXPECT_TRUE(printed().empty());
+  // The output file takes the header's field width (word C + 3 when N > C + 2),
+  // else the input file's; with C = 1 that word is the fourth, on the first line.
+  struct Width {
+    Lines header;
+    int32_t want;
+  };
+  const std::vector<Width> widths = {
+      {{vline("XDATA", -5, 1, 3, 24), vline("", 0, 0, 0, 0)}, 24},
+      {{vline("XDATA", -6, 2, 3, 4), vline("", 24, 0, 0, 0)}, 24},
+      {{vline("XDATA", -6, 2, 3, 4), vline("", 16, 0, 0, 0)}, 16},
+      {{vline("XDATA", -4, 2, 3, 4)}, 7},  // no width word: the input file's
+  };
+  tw::units::OpenMode wmode;
+  wmode.disposition = tw::units::OpenMode::Disposition::New;
+  ASSERT_EQ(tw::units::open(32, (dir / "out.fem").string(), wmode), 0);
+  for (const Width& c : widths) {
+    SCOPED_TRACE(c.want);
+    tw::units::close(IN);
+    int32_t in = -IN, out = 32, ierr = 0;
+    SRES73(in, "FORMATTED", out, "FORMATTED", 0, ierr);
+    Lines file = c.header;
+    file.push_back(fixed("IEND", 0, 0));
+    open_lines(file);
+    ASSERT_GE(RESCOM.IRESOU, 1);
+    RFACOM.IFLDW(RESCOM.IRESIN) = 7;
+    RFACOM.IFLDW(RESCOM.IRESOU) = 0;
+    EXPECT_EQ(next(100, false).ierr, 7301);
+    EXPECT_EQ(RFACOM.IFLDW(RESCOM.IRESOU), c.want);
+  }
+  tw::units::close(32);
+  // A header cut by the end of the file is a read error, not a declaration.
+  tw::units::close(IN);
+  int32_t in = -IN, out = 0, ierr = 0;
+  SRES73(in, "FORMATTED", out, "DEFAULT", 0, ierr);
+  open_lines({vline("XDATA", -10, 3, 4, 5), vline("", 6, 24, 0, 0)});
+  EXPECT_EQ(next(100, false).ierr, -7326);
+  // UNFORMATTED: the words from 5 on in one record.
+  write_unformatted(dir / "h.fem", {{"XDATA", {-6, 2, 4, 5}}, {"", {6, 7}}, {"GNODE", {1, 12, 6, 0}}});
+  tw::units::close(IN);
+  SRES73(in, "FORMATTED", out, "DEFAULT", 0, ierr);
+  open_input((dir / "h.fem").string(), false);
+  printed();
+  const Got u = next(100, true);
+  EXPECT_EQ(std::string(tw::trimmed(u.name)), "GNODE");
+  EXPECT_EQ(u.nw, 5);
+}
+
+TEST_F(Reading, AnUnformattedPartThatCannotBeReadIsTraced) {
+  // A count-first record of 12 words split by a record size of 4; its
+  // second part on file holds two words only.
+  tw::units::OpenMode mode;
+  mode.disposition = tw::units::OpenMode::Disposition::New;
+  mode.formatted = false;
+  ASSERT_EQ(tw::units::open(31, (dir / "u.fem").string(), mode), 0);
+  auto put = [](std::initializer_list<float> v, const char* name) {
+    tw::units::RecordWriter r;
+    if (name) r.text(name, 8);
+    for (float x : v) r.r4(x);
+    ASSERT_EQ(tw::units::write_record(31, r), 0);
+  };
+  put({2, 4, 0, 0}, "IRECSIZE");
+  put({12, 1, 2, 3}, "XDATA");
+  put({4, 5, 6, 7}, nullptr);
+  put({8, 9}, nullptr);
+  tw::units::close(31);
+  open_input((dir / "u.fem").string(), false);
+  const Got g = next(8);
+  EXPECT_EQ(g.ierr, 7304);
+  EXPECT_EQ(g.nw, 8);
+  RESCOM.IPRSW = 4;
+  const Got r = rest("XDATA", 9, 8);
+  EXPECT_EQ(r.ierr, -7327);
+  EXPECT_EQ(printed(), (Lines{"     Unknown data group type, IDGR: XDATA   ", "     GREM73, IDGR: XDATA   ", "     Error reading unformatted results file.",
+                              "     Status    37 Unit  30 Record length     4",
+                              "     GREM73, IDGR: XDATA          1       4       4",
+                              std::string(27, ' ') + "  8.00000000E+00  9.00000000E+00  0.00000000E+00  0.00000000E+00"}));
+}
+
 }  // namespace
 }  // namespace fedbtest
