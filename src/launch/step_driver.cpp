@@ -53,7 +53,6 @@
 #include "launch/launch.h"
 #include "launch/launch_trace.h"
 #include "launch/placeholders_launch.h"
-#include "launch/rocker_kinematics.h"
 #include "launch/rocker_model.h"
 #include "launch/step_calls.h"
 #include "main/utilities.h"

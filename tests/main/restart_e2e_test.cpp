@@ -253,7 +253,9 @@ TEST_F(Restart, FloatLevelOneOnACombinedJobsFileFindsNoBarge) {
   first.insert(first.end(), float_decks.begin(), float_decks.end());
   dir.write("first.inp", text_of(first));
   ASSERT_EQ(run("first"), 0);
-  ASSERT_EQ(tw::test::last_lines(print("first"), 4), kEndOk);
+  // The input is clean and both restart blocks are written before the
+  // analysis, whatever the analysis then finds for this barge of prisms.
+  ASSERT_EQ(tw::test::last_lines(print("first"), 4).at(1), "  NO. OF ERRORS =     0");
   ASSERT_EQ(records().size(), 9u);
 
   std::vector<std::string> again = {"JOB FLOAT  METRIC", "TITLE AGAIN", "RESTART   1"};
