@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 /// The flooding set-up: no arguments; called by deck 13 after its card checks.
 void CALCFB();
@@ -47,5 +48,17 @@ struct Content {
   double airf = 0;  ///< gas as a volume at atmospheric pressure over the total volume; 0 without volume
 };
 Content content(double pfl, double tvol, double rho, double ppr);
+
+/// One flooded member of deck 13: its element and its row of the member tables.
+struct Member {
+  int e;  ///< its element
+  int m;  ///< its row
+};
+/// Every flooded member of deck 13 in card order, from its member record
+/// (D13COM): each member takes its own element, whatever order the cards of
+/// several sequences and structures stand in.
+std::vector<Member> flooded_members();
+/// The members of flooding sequence Q on structure IS, in card order.
+std::vector<Member> group_members(int q, int is);
 
 }  // namespace tw::flood
