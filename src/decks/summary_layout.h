@@ -110,10 +110,10 @@ struct LaunchBallast {
       "(T23,'. C O O R D I N A T E S .',T54,'- G E O M E T R Y -',T90,'+ + B A L L A S T I N G + +')";
   static constexpr Format head =
       "(T3,'ELEM',T8,'ELEM/',T20,'NODE',T30,'X1',T38,'Y1',T46,'Z1',T52,'INT',T57,'CUT1/',T63,'MEMBER/',T73,'FLUID/',"
-      "T80,'INITIAL/',T88,'INITIAL/',T98,'FLOOD',T106,'MEMBER/',T113,'INITIAL',T126,'GAS'/"
+      "T80,'INITIAL/',T89,'INITIAL/',T98,'FLOOD',T104,'MEMBER/',T113,'INITIAL',T126,'GAS'/"
       "T3,'NUMB',T8,'VALVE',T20,'NUMB',T50,'DIAM/',T58,'CUT2',T64,'SUPMEM',T76,'GAS',T83,'FINAL',T91,'FINAL',"
-      "T99,'RATE',T107,'SUPMEM',T117,'PER',T123,'PRESS/'/"
-      "T8,'TYPE',T51,'LOSS',T64,'LENGTH',T72,'DENSITY',T82,'VOLUME',T92,'TIME',T109,'MASS',T116,'CENT',"
+      "T99,'RATE',T105,'SUPMEM',T117,'PER',T123,'PRESS/'/"
+      "T8,'TYPE',T51,'LOSS',T64,'LENGTH',T72,'DENSITY',T82,'VOLUME',T92,'TIME',T107,'MASS',T116,'CENT',"
       "T121,'FLOWRATE'/T8,'NAME',T50,'COEFF',T114,'PRESS.')";
   /// Line 1 of a valved member (kind 2), complete.
   static constexpr Format valved1 = "(I6,1X,A5,1X,A4,I6,3F8.2,2F7.3,F8.2,F9.3,F9.2,F8.2,F7.3,I10,F7.1,F9.1)";
@@ -143,9 +143,9 @@ struct FloatBallast {
       "(T25,'. E N D   C O O R D I N A T E S .',T69,'- G E O M E T R Y -',T97,'+ + B A L L A S T I N G + +')";
   static constexpr Format head =
       "(T2,'SEQU',T8,'ELEM',T13,'ELEM',T28,'E N D   1',T52,'E N D   2',T68,'DIAM',T74,'CUT1',T80,'CUT2',"
-      "T86,'LENGTH',T96,'FLUID',T101,'VOLUME/',T114,'MASS',T122,'MAXIMUM'/"
+      "T86,'LENGTH',T96,'FLUID',T102,'VOLUME/',T114,'MASS',T122,'MAXIMUM'/"
       "T2,'NUMB',T8,'NUMB',T13,'CODE',T23,'X1',T31,'Y1',T39,'Z1',T47,'X2',T55,'Y2',T63,'Z2',T67,'INNER',"
-      "T94,'DENSITY',T101,'PRESS.',T125,'MASS'/T101,'P/CENT')";
+      "T94,'DENSITY',T102,'PRESS.',T125,'MASS'/T102,'P/CENT')";
   static constexpr Format sequence = "(I5)";
   /// A row after its sequence field: element, code, ends, geometry, density.
   static constexpr Format row = "(I6,1X,A4,6F8.2,F7.3,2F6.3,F8.2,F9.3)";
@@ -197,7 +197,7 @@ struct Limits {
   static constexpr int kRule = 92;
   static constexpr Format iterations = "(/10X,A,I4)";
   static constexpr Format head =
-      "(T1,'STRUCTURE',T56,'TRANSLATION',T79,'ROTATION(DEGREES)'/T57,'X',T64,'Y',T71,'Z',T77,'RX',T84,'RY',T91,'RZ')";
+      "(T1,'STRUCTURE',T56,'TRANSLATION',T74,'ROTATION(DEGREES)'/T57,'X',T64,'Y',T71,'Z',T77,'RX',T84,'RY',T91,'RZ')";
   static constexpr Format movement = "(1X,I3,2X,A,6F7.2)";
   static constexpr Format error = "(6X,A,6F7.4)";
 };
@@ -223,13 +223,12 @@ struct StartPositions {
 // ---- PRADEF: the analysis definitions ----
 struct Analyses {
   static constexpr Format head =
-      "(T2,'ANALYSIS',T32,'CRANE HOOK',T47,'FLOODING',T61,'I N C R E M E N T   P A R A M E T E R S',"
-      "T98,'NORMALISED RESTRAINT'/"
-      "T2,'NUMBER',T11,'TYPE',T32,'SEQUENCE',T47,'SEQUENCES',T101,'VECTOR'/"
-      "T29,'INITIAL TERMINAL',T45,'INITIAL TERMINAL',T61,'INITIAL TERMINAL',T79,'FREEDOM',T89,'VALUE',"
-      "T101,'X',T111,'Y',T121,'Z')";
-  static constexpr Format equilibrium = "(1X,I6,2X,A16,A3,4I8,34X,3F10.3)";
-  static constexpr Format incremental = "(1X,I6,2X,A16,A3,4I8,2I8,A8,F10.2)";
+      "(T2,'ANALYSIS',T33,'CRANE HOOK',T52,'FLOODING',T73,'INCREMENT PARAMETERS',T106,'NORMALISED RESTRAINT'/"
+      "T2,'NUMBER',T11,'TYPE',T34,'SEQUENCE',T51,'SEQUENCES',T113,'VECTOR'/"
+      "T31,'INITIAL',T39,'TERMINAL',T49,'INITIAL',T57,'TERMINAL',T67,'INITIAL',T75,'TERMINAL',T84,'FREEDOM',"
+      "T96,'VALUE',T110,'X',T120,'Y',T130,'Z')";
+  static constexpr Format equilibrium = "(1X,I6,2X,A16,A3,4I9,36X,3F10.3)";
+  static constexpr Format incremental = "(1X,I6,2X,A16,A3,4I9,2I9,A8,F10.2)";
 };
 
 }  // namespace tw::summary::layout
