@@ -221,9 +221,13 @@ void float_member(FloatPages& pages, const Member& mb, int is) {
   const int e = mb.e;
   const Tube t = measured(e, is);
   const double rho = density(ELMCOM.ELMTOP(4, e));
-  const double full = t.full(rho), pct = FLOCOM.FLDPCT(mb.m);
+  // The member's per cent of deck 13: the constant content of a TUBE or ETUB
+  // card of a FLOAT job, the initial content of a valved one.
+  const int type = ELMCOM.ELMTOP(6, e);
+  const double pct = type == ELT_TUBE || type == ELT_ETUB ? FLOCOM.FLDPCT(mb.m) : FLOCOM.RCFPAR(1, mb.m);
+  const double full = t.full(rho);
   const std::string s = float_row(pages.row(), e, t, rho);
-  if (ELMCOM.ELMTOP(6, e) == ELT_ETUB)
+  if (type == ELT_ETUB)
     put_line(s + tw::fmt::line(L::entrapped, {pct, "  ENTRAPPED", full}));
   else
     put_line(s + tw::fmt::line(L::contained, {pct, kPerCent * pct * full, full}));

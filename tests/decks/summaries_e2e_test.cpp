@@ -180,6 +180,11 @@ TEST_F(Summaries, LaunchPagesShowTheDeckValues) {
   const std::vector<double> re = numbers(log, forces, "UNIT REYNOLDS NUMBER...");
   ASSERT_EQ(re.size(), 1u);
   EXPECT_NEAR(re[0], 1.0 / double(1.2e-6f), 0.5e-5 * re[0]);
+  // The lines of deck 14: each line type by its name, an empty sequence, every sequence closed by 123 dashes.
+  const std::vector<std::string> lines = after(log, "CABLE ATTACHMENTS");
+  for (const char* t : {"CONST F/DIRN", "WINCH  CABLE", "LIN  ELASTIC", "NON - LINEAR"}) EXPECT_EQ(count(lines, t), 1) << t;
+  EXPECT_EQ(count(lines, "      2   NO LINES FOR THIS CRANE HOOK SEQUENCE"), 1);
+  EXPECT_EQ(exact(lines, std::string(123, '-')), 3);
   // Waves of heights 3 and 4.
   EXPECT_EQ(numbers(log, "W A V E   S P E C T R U M", " SIGNIFICANT WAVE HEIGHT ="),
             std::vector<double>{std::round(std::sqrt(50.0) * 100) / 100});
@@ -418,6 +423,28 @@ TEST_F(Summaries, FloatPagesShowTheDeckValues) {
   ASSERT_EQ(mv.size(), 6u);
   EXPECT_EQ((std::vector<double>{mv[3], mv[4], mv[5]}), (std::vector<double>{1.43, 1.43, 2.29}));
   EXPECT_EQ(exact(log, std::string(92, '-')), 1);
+  // The translation limits default to the jacket's smallest radius of
+  // gyration, about x: two tubes of 70 at y = +-5 (their axial inertia and
+  // the offset) and two of 10 across them (their transverse inertia), all D
+  // 1.0, t 0.025: per tube m (D^2 + Di^2) / 8 axially, m (L^2 + 0.75 (D^2 +
+  // Di^2)) / 12 across.
+  const double mu = 7850.0 * kPi / 4 * (1.0 - 0.95 * 0.95), dd = 1.0 + 0.95 * 0.95;
+  const double m70 = mu * 70.0, m10 = mu * 10.0;
+  const double ixx = 2 * (m70 * dd / 8 + 25.0 * m70) + 2 * m10 * (100.0 + 0.75 * dd) / 12;
+  EXPECT_NEAR(mv[0], std::sqrt(ixx / (mu * 160.0)), 0.005);
+  // The combination (as the FLOAT decks' test derives it): the jacket's centre
+  // from its track point 3 along the barge track, pitched 2 degrees about
+  // rocker pin 1, with the barge's 5.0E+06 at (0, 0, -2).
+  const double th = 2.0 / double(57.29578f), mj = mu * 160.0, mb = 5.0e6;
+  const double tx = 40.0 + 3.0 * std::cos(th) + 2.0 * std::sin(th), tz = 2.0 + 2.0 * std::cos(th) - 3.0 * std::sin(th) - 2.0;
+  const double ex = tx - 35.0 * std::cos(th), ez = tz + 35.0 * std::sin(th);
+  const std::vector<double> centre = numbers(log, "I N I T I A L", " RELATIVE TO BARGE CENTER OF GRAVITY IN THE");
+  ASSERT_EQ(centre.size(), 3u);
+  EXPECT_NEAR(centre[0], mj * ex / (mj + mb), 0.0005);
+  EXPECT_NEAR(centre[2], (mj * ez - 2.0 * mb) / (mj + mb) + 2.0, 0.0005);
+  const std::vector<double> mass = numbers(log, "I N I T I A L", " MASS OF THE JACKET/BARGE COMBINATION");
+  ASSERT_EQ(mass.size(), 1u);
+  EXPECT_NEAR(mass[0], mj + mb, 0.5e-5 * (mj + mb));
   // The STRY analysis about an axis.
   EXPECT_EQ(count(log, "STABILITY REPORT-FR        1        1        1        1        1        5  Y(ROT)      2.00"), 1);
   // The defaults of deck 11 and deck 8 in a FLOAT job.
@@ -490,7 +517,9 @@ TEST_F(Summaries, FlagsSilenceTheirPages) {
       {"characteristics without lines", "launch_pred",
        [](auto& j) {
          std::erase_if(j, [](const std::string& l) {
-           return l.rfind("      FORC", 0) == 0 || l.rfind("      LINE", 0) == 0 || l.rfind("      NLIN", 0) == 0;
+           for (const char* k : {"      FORC", "      LINE", "      NLIN", "      CWIN"})
+             if (l.rfind(k, 0) == 0) return true;
+           return false;
          });
        },
        {waves},
