@@ -4,8 +4,8 @@
 // place and the golden pages follow it.
 //
 // Conventions of all pages: a heading is a line of spaced letters between
-// groups of "* ", underlined by "- " groups (heading_lines in
-// summary_kit.h), in column 11; a labelled value has its label filled out to
+// groups of "* ", underlined by "- " groups (new_page in summary_kit.h), in
+// column 11; a labelled value has its label filled out to
 // a fixed width with a dotted leader (leader in summary_kit.h); angles are
 // printed in degrees; node numbers are user numbers; column titles stand
 // right-aligned over their values (the Tn positions below are the first
@@ -29,8 +29,8 @@ struct Globals {
   static constexpr int kLeader = 45;                        ///< label width with its dots
   static constexpr Format value = "(10X,A,F14.3)";
   static constexpr Format profile_title = "(/10X,A)";
-  static constexpr Format profile_head1 = "(T14,'POINT',T22,'Z-ORDINATE W.R.T.',T47,'VELOCITY',T60,'DIRECTION')";
-  static constexpr Format profile_head2 = "(T30,'SEA LEVEL',T61,'(DEGREES)')";
+  static constexpr Format profile_head1 = "(T14,'POINT',T23,'Z-ORDINATE W.R.T.',T47,'VELOCITY',T60,'DIRECTION')";
+  static constexpr Format profile_head2 = "(T31,'SEA LEVEL',T60,'(DEGREES)')";
   static constexpr Format profile_row = "(10X,I8,F21.3,F15.3,F14.2)";
 };
 
