@@ -118,4 +118,16 @@ struct WaterColumn {
 /// of the cut-member case routines; K gives PI and the angular tolerance.
 WaterColumn water_column(const ColumnMember& mb, double pfl, double tolp, const tw::hydro::CutConstants& k);
 
+/// One flooded member of deck 13: its element and its row of the member tables.
+struct Member {
+  int e;  ///< its element
+  int m;  ///< its row
+};
+/// Every flooded member of deck 13 in card order, from its member record
+/// (D13COM): each member takes its own element, whatever order the cards of
+/// several sequences and structures stand in.
+std::vector<Member> flooded_members();
+/// The members of flooding sequence Q on structure IS, in card order.
+std::vector<Member> group_members(int q, int is);
+
 }  // namespace tw::flood
