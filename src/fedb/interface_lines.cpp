@@ -79,6 +79,7 @@ int32_t RecordWords::pack(int32_t k, const std::string& text) {
 }  // namespace tw::fedb
 
 #include "dhs/dhs.h"
+#include "fedb/rescom.h"
 #include "framework/file_open.h"
 
 namespace tw::fedb {
@@ -109,6 +110,17 @@ int sequential_kind(std::string_view routine, int32_t& ierr) {
   tw::dhs::put_line("     Impossible file type for operation. " + kind);
   error_return_line(routine, ierr);
   return -1;
+}
+
+SequentialRead::SequentialRead(std::span<float> record, int32_t& maxw, int32_t& ierr)
+    : rec_(record, maxw), maxw_(maxw), ierr_(ierr), slot_(RESCOM.IRESIN) {}
+
+bool SequentialRead::open_sequential(std::string_view routine) {
+  const int form = sequential_kind(routine, ierr_);
+  if (form < 1) return false;
+  unit_ = RESCOM.IUNRES(slot_);
+  formatted_ = form == 1;
+  return true;
 }
 
 void part_trace(std::string_view head, std::string_view name, int32_t first, int32_t last,

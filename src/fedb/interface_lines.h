@@ -77,6 +77,21 @@ void status_text_line(int ios);
 /// 2 UNFORMATTED, 0 the library's own kind (read elsewhere); any other kind
 /// is -1 with IERR -7308, its message and ROUTINE's error-return line.
 int sequential_kind(std::string_view routine, int32_t& ierr);
+/// What the sequential record readers keep for one call: the caller's RECORD
+/// (within MAXW), MAXW and IERR, and the input slot with its unit and form.
+struct SequentialRead {
+  SequentialRead(std::span<float> record, int32_t& maxw, int32_t& ierr);
+  /// The kind of the input file (sequential_kind for ROUTINE); true, with the
+  /// slot's unit and form taken, for a FORMATTED or UNFORMATTED file.
+  bool open_sequential(std::string_view routine);
+
+  RecordWords rec_;
+  int32_t& maxw_;
+  int32_t& ierr_;
+  int32_t slot_;
+  int unit_ = 0;
+  bool formatted_ = true;
+};
 /// The trace of one further line or part of a long record: HEAD, NAME and
 /// the first and last word index and the count of the part, then its VALUES
 /// four to a line after INDENT blanks (under the values of the first line).

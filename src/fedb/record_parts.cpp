@@ -28,11 +28,11 @@ constexpr int32_t TOO_LONG = -7304;
 constexpr int32_t FORMATTED_ERROR = -7326;
 constexpr int32_t UNFORMATTED_ERROR = -7327;
 
-class Parts {
+class Parts : private tw::fedb::SequentialRead {
  public:
   Parts(bool twin, std::string_view name, int32_t& nw, int32_t ipos, std::span<float> record, int32_t& maxw,
         int32_t& ierr)
-      : twin_(twin), name_(tw::padded(name, 8)), nw_(nw), ipos_(ipos), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
+      : SequentialRead(record, maxw, ierr), twin_(twin), name_(tw::padded(name, 8)), nw_(nw), ipos_(ipos) {}
 
   void run();
 
@@ -68,12 +68,6 @@ class Parts {
   std::string name_;
   int32_t& nw_;
   int32_t ipos_;
-  tw::fedb::RecordWords rec_;
-  int32_t& maxw_;
-  int32_t& ierr_;
-  int32_t slot_ = RESCOM.IRESIN;
-  int unit_ = 0;
-  bool formatted_ = true;
   int32_t itype_ = 0;
 };
 
@@ -207,12 +201,9 @@ void Parts::count_first() {
 void Parts::run() {
   int32_t idgr = 0, nref = 0;
   FPTB73(name_, idgr, nref, itype_, ierr_);
-  const int form = tw::fedb::sequential_kind(routine(), ierr_);
   // The direct-access kind addresses the record by its references; that path comes
   // with the records by data group and reads nothing yet.
-  if (form < 1) return;
-  unit_ = RESCOM.IUNRES(slot_);
-  formatted_ = form == 1;
+  if (!open_sequential(routine())) return;
   if (RESCOM.IPRSW > 3) tw::dhs::put_line("     GREM73, IDGR: " + std::string(name_));
   if (itype_ == 4) text_lines();
   else if (itype_ == 2 || itype_ == 3 || itype_ == 5) interface_lines();

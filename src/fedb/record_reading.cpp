@@ -43,10 +43,10 @@ const std::string BLANK_NAME(8, ' ');
 /// Integers carried as reals round to the nearest, halves away from zero.
 int32_t nint(float v) { return static_cast<int32_t>(std::lround(v)); }
 
-class Reader {
+class Reader : private tw::fedb::SequentialRead {
  public:
   Reader(bool twin, std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr)
-      : twin_(twin), name_(name), nw_(nw), rec_(record, maxw), maxw_(maxw), ierr_(ierr) {}
+      : SequentialRead(record, maxw, ierr), twin_(twin), name_(name), nw_(nw) {}
 
   void run();
 
@@ -145,12 +145,6 @@ class Reader {
   bool twin_;
   std::string& name_;
   int32_t& nw_;
-  tw::fedb::RecordWords rec_;
-  int32_t& maxw_;
-  int32_t& ierr_;
-  int32_t slot_ = RESCOM.IRESIN;
-  int unit_ = 0;
-  bool formatted_ = true;
 };
 
 /// Step 1: the pending line, else one line read.  False when the call ends here.
@@ -447,12 +441,9 @@ void Reader::sized_record(const float v[4]) {
 void Reader::run() {
   ierr_ = 0;
   nw_ = 0;
-  const int form = tw::fedb::sequential_kind(routine(), ierr_);
   // The direct-access kind walks a data group's pointer table; that path comes
   // with the records by data group and reads nothing yet.
-  if (form < 1) return;
-  unit_ = RESCOM.IUNRES(slot_);
-  formatted_ = form == 1;
+  if (!open_sequential(routine())) return;
   for (;;) {
     float v[4];
     if (!first_line(v)) return;

@@ -28,14 +28,7 @@ std::vector<std::string> base_job() {
   std::vector<std::string> job = {"JOB FLOAT  METRIC", "TITLE JACKET ON ITS BARGE", "TRACE COMBBJ  2"};
   const std::vector<std::string> model = tw::test::barge_track_model();
   job.insert(job.end(), model.begin(), model.end());
-  const std::vector<std::string> decks = {
-      "      MXNI        50",
-      "      MMVE    1" + std::string(12, ' ') + "0.5       0.5       0.5       2.0",
-      "      POS1       3.0       0.0       0.0       0.0       2.0       0.0",
-      "      POS2       0.0       0.0      -1.0",
-      "      EQON",
-      "      STRY    0    0    0    0    1    5       2.0       0.0       1.0       0.0",
-  };
+  const std::vector<std::string> decks = tw::test::barge_float_decks();
   job.insert(job.end(), decks.begin(), decks.end());
   return job;
 }

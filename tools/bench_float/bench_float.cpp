@@ -30,7 +30,7 @@
 #include "common/typcom.h"
 #include "decks/options.h"
 #include "float/float_driver.h"
-#include "numerics/vecmat.h"
+#include "../bench_kernel.h"
 
 namespace {
 
@@ -123,32 +123,13 @@ Timing time_increment(int members) {
   return t;
 }
 
-// The kernel: y := A x for a 6 x 6 matrix, as the element routines do for
-// every element.
-double kernel_seconds() {
-  double a[36], x[6], y[6];
-  for (int k = 0; k < 36; ++k) a[k] = 1.0 + 1.0e-3 * k;
-  for (int k = 0; k < 6; ++k) x[k] = 0.5 + k;
-  const long reps = 20000000;
-  double sink = 0.0;
-  const auto t0 = Clock::now();
-  for (long r = 0; r < reps; ++r) {
-    x[r % 6] += 1.0e-12;
-    MATVEC(a, x, y, 6);
-    sink += y[r % 6];
-  }
-  const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-  if (sink == 42.0) std::printf(" ");
-  return s / reps;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> members;
   for (int i = 1; i < argc; ++i) members.push_back(std::atoi(argv[i]));
   if (members.empty()) members = {500, 1000, 2000};
-  const double k = kernel_seconds();
+  const double k = tw::bench::kernel_seconds();
   std::printf("kernel (6 x 6 matrix-vector product): %.3f ns\n", 1.0e9 * k);
   std::printf("%8s %10s %19s %8s\n", "members", "iterations", "ns/member-iteration", "ratio");
   for (int m : members) {
