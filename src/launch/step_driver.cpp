@@ -37,6 +37,7 @@
 #include "decks/options.h"
 #include "flooding/flooding.h"
 #include "flooding/placeholders_flooding.h"
+#include "flooding/valve_flow.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
 #include "hydro/element_sum.h"
