@@ -61,6 +61,7 @@
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
+#include "output/valved_members.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 
