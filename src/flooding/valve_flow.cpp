@@ -20,9 +20,13 @@
 #include "common/lstcom.h"
 #include "common/phycom.h"
 #include "common/stfwrk.h"
+#include "common/stpcom.h"
 #include "common/stscom.h"
+#include "common/trccom.h"
 #include "float/analysis_messages.h"
 #include "flooding/flooding.h"
+#include "main/trace_lines.h"
+#include "main/utilities.h"
 #include "numerics/node_transforms.h"
 
 namespace tw::flood {
@@ -217,6 +221,24 @@ struct ValveRun {
 };
 TW_DATA_AREA(ValveRun, VALVERUN);
 
+/// The trace of this call: its level, and whether the detailed print of
+/// member row M is admitted (a TRACE entry may keep it to one member row,
+/// one step and up to three sub-step numbers).
+struct Trace {
+  int level = 0;
+  int row = 0;
+  bool detail(int m) const {
+    if (row == 0) return true;
+    const auto& t = TRCCOM.ITRACE;
+    if (t(2, row) > 0 && t(2, row) != m) return false;
+    if (t(3, row) > 0 && t(3, row) != STPCOM.ITIME) return false;
+    if (t(4, row) <= 0 && t(5, row) <= 0 && t(6, row) <= 0) return true;
+    for (int k = 4; k <= 6; ++k)
+      if (t(k, row) == STFWRK.ISUB) return true;
+    return false;
+  }
+};
+
 double global_z(int is, int point, int m) {
   double x = FLOCOM.CFCOOR(1, point, m), y = FLOCOM.CFCOOR(2, point, m), z = FLOCOM.CFCOOR(3, point, m);
   NODEPN(0, is, x, y, z);
@@ -224,7 +246,7 @@ double global_z(int is, int point, int m) {
 }
 
 // Each valve follows the latest event of its own that has been reached.
-void valve_schedule() {
+void valve_schedule(const Trace& tr) {
   const int n = std::min<int>(D13COM.NVLVOP, FloCom::MAXVLV);
   for (int i = 1; i <= n; ++i) {
     const int mr = GASCOM.ICFTIM(1, i), c = GASCOM.ICFTIM(2, i);
@@ -232,9 +254,19 @@ void valve_schedule() {
     if (FLOCOM.ICFPAR(2 + 2 * c, mr) == 0) continue;
     if (event_reached(FLOCOM.VLVTIM(i), LSTCOM.TIMNOW, LSTCOM.DT(4))) FLOCOM.ICFVAR(1 + 2 * c, mr) = GASCOM.ICFTIM(3, i);
   }
+  if (tr.level >= 6) {
+    tw::trace::line(" VALVE OPEN/CLOSE TIMES - VALVE STATUS");
+    for (int i = 1; i <= n; ++i) {
+      const int mr = std::clamp<int>(GASCOM.ICFTIM(1, i), 1, FloCom::MAXMEM);
+      const int w[7] = {GASCOM.ICFTIM(1, i), GASCOM.ICFTIM(2, i), GASCOM.ICFTIM(3, i), FLOCOM.ICFVAR(1, mr),
+                        FLOCOM.ICFVAR(2, mr), FLOCOM.ICFVAR(3, mr), FLOCOM.ICFVAR(4, mr)};
+      tw::trace::ints("", w, 7);
+    }
+  }
 }
 
-void member_flows(int is, int m, bool step_pass) {
+void member_flows(int is, int m, bool step_pass, const Trace& tr) {
+  const bool detail = tr.level >= 4 && tr.detail(m);
   auto& F = FLOCOM;
   const double patm = F.PATM;
   const Fluids fl{F.CFPROP(8, m), F.CFPROP(9, m), patm, PHYCOM.RHOW, PHYCOM.GRAV};
@@ -278,6 +310,16 @@ void member_flows(int is, int m, bool step_pass) {
   }
   F.RCFVAR(6, m) = pint;
   F.RCFVAR(24, m) = pint;
+  if (detail) {
+    tw::trace::integer(" VALVE FLOODED MEMBER NUMBER", m);
+    const double ip[5] = {tvol, wvol, avol, airf, pextfs};
+    tw::trace::reals(" INTERNAL PRESSURE", ip, 5);
+    const double qs[5] = {q.pint, q.gvel, q.gflow, q.wvel, q.wflow};
+    tw::trace::reals(pump_asked && F.ICFVAR(3, m) != 0 ? " PUMPING  - QUASI STEADY STATE PRESS"
+                                                       : " NO PUMPING  - QUASI STEADY STATE PRESS",
+                     qs, 5);
+    tw::trace::reals(" PINT  ", &pint, 1);
+  }
 
   int nstat = F.ICFVAR(5, m);
   double gflow = 0.0, wflow = 0.0;
@@ -299,6 +341,13 @@ void member_flows(int is, int m, bool step_pass) {
     in.qg = qg;
     in.flood_open = F.ICFVAR(1, m) >= 1;
     const ValveOut o = evaluate_valve(in, fl);
+    if (detail) {
+      const double pw[4] = {in.zw, in.zp, o.p1, o.p2};
+      tw::trace::reals(v == 1 ? " PRESSURE AT WALL/PIPE - FLOOD VALVE 1" : " PRESSURE AT WALL/PIPE - VENT  VALVE 2", pw, 4);
+      if (in.pumping) tw::trace::line(" PUMPING AT THE VENT VALVE");
+      const double dv[4] = {o.dppw, o.dp, o.fvel, o.fflow};
+      tw::trace::reals(" PRESSURE DROPS/VELOCITY/FLOW RATE", dv, 4);
+    }
     npump = npump || in.pumping;
     VALVERUN.p1 = o.p1;
     if (o.flow_pumped) VALVERUN.gasvel = o.gasvel;
@@ -329,6 +378,10 @@ void member_flows(int is, int m, bool step_pass) {
   }
   F.RCFVAR(17, m) = gflow;
   F.RCFVAR(18, m) = wflow;
+  if (detail) {
+    const double gw[2] = {gflow, wflow};
+    tw::trace::reals(" GFLOW WFLOW", gw, 2);
+  }
   if (gflow * wflow < 0 && !npump) F.RCFVAR(25, m) = qpintp;
   if (step_pass) {
     const StepCaseValues sc{tvol, fl.densf, wvol, avol, airf, small, pint, pextfs, pnflow, qpintp,
@@ -342,19 +395,34 @@ void member_flows(int is, int m, bool step_pass) {
 void CFBOPV() {
   const bool step_pass = STFWRK.ISUB == 0;
   if (step_pass && LSTCOM.NBACK == 1) return;
+  Trace tr;
+  tr.level = tw::trace_level("CFBOPV  ");
+  tr.row = tw::trace_row("CFBOPV  ");
+  if (tr.level >= 1) {
+    tw::trace::line("");
+    tw::trace::line(" *CFBOPV  *");
+    const int h[4] = {STPCOM.ITIME, STFWRK.ISUB, LSTCOM.NBACK, STFWRK.ISUBFL};
+    tw::trace::ints(" ITIME ISUB NBACK ISUBFL", h, 4);
+  }
   const int nstruc = std::clamp<int>(STSCOM.NSTRUC, 0, 3);
   for (int is = 1; is <= nstruc; ++is) {
     bool any = false;
+    if (tr.level >= 2) {
+      int ncfmem = 0;
+      for (int m = 1; m <= FloCom::MAXMEM; ++m) ncfmem += D13COM.MEMSEQ(m) == 1 && D13COM.MEMSTR(m) == is;
+      const int h[2] = {is, ncfmem};
+      tw::trace::ints(" NSI NCFMEM", h, 2);
+    }
     for (int m = 1; m <= FloCom::MAXMEM; ++m) {
       if (D13COM.MEMSEQ(m) != 1 || D13COM.MEMSTR(m) != is) continue;
-      if (!any) valve_schedule();
+      if (!any) valve_schedule(tr);
       any = true;
       if (FLOCOM.ICFPAR(1, m) != kVtube) continue;
       FLOCOM.RCFVAR(17, m) = 0.0;
       FLOCOM.RCFVAR(18, m) = 0.0;
       if (step_pass) FLOCOM.ICFVAR(8, m) = 0;
       else if (FLOCOM.ICFVAR(8, m) == 1) continue;
-      member_flows(is, m, step_pass);
+      member_flows(is, m, step_pass, tr);
     }
   }
 }

@@ -13,9 +13,13 @@
 #include "common/phycom.h"
 #include "common/stfwrk.h"
 #include "common/stscom.h"
+#include "common/trccom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
 #include "flooding/flooding.h"
 #include "flooding/valve_flow.h"
 #include "model/model_fixture.h"
+#include "numerics/printed_lines.h"
 
 namespace {
 
@@ -220,6 +224,22 @@ TEST_F(ValveMember, WarningsOncePerRun) {
   EXPECT_GT(std::abs(FLOCOM.RCFVAR(14, 1)), 550.0);
   EXPECT_EQ(count_printed("VENT VALVE GAS VELOCITY ON MEMBER VLV01 EXCEEDS MACH .5"), 1);
   EXPECT_EQ(nwarn(), 2);
+}
+
+TEST_F(ValveMember, TraceEntryKeepsToOneMemberRow) {
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "CFBOPV  ";
+  TRCCOM.ITRACE(1, 1) = 4;
+  TRCCOM.ITRACE(2, 1) = 2;  // a row other than the member's: header only
+  const auto other = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CFBOPV(); });
+  EXPECT_EQ(tw::test::count_lines_with(other, " *CFBOPV  *"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(other, " VALVE FLOODED MEMBER NUMBER"), 0);
+  TRCCOM.ITRACE(2, 1) = 1;
+  const auto own = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CFBOPV(); });
+  EXPECT_EQ(tw::test::count_lines_with(own, " VALVE FLOODED MEMBER NUMBER"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(own, " PRESSURE AT WALL/PIPE - VENT  VALVE 2"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(own, " NO PUMPING  - QUASI STEADY STATE PRESS"), 1);
 }
 
 }  // namespace
