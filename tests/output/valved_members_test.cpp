@@ -67,6 +67,28 @@ TEST_F(ValvedRecords, ABargeMemberLeavesTheJacketTableRight) {
   EXPECT_EQ(PRTCOM.NPLINE, 9);
 }
 
+TEST_F(ValvedRecords, ShortRowsAndNewPages) {
+  FLOCOM.ICFPAR(1, 2) = tw::flood::kVtube;
+  D13COM.VLVNAM(2) = "JKT02";
+  for (int step = 1; step <= 9; ++step) {
+    LSTCOM.TIMNOW = 0.5 * (step - 1);
+    WRVALV(1, step);
+  }
+  STPCOM.NSTEP = 9;
+  VTUBPR();
+  std::vector<std::string> second;
+  for (const std::string& l : printed())
+    if (l.find("  JKT02 ") != std::string::npos) second.push_back(l);
+  ASSERT_EQ(second.size(), 9u);
+  // Member 2 follows member 1 on its step in a short row, until the
+  // eighteenth row of the table opens a second page.
+  // (the short row's 20 blanks stand after the leading one, so its member
+  // column sits one place right of the full row's).
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(second[k].substr(0, 36), std::string(28, ' ') + "2  JKT02") << k;
+  EXPECT_EQ(second[8].substr(0, 35), "    4.00      9    1       2  JKT02");
+  EXPECT_EQ(count_printed("T I M E   H I S T O R Y   O F   V A L V E"), 2);
+}
+
 TEST_F(ValvedRecords, NoJacketMembersNoTable) {
   for (int m = 1; m <= 2; ++m) D13COM.MEMSTR(m) = 2;
   STPCOM.NSTEP = 1;
