@@ -174,10 +174,23 @@ void VTUBPR() {
       continue;
     }
     ++steps;
+    if (level >= 4) {
+      tw::fmt::print(UNITCOM.NTRC, "(A)", {"1"});
+      tw::fmt::print(UNITCOM.NTRC, "(A,I5)", {" TIME HISTORY RECORD NUMBER", steps});
+      tw::fmt::print(UNITCOM.NTRC, "(A)", {" " + std::string(130, '-')});
+    }
     const bool printed = (istep - 1) % nprev == 0;
     for (std::size_t k = 0; k < jacket.size(); ++k) {
       if (tw::units::read_record(unit, rec) != 0) return;
       const MemberRecord b = take(rec);
+      if (level >= 5) {
+        tw::trace::integer(" ITYPE ", FLOCOM.ICFPAR(1, jacket[k]));
+        const double d[12] = {b.pfl,    b.wmas,   b.fz,     b.pint,   b.flow[0], b.vel[0],
+                              b.dp[0],  b.pext[0], b.flow[1], b.vel[1], b.dp[1],   b.pext[1]};
+        tw::trace::reals(" IM " + std::to_string(b.im) + " " + b.name + " " + b.stat[0] + b.fluid[0] + b.stat[1] +
+                             b.fluid[1],
+                         d, 12);
+      }
       if (!printed) continue;
       if (PRTCOM.NPLINE > kPageFull) {
         NEWPAG();
