@@ -129,6 +129,25 @@ TEST(ValveFlow, SingleValves) {
   }
 }
 
+TEST(ValveFlow, TheFluidChangesOnlyInTheStepPass) {
+  // Sea water at the pipe, gas at the wall point: water would come in, but
+  // a sub-step keeps the gas that the step pass chose.
+  ValveIn in;
+  in.state = 1;
+  in.fluid = 1;
+  in.area = 0.03;
+  in.cl = 1.7;
+  in.zw = in.zp = -10;
+  in.zint = -12;
+  in.pint = kPatm;
+  in.airf = 0.5;
+  EXPECT_EQ(evaluate_valve(in, kFl).fluid, 2);
+  in.step_pass = false;
+  const ValveOut o = evaluate_valve(in, kFl);
+  EXPECT_EQ(o.fluid, 1);
+  expect_rel(o.dp, kRhow * 10 * kGrav, 1e-12, "gas pressure difference");
+}
+
 TEST(ValveFlow, EventReachedHalfAStepAhead) {
   EXPECT_TRUE(event_reached(-5.0, 0.0, 0.1));
   EXPECT_TRUE(event_reached(1.04, 1.0, 0.1));
