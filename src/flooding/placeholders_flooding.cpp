@@ -1,7 +1,12 @@
 // Placeholders: the launch flooding routines are not built yet.  They
-// compute nothing: the valves pass nothing and a member's content stays.
+// compute nothing: the sub-steps leave a member's content as it is.
 #include "flooding/placeholders_flooding.h"
 
-void CFBOPV() {}
+#include "flooding/valve_flow.h"
+
 void CFIINV() {}
 void CFINTE() {}
+
+namespace tw::flood {
+void valve_step_cases(int /*m*/, const StepCaseValues& /*v*/) {}
+}  // namespace tw::flood

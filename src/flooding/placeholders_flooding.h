@@ -2,8 +2,6 @@
 // bodies are not built yet.
 #pragma once
 
-/// Valve flows of the valved members.
-void CFBOPV();
 /// One stage of a flooding sub-step for the valved members.
 void CFIINV();
 /// Content of the time-controlled members at the end of a step.

@@ -37,6 +37,7 @@
 #include "decks/options.h"
 #include "flooding/flooding.h"
 #include "flooding/placeholders_flooding.h"
+#include "flooding/valve_flow.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
 #include "hydro/element_sum.h"
@@ -59,6 +60,7 @@
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
+#include "output/valved_members.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 

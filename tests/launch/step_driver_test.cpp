@@ -185,7 +185,7 @@ TEST_F(StepDriver, OneStepOfTwoStructuresCallsInThePassOrder) {
   add(want, {"CFINTE"});
   add(want, kEndOfRun);
   EXPECT_TRUE(tw::test::same_lines(run(), want, "calls"));
-  EXPECT_EQ(PRTCOM.NPLINE, 55);
+  EXPECT_EQ(PRTCOM.NPLINE, 99);  // the valved-member print starts its table on a page of its own
   EXPECT_EQ(STFWRK.ICONV, 1);
   EXPECT_EQ(LSTCOM.NBACK, 0);
   EXPECT_EQ(STPCOM.ITIME, 2);
