@@ -72,6 +72,13 @@ struct LstCom {
   tw::Arr1<double> RPAXTR = tw::Arr1<double>(3);
   int32_t LSTWRD = 0;  ///< the integer the file keeps after INTSCH; nothing in this system sets it
   // ---- end of restart record 7 block ----
+
+  // ---- Tube loads output: the nine factored local load vectors ----
+  /// TUBLDS(., k): component k (1 STRL, 2 GRVL, 3 HSTL, 4 DRGL, 5 SLML,
+  /// 6 FRKL, 7 WVIL, 8 AMIL, 9 AMML) of the last tube, local axes at end A,
+  /// times its load factor.
+  tw::Mat1<double> TUBLDS = tw::Mat1<double>(6, 9);
+  // ---- end of tube loads block ----
 };
 
 TW_DATA_AREA(LstCom, LSTCOM);

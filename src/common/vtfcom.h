@@ -49,6 +49,13 @@ struct VtfCom {
   /// Tube entries; also the leading elements (internal indices 1 .. MSHNJT)
   /// whose end nodes form the jacket's node block.
   int32_t MSHNJT = 0;
+
+  // ---- Water columns of flooded tubes (type 6, entries made by CFTUBE) ----
+  /// MSHFPP(k, 1..2): outer diameter and wall thickness of the flooded tube
+  /// of water-column entry k; apart from the tube entries' MSHPIP, whose
+  /// entry k is another element.
+  tw::Mat1<double> MSHFPP = tw::Mat1<double>(MAXENT, 2);
+  // ---- end of water-column block ----
 };
 
 TW_DATA_AREA(VtfCom, VTFCOM);

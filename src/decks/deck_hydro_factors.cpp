@@ -104,12 +104,7 @@ void RDHYPC() {
 
   bool profile = false;  // a CPRF card of this deck started the profile anew
   if (h == tw::deck::Header::Own) {
-    tw::deck::read_marked_cards([&](const std::string& line) {
-      const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
-        return true;
-      }
+    tw::deck::read_decoded_cards(kFields, [&](const tw::deck::DeckCard& c) {
       const std::vector<double>& v = c.real;
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,6F10.5)",
                      {c.words.end, c.words.spare, c.words.keyword, v[0], v[1], v[2], v[3], v[4], v[5]});

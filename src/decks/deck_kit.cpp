@@ -146,6 +146,17 @@ DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs) {
   return d;
 }
 
+void read_decoded_cards(std::span<const ValueSpec> specs, const std::function<bool(const DeckCard&)>& on_card) {
+  read_marked_cards([&](const std::string& line) {
+    const DeckCard c = decode_card(line, specs);
+    if (c.bad != 0) {
+      report_bad_card(line, c.bad);
+      return true;
+    }
+    return on_card(c);
+  });
+}
+
 std::vector<ValueSpec> real_fields(int n) {
   std::vector<ValueSpec> specs;
   for (int k = 0; k < n; ++k) specs.push_back({{11 + 10 * k, 20 + 10 * k, k + 2}, false});

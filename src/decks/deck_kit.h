@@ -107,6 +107,11 @@ struct DeckCard {
 };
 DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs);
 
+/// read_marked_cards with every card decoded by SPECS: a card that cannot be
+/// decoded is reported (report_bad_card) and skipped; each other one goes to
+/// ON_CARD, which returns false to leave the deck at once.
+void read_decoded_cards(std::span<const ValueSpec> specs, const std::function<bool(const DeckCard&)>& on_card);
+
 /// Specs of N reals in 10-column fields from column 11 (comma fields 2..N+1).
 std::vector<ValueSpec> real_fields(int n);
 

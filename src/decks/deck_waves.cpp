@@ -225,12 +225,7 @@ void RDWAVE() {
   if (h == tw::deck::Header::Wrong) return;
 
   if (h == tw::deck::Header::Own) {
-    tw::deck::read_marked_cards([&](const std::string& line) {
-      const tw::deck::DeckCard c = tw::deck::decode_card(line, kFields);
-      if (c.bad != 0) {
-        tw::deck::report_bad_card(line, c.bad);
-        return true;
-      }
+    tw::deck::read_decoded_cards(kFields, [&](const tw::deck::DeckCard& c) {
       // The reals R1-R6 follow the two integers.
       const std::vector<double> r(c.real.begin() + 2, c.real.end());
       tw::fmt::print(UNITCOM.NPRT, "(5X,A4,A2,A4,2I5,6(1PE10.2))",

@@ -100,10 +100,78 @@ void FPTB73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype,
 /// file (IERR 7309).
 void FPDG73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype, int32_t& ierr);
 
+// ---- reading records -------------------------------------------------------------
+
+/// Reads the next record of the current input results file into
+/// RECORD(1..NW), word 1 its word count (the internal record).  On a
+/// sequential file NAME is set to the record's name; MAXW is the room of
+/// RECORD and comes back smaller on some truncations.  IERR 0 delivered,
+/// 7301/7302 end of data / of a superelement, 7304 truncated (the rest with
+/// GREM73), 7309/7331 delivered with a name without a table / unlisted, 7354
+/// field width 24 from here (NW 0), -7301 the end of the file's data, -7326
+/// and -7327 read errors, -7304 a name record too long for RECORD.
+void GREC73(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// GREC73 for the results-file copy: a negative first field of a FORMATTED
+/// line is data when the name has a table or is an interface or text record.
+void GREC73_R(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// Continues the record that GREC73 cut (7304) on a sequential file: IPOS
+/// one above the words delivered, RECORD(1..) the next words.  NW the words
+/// delivered (text records: NW grows by them; interface records: the length
+/// of the record so far).  IREF and NIREF address a record of the
+/// direct-access kind.  IERR 7304 more follow, 7332 nothing was left,
+/// -7304 not even a part fits, -7308, -7326, -7327 as GREC73; else the
+/// status of the name's look-up.
+void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+            std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// GREM73 under the name the copy calls.
+void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+              std::span<float> record, int32_t& maxw, int32_t& ierr);
+
 // ---- pointer-table life cycle -------------------------------------------------------
 
-/// Completes the temporary pointer table of NAME on the current output file.
+/// Creates or extends the pointer table of data group NAME on the current
+/// output file (library kind): ITAB(1..NREF) the extents asked for (below 1:
+/// a temporary table), ICODE a data-group code (only its precision counts
+/// for a known group).  IERR 0 created, 7310 the table existed (rebuilt when
+/// other extents were asked for), 7333 a request below the references stored
+/// (ignored), negative an error.  On a sequential output file nothing is done.
+void PTAB73(std::string_view name, std::span<const int32_t> itab, int32_t icode, int32_t& ierr);
+/// Writes the header of table IDGR (NREF references) on the current output
+/// file when it has none, else brings its NWTAB words up to date.
+void PHED73(std::string_view name, int32_t idgr, int32_t nref, int32_t& ierr);
+/// Completes the temporary pointer table of NAME on the current output file;
+/// a table that is not temporary, or a name without one, is left alone.
 void PTCL73(std::string_view name, int32_t& ierr);
+
+// ---- putting records --------------------------------------------------------------
+
+/// Puts a record of data group NAME on the current output file (library
+/// kind): RECORD(1..NW) the first NW words (word 1 the full count), MAXW the
+/// words the caller hands over in one call.  IERR 0, 7304 the record goes on
+/// (PREM73), 7305 the table was extended, 7307 a record with those references
+/// exists (not written), negative an error.
+void PRES73(std::string_view name, int32_t nw, std::span<const float> record, int32_t& maxw, int32_t& ierr);
+/// Writes NREC words VALUES into the record of NAME at IREF(1..NIREF) from
+/// word IPREC, the record first made NWG words long.  IERR 0, 7304 the record
+/// goes on, 7305 a reference outside the table, 7306 no record there, 7309 no
+/// table, 7332 IPREC beyond the record, negative an error.
+void PREM73(std::string_view name, int32_t nwg, std::span<const int32_t> iref, int32_t niref, int32_t iprec,
+            std::span<const float> values, int32_t& nrec, int32_t& ierr);
+
+// ---- record-area chunks and table release ------------------------------------------
+
+/// NWREC >= 1: IPT the address of a new area of NWREC words on MD-file IFILE
+/// for a record whose first reference is IREF(1), drawn from the chunks;
+/// NWREC < 1: only prepares IREF(1) chunks; IFILE 0 gives back what is left
+/// of every chunk and forgets the state.  IERR 0 or negative.
+void CHNK73(std::string_view name, std::span<const int32_t> iref, int32_t nref, int32_t ifile, int32_t& ipt,
+            int32_t nwrec, int32_t& ierr);
+/// Releases the pointer tables of the current input and output files.
+void RSEL73(int32_t& ierr);
+/// CMD "PUT" stores ICODE as the release option code (false); "GET" answers
+/// whether OPTION is released under the stored code (ICODE the code, or 0
+/// for an option not known); any other CMD is false and leaves ICODE.
+bool SPLT73(std::string_view cmd, std::string_view option, int32_t& icode);
 
 namespace tw::fedb {
 

@@ -29,6 +29,12 @@ struct RfaCom {
   tw::Arr1<int32_t> IKEYHD = tw::Arr1<int32_t>(NRESFL, 0);
   tw::Arr1<int32_t> ISUPEL = tw::Arr1<int32_t>(NRESFL, -1);
 
+  // ---- sequential readers: what a truncated record leaves for the next part ----
+  tw::Arr1<int32_t> IREMW = tw::Arr1<int32_t>(NRESFL, 0);   ///< words of a cut count-first record still on file
+  tw::Arr1<int32_t> ITXNXT = tw::Arr1<int32_t>(NRESFL, 0);  ///< next text line not delivered; 0 none
+  tw::Arr1<int32_t> ITXNL = tw::Arr1<int32_t>(NRESFL, 0);   ///< text lines of the cut record
+  tw::Arr1<int32_t> ITXLEN = tw::Arr1<int32_t>(NRESFL, 0);  ///< characters of its text lines (72, or a name record's count)
+
   /// Staging area of the readers for double-precision records.
   tw::Arr1<float> RSTAGE = tw::Arr1<float>(LSTAGE, 0.0F);
 };

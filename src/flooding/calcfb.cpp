@@ -93,6 +93,11 @@ double percent_at(double pfl1, double pfl2, double t1, double t2, double t0) {
   return pfl1 + (pfl2 - pfl1) * (time - t1) / delt;
 }
 
+int member_kind(int e, int m) {
+  if (e >= 1 && e <= SizCom::MAXELE && ELMCOM.ELMTOP(6, e) == ELT_ETUB) return kEtube;
+  return m >= 1 && m <= FloCom::MAXMEM ? FLOCOM.ICFPAR(1, m) : kTube;
+}
+
 Content content(double pfl, double tvol, double rho, double ppr) {
   Content c;
   c.rvol = pfl / 100.0 * tvol;
@@ -106,6 +111,7 @@ Content content(double pfl, double tvol, double rho, double ppr) {
 
 namespace {
 
+using tw::flood::Member;
 using tw::flood::Vec3;
 
 /// The restart-carried switch word whose bit 0 makes the end values count as
@@ -115,8 +121,7 @@ constexpr bool kEndValuesAreCuts = false;
 
 enum Kind { TUBE = 0, ETUBE = 1, VTUBE = 2, SMEM = 3 };
 
-/// The member's kind: an ETUB element's row carries none of its own.
-int kind_of(int e, int m) { return ELMCOM.ELMTOP(6, e) == ELT_ETUB ? ETUBE : FLOCOM.ICFPAR(1, m); }
+int kind_of(int e, int m) { return tw::flood::member_kind(e, m); }
 
 /// Stored coordinates of node N (structure axes); a node the model does not
 /// hold (a number deck 13 could not convert, reported there) is the origin.
@@ -136,12 +141,6 @@ double distance(const Vec3& a, const Vec3& b) {
   VECLEN(d, l, 3);
   return l;
 }
-
-/// One member of the group in hand.
-struct Member {
-  int e;  ///< its element
-  int m;  ///< its row
-};
 
 const char* const kPropLabels[13] = {
     " 1.TOTAL VOLUME OF SUPERMEMBER", " 2.TOTAL MASS OF SUPERMEMBER", " 3.LENGTH OF SUPERMEMBER",
@@ -328,19 +327,28 @@ void content_pass(const Member& mb, int level) {
   }
 }
 
-/// The members of sequence Q on structure IS, in card order.
-std::vector<Member> group_members(int q, int is) {
-  std::vector<Member> g;
+}  // namespace
+
+namespace tw::flood {
+
+std::vector<Member> flooded_members() {
+  std::vector<Member> all;
   const int last = std::min<int>(SIZCOM.NELEM, SizCom::MAXELE);
   for (int e = std::max(1, D13COM.NFLEL1); e <= last; ++e) {
     const int m = ELMCOM.ELMTOP(3, e);
-    if (m < 1 || m > FloCom::MAXMEM || D13COM.MEMELM(m) != e) continue;
-    if (D13COM.MEMSEQ(m) == q && D13COM.MEMSTR(m) == is) g.push_back({e, m});
+    if (m >= 1 && m <= FloCom::MAXMEM && D13COM.MEMELM(m) == e) all.push_back({e, m});
   }
+  return all;
+}
+
+std::vector<Member> group_members(int q, int is) {
+  std::vector<Member> g;
+  for (const Member& mb : flooded_members())
+    if (D13COM.MEMSEQ(mb.m) == q && D13COM.MEMSTR(mb.m) == is) g.push_back(mb);
   return g;
 }
 
-}  // namespace
+}  // namespace tw::flood
 
 void CALCFB() {
   const int level = tw::trace_level("CALCFB  ");
@@ -362,7 +370,7 @@ void CALCFB() {
         tw::trace::integer(" NSI   ", is);
         tw::trace::integer(" NCFMEM", n);
       }
-      const std::vector<Member> members = group_members(q, is);
+      const std::vector<Member> members = tw::flood::group_members(q, is);
       if (level >= 4) tw::trace::line(" SET UP PROPERTIES FOR EACH MEMBER");
       for (const Member& mb : members) geometry_pass(mb, q, is, dynamic, level);
       if (!dynamic) continue;

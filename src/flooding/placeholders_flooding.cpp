@@ -1,9 +1,12 @@
 // Placeholders: the launch flooding routines are not built yet.  They
-// compute nothing: a flooded member adds no ballast and its content stays.
+// compute nothing: the sub-steps leave a member's content as it is.
 #include "flooding/placeholders_flooding.h"
 
-void CFTUBE(int /*IS*/, int /*IEL*/, int& /*ISTAT*/, int /*NFLD*/) {}
-void CFVTUB(int /*MODE*/, int /*IS*/, int /*IEL*/, int& /*ISTAT*/) {}
-void CFBOPV() {}
+#include "flooding/valve_flow.h"
+
 void CFIINV() {}
 void CFINTE() {}
+
+namespace tw::flood {
+void valve_step_cases(int /*m*/, const StepCaseValues& /*v*/) {}
+}  // namespace tw::flood

@@ -45,6 +45,29 @@ void form_gca() {
     }
 }
 
+// Gyroscopic terms of the added mass moving with the relative velocity u
+// and rotation w (Kirchhoff's equations in the element's axes), added to AMIL.
+void add_gyroscopic() {
+  const tw::CRef u = ELMWRK.VEL1;
+  const tw::CRef w = ELMWRK.VEL2;
+  const tw::CRef addl = FRCWRK.ADDL;
+  double wxu[6] = {}, g6[6], uw[6], q[6], t[3];
+  VECCRS(w, u, wxu);
+  MATVEC(addl, wxu, g6, 6);
+  for (int k = 1; k <= 3; ++k) {
+    uw[k - 1] = u(k);
+    uw[k + 2] = w(k);
+  }
+  MATVEC(addl, uw, q, 6);
+  VECCRS(w, q, t);
+  VECDEC(g6, t, 3);
+  VECCRS(w, q + 3, t);
+  VECDEC(g6 + 3, t, 3);
+  VECCRS(u, q, t);
+  VECDEC(g6 + 3, t, 3);
+  VECINC(ELMWRK.AMIL(), g6, 6);
+}
+
 }  // namespace tw::elem
 
 namespace {
@@ -56,29 +79,6 @@ void origin_of(int is, double o[3]) {
 
 // F := A v for a 6 x 6 matrix and a six-vector.
 void apply6(tw::CRef a, tw::CRef v, tw::DRef f) { MATVEC(a, v, f, 6); }
-
-// Gyroscopic terms of the added mass moving with the relative velocity u
-// and rotation w (Kirchhoff's equations in the element's axes), added to AMIL.
-void add_gyroscopic() {
-  const tw::CRef u = ELMWRK.VEL1;
-  const tw::CRef w = ELMWRK.VEL2;
-  const tw::CRef addl = FRCWRK.ADDL;
-  double wxu[6] = {}, g6[6], uw[6], q[6], t[3];
-  VECCRS(w, u, wxu);
-  apply6(addl, wxu, g6);
-  for (int k = 1; k <= 3; ++k) {
-    uw[k - 1] = u(k);
-    uw[k + 2] = w(k);
-  }
-  apply6(addl, uw, q);
-  VECCRS(w, q, t);
-  VECDEC(g6, t, 3);
-  VECCRS(w, q + 3, t);
-  VECDEC(g6 + 3, t, 3);
-  VECCRS(u, q, t);
-  VECDEC(g6 + 3, t, 3);
-  VECINC(ELMWRK.AMIL(), g6, 6);
-}
 
 // A group of labelled six-vectors of the trace.
 struct Labelled {
@@ -132,7 +132,7 @@ void SSGNRL(int IS, int IEL) {
     VECCRS(b, fw.WVIL, fw.WVIL.view().from(4));
   }
 
-  if (gyro_switch != -1) add_gyroscopic();
+  if (gyro_switch != -1) tw::elem::add_gyroscopic();
 
   // Global forms about G.
   apply6(fw.GCA, ew.HSTL(), ew.HSTG());
@@ -166,18 +166,7 @@ void SSGNRL(int IS, int IEL) {
   }
   if (level >= 3) {
     trace_reals(" DISPLM", &displm, 1);
-    trace_reals(" COUT  ", ew.XN, 12);
-    const double cb[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB};
-    trace_reals(" X/Y/ZB", cb, 3);
-    const double zabs = CUTCOM.ZB + ew.ETAC;
-    trace_reals(" +ZBABS", &zabs, 1);
-    trace_reals(" X1    ", ew.XN, 3);
-    double vel[6];
-    for (int k = 1; k <= 3; ++k) {
-      vel[k - 1] = ew.VEL1(k);
-      vel[k + 2] = ew.VEL2(k);
-    }
-    trace_reals(" VEL1/2", vel, 6);
+    tw::elem::trace_element_state();
     trace_reals(" ACCL  ", ew.ACCL, 6);
     trace_six({{" HSTG  ", ew.HSTG()},
                {" DRGG  ", ew.DRGG()},

@@ -16,6 +16,12 @@ namespace tw::elem {
 /// about G).
 void form_gca();
 
+/// The gyroscopic terms of the added mass ADDL moving with the relative
+/// velocity VEL1 and rotation VEL2 (Kirchhoff's equations in the element's
+/// axes), added to AMIL: with v = VEL1, w = VEL2, P = ADDL (v, w),
+/// F = ADDL (w x v, 0) - (w x P1, w x P2 + v x P1).
+void add_gyroscopic();
+
 }  // namespace tw::elem
 
 /// Closes the load pass of element IEL of structure IS (1-3 a body, 4 the

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/cutcom.h"
+#include "common/elmwrk.h"
 #include "common/trccom.h"
 #include "common/unitcom.h"
 #include "framework/fortran_format.h"
@@ -35,6 +37,22 @@ void trace_ints(std::string_view label, std::initializer_list<int> values) {
   std::vector<tw::fmt::Arg> args{label};
   for (int v : values) args.emplace_back(v);
   tw::fmt::print(UNITCOM.NTRC, "(A,6I8)", args);
+}
+
+void trace_element_state() {
+  const auto& ew = ELMWRK;
+  trace_reals(" COUT  ", ew.XN, 12);
+  const double cb[3] = {CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB};
+  trace_reals(" X/Y/ZB", cb, 3);
+  const double zabs = CUTCOM.ZB + ew.ETAC;
+  trace_reals(" +ZBABS", &zabs, 1);
+  trace_reals(" X1    ", ew.XN, 3);
+  double vel[6];
+  for (int k = 1; k <= 3; ++k) {
+    vel[k - 1] = ew.VEL1(k);
+    vel[k + 2] = ew.VEL2(k);
+  }
+  trace_reals(" VEL1/2", vel, 6);
 }
 
 int element_trace_level(std::string_view name, int iel, int other) {

@@ -22,6 +22,12 @@ void trace_matrix(std::string_view label, tw::CRef a);
 /// LABEL and the integers given.
 void trace_ints(std::string_view label, std::initializer_list<int> values);
 
+/// The element in hand as its summation traces it: the record XN
+/// (" COUT  "), the centre of buoyancy (" X/Y/ZB") and its absolute height
+/// (" +ZBABS"), the first node (" X1    ") and the relative velocity and
+/// rotation (" VEL1/2").
+void trace_element_state();
+
 /// Trace level of routine NAME (8 characters) for element IEL: the routine's
 /// level, except that a TRACE entry whose second integer is positive and
 /// names another element gives OTHER for this one.

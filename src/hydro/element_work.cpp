@@ -2,6 +2,7 @@
 #include "hydro/element_work.h"
 
 #include "common/cutcom.h"
+#include "common/stscom.h"
 
 void CUTCLR() {
   CUTCOM.VOL = 0.0;
@@ -14,3 +15,11 @@ void CUTCLR() {
   CUTCOM.XF = 0.0;
   CUTCOM.YF = 0.0;
 }
+
+namespace tw::elem {
+
+bool without_morison(int is) {
+  return is >= 1 && is <= StsCom::MAXSTR && STSCOM.DRGFAC(is) < kNoMorisonFactor && STSCOM.AMSFAC(is) < kNoMorisonFactor;
+}
+
+}  // namespace tw::elem

@@ -24,6 +24,17 @@ inline constexpr int kTrapezoidDry = 14;  ///< a trapezoid entirely above the wa
 /// Flooded value of a member: at or above it only the steel annulus displaces water.
 inline constexpr double kFloodedValue = double(0.9f);
 
+/// Drag and added-mass factors below this value (single precision) mean no Morison loads.
+inline constexpr double kNoMorisonFactor = double(1.0e-5f);
+
+/// True when structure IS (1-3) has no Morison loads: its deck-11 drag and
+/// added-mass factors are both below kNoMorisonFactor.  The drivers then
+/// skip the kinematics, Morison and summation routines of its tubes and
+/// spheres, whose hydrostatic routines add the buoyancy to the structure's
+/// sum themselves; one test for both, so that buoyancy is never lost or
+/// added twice.  The rocker system (IS 4) always has Morison loads.
+bool without_morison(int is);
+
 }  // namespace tw::elem
 
 /// Clears the cut-member result block CUTCOM from VOL to YF (nine values),

@@ -28,8 +28,7 @@
 
 namespace {
 
-constexpr double kEndCutTol = double(1.0e-6f);     ///< smaller end values move no end
-constexpr double kNoMorisonFactor = double(1.0e-5f);  ///< drag and added-mass factors below it: no Morison loads
+constexpr double kEndCutTol = double(1.0e-6f);  ///< smaller end values move no end
 
 // The interface-file conversion's switch word that would let the end values
 // count as end cuts under the eccentricity option is always clear in this
@@ -100,16 +99,12 @@ MemberEnds member_ends(int is, int iel) {
   return m;
 }
 
-}  // namespace tw::hydro
-
-void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
-  const int level = tw::trace_level("HLTUBE  ");
-  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,3I6)", {" *HLTUBE  * NSI IJ2 ISEQ", IS, IEL, ISEQ});
+TubeImmersion tube_member(int IS, int IEL, double& ZMAX, double& ZMIN, int ISEQ, int level) {
   tw::elem::clear_element_loads();
 
   // Ends and length between the cut ends.
   const int igeo = ELMCOM.ELMTOP(5, IEL);
-  const tw::hydro::MemberEnds ends = tw::hydro::member_ends(IS, IEL);
+  const MemberEnds ends = member_ends(IS, IEL);
   const double *p1 = ends.p1, *p2 = ends.p2;
   const double ec1 = ends.e1, ec2 = ends.e2, len = ends.len;
   const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL);
@@ -159,7 +154,7 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
   double memb[13];
   for (int k = 1; k <= 12; ++k) memb[k - 1] = xn(k);
   memb[12] = ELMWRK.WMASS;
-  const tw::hydro::TubeImmersion im = tw::hydro::tube_immersion(memb);
+  const TubeImmersion im = tube_immersion(memb);
   CUTCOM.ZB = memb[im.i2 + 2];
   ZMAX = std::max(ZMAX, ELMWRK.ETAC + im.ut);
   ZMIN = std::min(ZMIN, ELMWRK.ETAC + im.lb);
@@ -167,6 +162,45 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
     const double dist[4] = {im.ut, im.ub, im.lt, im.lb};
     trace_reals(" UT UB LT LB", dist, 4);
   }
+  if (im.istat == tw::elem::kDry) return im;
+  const CutBlock cut = tube_cut_block(memb, im, run_cut_constants());
+  if (im.istat == tw::elem::kSubmerged) {
+    // The waterplane fields are not the submerged member's to set.
+    CUTCOM.VOL = cut.VOL;
+    CUTCOM.XB = cut.XB;
+    CUTCOM.YB = cut.YB;
+    CUTCOM.ZB = cut.ZB;
+  } else {
+    store_cut_block(cut);
+  }
+  return im;
+}
+
+void tube_local_buoyancy(const TubeImmersion& im, double b) {
+  // Local axes at the lower end: the vertical force has an axial and a
+  // normal part and a moment from its horizontal distance to the lower end.
+  const double hx = CUTCOM.XB - ELMWRK.XN(im.i1 + 1), hy = CUTCOM.YB - ELMWRK.XN(im.i1 + 2);
+  const double h = std::sqrt(hx * hx + hy * hy);
+  auto hstl = ELMWRK.HSTL();
+  hstl(1) = im.s * b;
+  hstl(3) = im.c * b;
+  hstl(5) = -h * b;
+}
+
+void add_tube_buoyancy(int is, double b) {
+  auto hstg = ELMWRK.HSTG();
+  hstg(3) = b;
+  hstg(4) = (CUTCOM.YB - STSCOM.STSPOS(2, is)) * b;
+  hstg(5) = -(CUTCOM.XB - STSCOM.STSPOS(1, is)) * b;
+  for (int k = 3; k <= 5; ++k) FRCCOM.HSTF(k) += hstg(k);
+}
+
+}  // namespace tw::hydro
+
+void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
+  const int level = tw::trace_level("HLTUBE  ");
+  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,3I6)", {" *HLTUBE  * NSI IJ2 ISEQ", IS, IEL, ISEQ});
+  const tw::hydro::TubeImmersion im = tw::hydro::tube_member(IS, IEL, ZMAX, ZMIN, ISEQ, level);
   ISTAT = im.istat;
   if (ISTAT == tw::elem::kDry) {
     // No buoyancy: the element word holds none either.
@@ -174,46 +208,22 @@ void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ) {
     if (level >= 2) tw::fmt::print(UNITCOM.NTRC, "(A,I3)", {" ISTAT ", ISTAT});
     return;
   }
-  const tw::hydro::CutBlock cut = tw::hydro::tube_cut_block(memb, im, tw::hydro::run_cut_constants());
-  if (ISTAT == tw::elem::kSubmerged) {
-    // The waterplane fields are not the submerged member's to set.
-    CUTCOM.VOL = cut.VOL;
-    CUTCOM.XB = cut.XB;
-    CUTCOM.YB = cut.YB;
-    CUTCOM.ZB = cut.ZB;
-  } else {
-    tw::hydro::store_cut_block(cut);
-  }
 
   // Buoyancy, with the structure's hydrostatic factor (none for the rocker).
   double b = PHYCOM.GRAV * CUTCOM.VOL * PHYCOM.RHOW;
   if (IS >= 1 && IS <= StsCom::MAXSTR) b *= STSCOM.HYDFAC(IS);
   HYDCOM.HYDBLK(1) = b;
-  // Local axes at the lower end: the vertical force has an axial and a
-  // normal part and a moment from its horizontal distance to the lower end.
-  const double hx = CUTCOM.XB - memb[im.i1], hy = CUTCOM.YB - memb[im.i1 + 1];
-  const double h = std::sqrt(hx * hx + hy * hy);
-  auto hstl = ELMWRK.HSTL();
-  hstl(1) = im.s * b;
-  hstl(3) = im.c * b;
-  hstl(5) = -h * b;
+  tw::hydro::tube_local_buoyancy(im, b);
 
   // Without Morison loads no summation follows: the buoyancy goes to the
   // structure's sum here, about its position.
-  if (IS >= 1 && IS <= StsCom::MAXSTR && STSCOM.DRGFAC(IS) < kNoMorisonFactor &&
-      STSCOM.AMSFAC(IS) < kNoMorisonFactor) {
-    auto hstg = ELMWRK.HSTG();
-    hstg(3) = b;
-    hstg(4) = (CUTCOM.YB - STSCOM.STSPOS(2, IS)) * b;
-    hstg(5) = -(CUTCOM.XB - STSCOM.STSPOS(1, IS)) * b;
-    for (int k = 3; k <= 5; ++k) FRCCOM.HSTF(k) += hstg(k);
-  }
+  if (tw::elem::without_morison(IS)) tw::hydro::add_tube_buoyancy(IS, b);
   if (level >= 2) {
     tw::fmt::print(UNITCOM.NTRC, "(A,I3)", {" ISTAT ", ISTAT});
     const double cut_values[9] = {CUTCOM.VOL, CUTCOM.AWP, CUTCOM.XB, CUTCOM.YB, CUTCOM.ZB,
                                   CUTCOM.XI1, CUTCOM.XI2, CUTCOM.XF, CUTCOM.YF};
     trace_reals(" CUTCOM", cut_values, 9);
-    trace_reals(" HSTL  ", hstl.data(), 6);
+    trace_reals(" HSTL  ", ELMWRK.HSTL().data(), 6);
     trace_reals(" HSTG  ", ELMWRK.HSTG().data(), 6);
   }
 }

@@ -40,3 +40,28 @@ MemberEnds member_ends(int is, int iel);
 /// May set the end values of the element's geometry to 0 when they exceed
 /// the member's length.
 void HLTUBE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int ISEQ);
+
+namespace tw::hydro {
+
+/// The steps that the launch and the float tube hydrostatics share, for
+/// TUBE element IEL of structure IS in flooding sequence ISEQ: every load
+/// vector of the element cleared; the member record in ELMWRK (XN from the
+/// ends after end cuts or eccentricities, z from the local water surface;
+/// WMASS; ETAC); ZMAX and ZMIN widened by the member's absolute top and
+/// bottom; the case of the record and, unless it is dry, its cut-member
+/// block in CUTCOM (a submerged member sets only VOL, XB, YB, ZB).  LEVEL is
+/// the caller's trace level.  Returns the immersion of the record (offsets
+/// into XN, elevation, section limits, ISTAT).
+TubeImmersion tube_member(int IS, int IEL, double& ZMAX, double& ZMIN, int ISEQ, int level);
+
+/// HSTL := (s B, 0, c B, 0, -h B, 0): buoyancy B of the member of immersion
+/// IM in its local axes at the lower end, h the horizontal distance from the
+/// lower end to the centre of buoyancy (CUTCOM XB, YB).
+void tube_local_buoyancy(const TubeImmersion& im, double b);
+
+/// For a structure without Morison loads: HSTG := (0, 0, B, (YB - Ys) B,
+/// -(XB - Xs) B, 0) about the structure position (Xs, Ys), added to the
+/// structure's hydrostatic force sum HSTF.
+void add_tube_buoyancy(int is, double b);
+
+}  // namespace tw::hydro

@@ -58,6 +58,16 @@ void trace(int level) {
 
 }  // namespace
 
+void tw::hydro::tube_gyroscopic(const double wl[3], double out[6]) {
+  const auto& addl = FRCWRK.ADDL;
+  out[0] = 0.0;
+  out[1] = -addl(2, 6) * wl[0] * wl[1];
+  out[2] = addl(3, 5) * wl[0] * wl[2];
+  out[3] = -addl(4, 6) * wl[0] * wl[1];
+  out[4] = addl(5, 5) * wl[0] * wl[2];
+  out[5] = -addl(6, 6) * wl[0] * wl[1];
+}
+
 void SSTUBE() {
   auto& w = ELMWRK;
   auto& f = FRCWRK;
@@ -112,12 +122,8 @@ void SSTUBE() {
   // velocity in local axes.
   double wl[3];
   MATVEC(w.TLOC, f.WSTR, wl, 3);
-  const double gl[6] = {0.0,
-                        -addl(2, 6) * wl[0] * wl[1],
-                        addl(3, 5) * wl[0] * wl[2],
-                        -addl(4, 6) * wl[0] * wl[1],
-                        addl(5, 5) * wl[0] * wl[2],
-                        -addl(6, 6) * wl[0] * wl[1]};
+  double gl[6];
+  tw::hydro::tube_gyroscopic(wl, gl);
   double gg[6];
   MATVEC(gca, gl, gg, 6);
   VECINC(cfgg, gg, 6);

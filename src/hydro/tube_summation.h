@@ -8,3 +8,9 @@
 /// HSTF, DRGF, SLMF, CFGF (FRCCOM), FRKF, WVIF (STFWRK) and ADDM (HYDCOM).
 /// AMIL and AMIG stay zero: a tube's added mass acts through ADDM.
 void SSTUBE();
+
+namespace tw::hydro {
+/// The gyroscopic load of a tube's added mass (FRCWRK.ADDL) in local axes,
+/// WL the local angular velocity.
+void tube_gyroscopic(const double wl[3], double out[6]);
+}  // namespace tw::hydro

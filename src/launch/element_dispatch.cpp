@@ -4,13 +4,13 @@
 #include <array>
 
 #include "common/runcom.h"
-#include "common/stscom.h"
 #include "common/typcom.h"
 #include "decks/options.h"
 #include "hydro/disc.h"
 #include "hydro/element_dump.h"
 #include "hydro/element_sum.h"
-#include "hydro/placeholders_tube_loads.h"
+#include "hydro/element_work.h"
+#include "hydro/tube_loads.h"
 #include "hydro/plate.h"
 #include "hydro/prism.h"
 #include "hydro/sphere.h"
@@ -28,21 +28,13 @@ namespace tw::launch {
 namespace {
 
 constexpr int kDry = 7;
-constexpr double kNoMorisonFactor = double(1.0e-5f);  ///< drag and added-mass factors below it: no Morison loads
 
 // The word whose bit 0 makes the tube end values count as end cuts even
 // under the eccentricity option (the conversion switch the restart file
 // carries); it is clear in this system.
 constexpr int kEndCutSwitch = 0;
 
-using Routine = void (*)(ElementCall&);
-
-// One routine of a chain, under the name the call record gives it.
-struct Step {
-  const char* name = nullptr;
-  Routine run = nullptr;
-  explicit operator bool() const { return run != nullptr; }
-};
+using Step = ElementStep;
 
 // The routine chain of one type code.
 struct Chain {
@@ -66,8 +58,7 @@ void tube_loads(ElementCall& c) {
   }
 }
 
-#define TW_STEP(NAME, CALL) \
-  Step { #NAME, []([[maybe_unused]] ElementCall& c) { CALL; } }
+#define TW_STEP(NAME, CALL) TW_ELEMENT_STEP(NAME, CALL)
 
 const Step kNone{};
 const Step kHLPPPL = TW_STEP(HLPPPL, HLPPPL(c.is, c.iel, c.istat, c.zmax, c.zmin, c.ihalfy, c.ihalfx));
@@ -128,34 +119,30 @@ const std::array<const Chain*, 14> kChains = {
     &kPlate,      // 14 QPPL
 };
 
-void run(const Step& s, ElementCall& c) {
+}  // namespace
+
+void run_step(const ElementStep& s, ElementCall& c) {
   if (!s) return;
   if (s.name[0] != '\0') note_call(s.name, {c.is, c.iel});
   s.run(c);
 }
 
-bool without_morison(int is) {
-  return STSCOM.DRGFAC(is) < kNoMorisonFactor && STSCOM.AMSFAC(is) < kNoMorisonFactor;
-}
-
-}  // namespace
-
 bool mirrored_type(int code) { return code == ELT_TPPL || code == ELT_QPPL; }
 
 void run_element(int code, ElementCall& c) {
   const Chain& ch = code >= 1 && code <= 14 ? *kChains[static_cast<std::size_t>(code - 1)] : kPrism;
-  run(ch.hydro, c);
+  run_step(ch.hydro, c);
   bool loads = true;
   if (!(ch.dry_skip && c.istat == kDry)) {
-    if (ch.morison_factor && without_morison(c.is)) {
+    if (ch.morison_factor && tw::elem::without_morison(c.is)) {
       loads = false;
     } else {
-      run(ch.kinematics, c);
-      run(ch.morison, c);
-      run(ch.summation, c);
+      run_step(ch.kinematics, c);
+      run_step(ch.morison, c);
+      run_step(ch.summation, c);
     }
   }
-  if (loads && (ch.load_every_pass || optflg(OPT_LDOP) == -1)) run(ch.load_output, c);
+  if (loads && (ch.load_every_pass || optflg(OPT_LDOP) == -1)) run_step(ch.load_output, c);
   if (ch.dump) {
     note_call("DUMP", {c.is, c.iel});
     DUMP(c.iel, c.is, c.istat);

@@ -17,6 +17,21 @@ struct ElementCall {
   int iseq = 1;     ///< flooding sequence of the tube hydrostatics
 };
 
+/// One routine of an element's chain, under the name the call record
+/// gives it (an empty name notes nothing: the routine names itself).
+struct ElementStep {
+  const char* name = nullptr;
+  void (*run)(ElementCall&) = nullptr;
+  explicit operator bool() const { return run != nullptr; }
+};
+
+/// A step that calls CALL (an expression of the ElementCall c) as NAME.
+#define TW_ELEMENT_STEP(NAME, CALL) \
+  tw::launch::ElementStep { #NAME, []([[maybe_unused]] tw::launch::ElementCall& c) { CALL; } }
+
+/// Notes and runs step S on C; an empty step does nothing.
+void run_step(const ElementStep& s, ElementCall& c);
+
 /// True for the types processed in the mirrored halves too (TPPL, QPPL).
 bool mirrored_type(int code);
 

@@ -294,28 +294,32 @@ void log_table_heading(bool eccent) {
   log_line(dashes);
 }
 
-/// End values that leave no positive length: the log row, the print
-/// warning and one counted warning.
+/// End values that leave no positive length (the mass summary's form).
 void report_overflow(int iuser, int igeo, const tw::mass::TubeMass& tm, bool eccent) {
+  tw::mass::report_end_values(iuser, tm.lnods, GEOCOM.GEOPAR(igeo, 4), GEOCOM.GEOPAR(igeo, 5), tm.lends_node,
+                              tm.warn_e1, tm.warn_e2, eccent);
+}
+
+}  // namespace
+
+void tw::mass::report_end_values(int iuser, double lnods, double row_e1, double row_e2, double length,
+                                 double warn_e1, double warn_e2, bool eccent) {
   log_table_heading(eccent);
-  log_line(tw::fmt::line("(I8,3F11.4,F12.4)",
-                         {iuser, tm.lnods, GEOCOM.GEOPAR(igeo, 4), GEOCOM.GEOPAR(igeo, 5), tm.lends_node}));
+  log_line(tw::fmt::line("(I8,3F11.4,F12.4)", {iuser, lnods, row_e1, row_e2, length}));
   const int nprt = UNITCOM.NPRT;
   if (!eccent) {
     tw::fmt::print(nprt, "(A,I8,1X,A)",
                    {"**** WARNING - ENDCUTS FOR ELEMENT", iuser, "EXCEEDS ELEMENT LENGTH. - ENDCUTS NEGLECTED."});
     tw::fmt::print(nprt, "(A,F11.4,A,F11.4,A,F11.4)",
-                   {" LENGTHS: ELEMENT =", tm.lnods, ", ENDCUT 1 =", tm.warn_e1, " , ENDCUT 2 =", tm.warn_e2});
+                   {" LENGTHS: ELEMENT =", lnods, ", ENDCUT 1 =", warn_e1, " , ENDCUT 2 =", warn_e2});
   } else {
     tw::fmt::print(nprt, "(A,I8,1X,A)",
                    {"**** WARNING - ECCENTRICITIES FOR ELEMENT", iuser, "EXCEEDS ELEMENT LENGTH. AND ARE NEGLECTED."});
     tw::fmt::print(nprt, "(A,F11.4,A,F11.4,A,F11.4)",
-                   {" LENGTHS: ELEMENT =", tm.lnods, ", ECCENT1 =", tm.warn_e1, " , ECCENT2 =", tm.warn_e2});
+                   {" LENGTHS: ELEMENT =", lnods, ", ECCENT1 =", warn_e1, " , ECCENT2 =", warn_e2});
   }
   WRNCOM.NWARN += 1;
 }
-
-}  // namespace
 
 void MVTUBE(int& IEL) {
   const int n1 = ELMCOM.ELMTOP(1, IEL), n2 = ELMCOM.ELMTOP(2, IEL);

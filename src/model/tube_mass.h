@@ -56,6 +56,14 @@ struct TubeMass {
 TubeMass tube_mass(const Vec3& x1, const Vec3& x2, const TubeSection& sec, double rho, double rhow, double pi,
                    bool eccent, bool unnumbered, const TubeEnds& ends);
 
+/// Reports end values that leave no positive length: the heading of the
+/// warning table once per run on the message log (endcuts under MASCOM's
+/// LOGCUT, eccentricities under LOGECC), the table row (user number IUSER,
+/// LNODS, ROW_E1, ROW_E2, LENGTH), the print-file warning with WARN_E1 and
+/// WARN_E2, and one counted warning.
+void report_end_values(int iuser, double lnods, double row_e1, double row_e2, double length, double warn_e1,
+                       double warn_e2, bool eccent);
+
 /// The beam route's section values: mass and displaced areas, height and
 /// flange width at both ends (GEOPAR P1..P6, GEOXTR 1..2).
 struct BeamSection {

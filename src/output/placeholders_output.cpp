@@ -5,7 +5,6 @@
 void LBKFIL(int /*ISTEP*/, int /*IS*/) {}
 void WRPNOD() {}
 void PRINT1(int /*IS*/, double /*ZMAX*/, double /*ZMIN*/, int /*ITIME*/) {}
-void WRVALV(int /*IS*/, int /*ITIME*/) {}
 void REWRES() {}
 void VTFGEO() {}
 void VTFSTP() {}
@@ -13,7 +12,6 @@ void VTFROK(double& /*W*/, int& /*NODCNT*/, int& /*ELMCNT*/) {}
 void VTFPLT(std::string_view /*FORM*/) {}
 void PRREAC() {}
 void WRIEND(bool /*FORMATTED*/) {}
-void VTUBPR() {}
 void PRNODH() {}
 void PRBALL() {}
 void PRHOOK() {}

@@ -10,8 +10,6 @@ void LBKFIL(int ISTEP, int IS);
 void WRPNOD();
 /// Per-step print of structure IS.
 void PRINT1(int IS, double ZMAX, double ZMIN, int ITIME);
-/// Valved-member records of structure IS.
-void WRVALV(int IS, int ITIME);
 /// Rewinds the element-load unit for the load-output pass.
 void REWRES();
 /// Launch animation model at the end of the run.
@@ -27,8 +25,6 @@ void VTFPLT(std::string_view FORM);
 void PRREAC();
 /// Ends the loads file; FORMATTED is true for the text form.
 void WRIEND(bool FORMATTED);
-/// End-of-run print of the valved members.
-void VTUBPR();
 /// End-of-run time histories of the print nodes.
 void PRNODH();
 /// End-of-run time history of the ballast.

@@ -48,4 +48,18 @@ inline std::vector<std::string> barge_track_model() {
   };
 }
 
+/// The FLOAT decks of the jacket on its barge: 50 iterations at most, the
+/// move limits, the jacket 3 along the track pitched 2 degrees, the barge 1
+/// down, equilibrium on and the combination's start.
+inline std::vector<std::string> barge_float_decks() {
+  return {
+      "      MXNI        50",
+      "      MMVE    1" + std::string(12, ' ') + "0.5       0.5       0.5       2.0",
+      "      POS1       3.0       0.0       0.0       0.0       2.0       0.0",
+      "      POS2       0.0       0.0      -1.0",
+      "      EQON",
+      "      STRY    0    0    0    0    1    5       2.0       0.0       1.0       0.0",
+  };
+}
+
 }  // namespace tw::test

@@ -20,7 +20,7 @@ using namespace tw::test;
 /// values 0.5 and 1.0), the geometries of the flooded members, and 150 steps
 /// of 0.04 s; CALCFB traced at LEVEL.
 std::vector<std::string> base_job(int level = 2, const std::string& job = "JOB LAUNCH METRIC") {
-  return {
+  std::vector<std::string> j = {
       job,
       "TITLE FLOODING DECK",
       "TRACE CALCFB  " + std::to_string(level),
@@ -32,15 +32,12 @@ std::vector<std::string> base_job(int level = 2, const std::string& job = "JOB L
       "      NODE       113 1.7320508       0.0      15.0",
       "      NODE       115       0.0       0.1       2.0",
       "      NODE       116       0.0       0.1      14.0",
-      "      STRE TUBE    1  101  102         1    1",
-      "      STRE TUBE    2  103  104         1    2",
-      "      MATE         1    7850.0       0.0",
-      "      GEOM TUBE    1       0.8      0.02       0.0       0.0       0.0",
-      "      GEOM TUBE    2       1.0      0.02       0.0       0.5       1.0",
-      "      GEOM VTUB    3       1.1      0.05       0.1       1.5       0.1      10.0",
-      "      GEOM PRIS    4       5.0",
-      "      TIME       150         0      0.04",
   };
+  const std::vector<std::string> tubes = flooding_tube_cards();
+  j.insert(j.end(), tubes.begin(), tubes.end());
+  j.push_back("      GEOM PRIS    4       5.0");
+  j.push_back("      TIME       150         0      0.04");
+  return j;
 }
 
 const std::string kTube = member("TUBE", {"1", "101", "102", "", "", "1"}, "30");
@@ -143,8 +140,12 @@ TEST_F(FloodingDeck, CardCasesGiveTheirLinesAndCounts) {
                  valve("CLVL", "VNT", "VM002", "3.0")},
        {{" **** ERROR **** VALVE NAME -VM002- ON OPVL/CLVL CARD NUMBER   3 DOES NOT EXIST", 1}, {"VALVE NAME", 1}},
        {}, 0, 1, 0},
-      {"two SMEM cards", {vt, sm1, member("SMEM", {"1", "111", "102", "", "", "1"})}, {},
-       {{"       3       1       0       0", 1}, {"       0       1       0       0", 2}}, 0, 0, 0},
+      // The third element runs back down the second: the launch warns of the
+      // fold in each of its 600 calls of the water level (150 steps, two
+      // passes and two sub-step stages each).
+      {"two SMEM cards", {vt, sm1, member("SMEM", {"1", "111", "102", "", "", "1"})},
+       {{"MAY CAUSE MULTIPLE FREE SURFACES", 600}},
+       {{"       3       1       0       0", 1}, {"       0       1       0       0", 2}}, 600, 0, 0},
       {"an SMEM at 60 degrees", {vt, sm1, member("SMEM", {"1", "111", "113", "", "", "1"})},
        {{" **** WARNING **** ELEMENTS MAKING UP A SUPERMEMBER SHOULD BE INLINE OR MULTIPLE FREE SURFACES COULD RESULT.", 1},
         {"                   ELEMENT NUMBER    3 MAKES AN ANGLE OF  60.000 DEGREES WITH ELEMENT NUMBER    5", 1}},

@@ -10,6 +10,19 @@
 
 namespace tw::test {
 
+/// The two jacket tubes of the flooding jobs (101-102 and 103-104, geometries 1
+/// and 2), their steel, and the valved tube geometry 3.
+inline std::vector<std::string> flooding_tube_cards() {
+  return {
+      "      STRE TUBE    1  101  102         1    1",
+      "      STRE TUBE    2  103  104         1    2",
+      "      MATE         1    7850.0       0.0",
+      "      GEOM TUBE    1       0.8      0.02       0.0       0.0       0.0",
+      "      GEOM TUBE    2       1.0      0.02       0.0       0.5       1.0",
+      "      GEOM VTUB    3       1.1      0.05       0.1       1.5       0.1      10.0",
+  };
+}
+
 /// Layout A (TUBE, ETUB, CTUB, FINI, SMEM): INTS are the structure, the two
 /// nodes, the element, material and geometry numbers; then the per cents,
 /// the indicator and the two times.

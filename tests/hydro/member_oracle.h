@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include "support/quadrature.h"
 
 namespace tw::test {
 
@@ -34,16 +37,8 @@ struct Wetted {
 template <class F>
 double pieces(double a, double b, std::vector<double> cuts, int n, const F& f) {
   if (!(b > a)) return 0.0;
-  cuts.push_back(a);
-  cuts.push_back(b);
-  std::sort(cuts.begin(), cuts.end());
   double sum = 0.0;
-  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double lo = std::max(a, cuts[k]), hi = std::min(b, cuts[k + 1]);
-    if (!(hi > lo)) continue;
-    const double h = (hi - lo) / n;
-    for (int i = 0; i < n; ++i) sum += f(lo + (i + 0.5) * h) * h;
-  }
+  split_panels(a, b, std::move(cuts), n, [&](double m, double h) { sum += f(m) * h; });
   return sum;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/area.h"
@@ -19,6 +20,7 @@
 #include "decks/options.h"
 #include "hydro/cut_hydrostatics.h"
 #include "hydro/tube_morison.h"
+#include "support/quadrature.h"
 
 namespace {
 
@@ -34,19 +36,10 @@ double quad(const std::function<double(double)>& f, double a, double b, std::vec
                               0.9061798459386640};
   static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
                               0.2369268850561891};
-  cuts.push_back(a);
-  cuts.push_back(b);
-  std::sort(cuts.begin(), cuts.end());
   double sum = 0.0;
-  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double lo = std::max(a, cuts[k]), hi = std::min(b, cuts[k + 1]);
-    if (!(hi > lo)) continue;
-    const double h = (hi - lo) / n;
-    for (int i = 0; i < n; ++i) {
-      const double m = lo + (i + 0.5) * h;
-      for (int j = 0; j < 5; ++j) sum += 0.5 * h * w[j] * f(m + 0.5 * h * x[j]);
-    }
-  }
+  tw::test::split_panels(a, b, std::move(cuts), n, [&](double m, double h) {
+    for (int j = 0; j < 5; ++j) sum += 0.5 * h * w[j] * f(m + 0.5 * h * x[j]);
+  });
   return sum;
 }
 

@@ -401,4 +401,90 @@ TEST_F(FloatingRun, SpringHeldTubeHeavesWithAddedMassAndDrag) {
   }
 }
 
+// ---- The spar on its hydrostatics alone ----
+
+// A closed vertical tube D 10 from z -20 to 10 without steel (density 0)
+// and two point masses at (0, 0, -18) making m = rho pi D^2/4 d, d 20: the
+// second mass carries the digits below the first card's 0.01 kg, so that
+// the Archimedes draft is d to 1e-13 m and the centre of gravity, on the
+// masses, is at KG 2 above the keel.  HYD 1, no drag, no added mass.
+constexpr double kSparD = 10.0, kSparDraft = 20.0, kSparKG = 2.0, kSparIyy = 5.0e7;
+const double kSparMass = kRhow * kPiStored * kSparD * kSparD / 4 * kSparDraft;
+constexpr double kSparZcg = -kSparDraft + kSparKG;
+
+Lines spar_job(double z, double pitch_deg, int nstep, double h) {
+  const double m1 = std::floor(kSparMass * 100.0) / 100.0;
+  return {
+      "JOB LAUNCH METRIC",
+      "TITLE SPAR ON ITS HYDROSTATICS",
+      "OPTIONS STR1 END",
+      "TRACE INTEG   1",
+      "      NODE         1       0.0       0.0     -20.0",
+      "      NODE         2       0.0       0.0      10.0",
+      card("      NODE         3       0.0       0.0%10.4f", kSparZcg),
+      "      MATE         1       0.0",
+      card("      MATE         2%10.2f", m1),
+      card("      MATE         3%10.8f", kSparMass - m1),
+      card("      GEOM TUBE    1%10.4f      0.05       0.0", kSparD),
+      card("      GEOM PMAS    2   5.0E+07       0.0       0.0%10.3E       0.0   5.0E+07", kSparIyy),
+      "      GEOM PMAS    3       0.0       0.0       0.0       0.0       0.0       0.0",
+      "      STRE TUBE    1    1    2         1    1",
+      "      NSE1 PMAS  103    3              2    2",
+      "      NSE1 PMAS  104    3              3    3",
+      card("      POS1       0.0       0.0%10.4f       0.0%10.4f       0.0", z, pitch_deg),
+      "      VEL1       0.0       0.0       0.0       0.0       0.0       0.0",
+      card("      TIME%10.0f         0%10.4f", double(nstep), h),
+      "      HYD1       1.0",
+      "      DRG1       0.0",
+      "      AMS1       0.0",
+  };
+}
+
+TEST_F(FloatingRun, SparStaysAtItsArchimedesDraft) {
+  const JobRun r = run_job(dir, spar_job(kSparZcg, 0.0, 100, 0.1));
+  EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  const auto z = heave_of(r.trace, kSparZcg);
+  ASSERT_EQ(z.size(), 101u);
+  for (double zi : z) EXPECT_NEAR(zi, kSparZcg, 1e-9);
+}
+
+// Raised 1 m: stiffness rho g pi D^2/4, mass rho pi D^2/4 d, so
+// T = 2 pi sqrt(d / g) (a wall-sided body: linear at any amplitude).  The
+// integrator lengthens it by (wh)^2/24 (2e-4 at h 0.1, wh 0.07) and loses
+// (pi/12)(wh)^3 = 9e-5 of the amplitude a cycle; halving h cuts the period
+// error fourfold.  The period is taken over five whole cycles.
+TEST_F(FloatingRun, SparHeavesAtItsClosedFormPeriod) {
+  const double exact = 2.0 * M_PI * std::sqrt(kSparDraft / kGrav);
+  double error[2];
+  for (int pass = 0; pass < 2; ++pass) {
+    const double h = pass == 0 ? 0.1 : 0.05;
+    const JobRun r = run_job(dir, spar_job(kSparZcg + 1.0, 0.0, int(5.9 * exact / h), h));
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+    const auto z = heave_of(r.trace, kSparZcg + 1.0);
+    tw::test::expect_cycles(z, kSparZcg, h, exact, 5e-4, 0.0, 1e-4);
+    const tw::test::Cycles cy = tw::test::cycles(z, kSparZcg, h);
+    ASSERT_GE(cy.up.size(), 5u);
+    error[pass] = (cy.up.back() - cy.up.front()) / double(cy.up.size() - 1) - exact;
+  }
+  EXPECT_GT(error[0], 0.0);
+  EXPECT_NEAR(error[0] / error[1], 4.0, 0.2);
+}
+
+// Pitched 2 degrees about its centre of gravity: the restoring moment is
+// m g GM theta with GM = KB + BM - KG, KB = d/2 and BM = I_wp / V =
+// (pi D^4/64) / (pi D^2/4 d) = D^2 / (16 d), so it swings at
+// T = 2 pi sqrt(Iyy / (m g GM)) (the masses' own Iyy; the tube weighs
+// nothing).  At 2 degrees the wall-sided term (BM/2) tan^2 theta is 2e-5 of
+// GM.
+TEST_F(FloatingRun, SparPitchesAtItsMetacentricPeriod) {
+  const double gm = kSparDraft / 2 + kSparD * kSparD / (16 * kSparDraft) - kSparKG;
+  const double exact = 2.0 * M_PI * std::sqrt(kSparIyy / (kSparMass * kGrav * gm)), h = 0.05;
+  const JobRun r = run_job(dir, spar_job(kSparZcg, 2.0, int(4.9 * exact / h), h));
+  EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  const auto ry = tw::test::position_of(r.trace, 5, 2.0 * M_PI / 180.0);
+  const tw::test::Cycles cy = tw::test::cycles(ry, 0.0, h);
+  ASSERT_GE(cy.up.size(), 4u);
+  EXPECT_NEAR((cy.up.back() - cy.up.front()) / double(cy.up.size() - 1), exact, 5e-3 * exact);
+}
+
 }  // namespace

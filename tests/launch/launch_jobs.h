@@ -38,18 +38,24 @@ inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
   return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
 }
 
-/// Heave of structure 1 at the end of every step (the lines of the INTEG
-/// trace after an integration that leaves NBACK 0), the start position first.
-inline std::vector<double> heave_of(const std::vector<std::string>& trace, double z_start) {
-  std::vector<double> z{z_start};
+/// Component K (1..6) of structure 1's position at the end of every step
+/// (the lines of the INTEG trace after an integration that leaves NBACK 0),
+/// the start value first.
+inline std::vector<double> position_of(const std::vector<std::string>& trace, int k, double start) {
+  std::vector<double> v{start};
   for (std::size_t i = 0; i + 1 < trace.size(); ++i) {
     if (trace[i].rfind(" MOTION STRUCTURE 1 NBACK 0", 0) != 0) continue;
     std::istringstream in(trace[i + 1].substr(7));
-    double x, y, zz;
-    in >> x >> y >> zz;
-    z.push_back(zz);
+    double x[6] = {};
+    for (double& c : x) in >> c;
+    v.push_back(x[k - 1]);
   }
-  return z;
+  return v;
+}
+
+/// Heave of structure 1 at the end of every step, the start position first.
+inline std::vector<double> heave_of(const std::vector<std::string>& trace, double z_start) {
+  return position_of(trace, 3, z_start);
 }
 
 }  // namespace tw::test

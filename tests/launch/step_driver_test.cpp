@@ -186,7 +186,7 @@ TEST_F(StepDriver, OneStepOfTwoStructuresCallsInThePassOrder) {
   add(want, {"CFINTE"});
   add(want, kEndOfRun);
   EXPECT_TRUE(tw::test::same_lines(run(), want, "calls"));
-  EXPECT_EQ(PRTCOM.NPLINE, 55);
+  EXPECT_EQ(PRTCOM.NPLINE, 99);  // the valved-member print starts its table on a page of its own
   EXPECT_EQ(STFWRK.ICONV, 1);
   EXPECT_EQ(LSTCOM.NBACK, 0);
   EXPECT_EQ(STPCOM.ITIME, 2);
@@ -286,10 +286,11 @@ TEST_P(Dispatch, EachTypeCodeGetsItsRoutineChain) {
   // A wet element on three nodes well below the water.
   const int g = geometry(1.0, 0.02);
   element(1, c.code, {node(0.0, -1.0, -10.0), node(5.0, 1.0, -10.0), node(0.0, 0.0, -8.0)}, g);
-  // Word 4 the material of the types that need one (a buoy's buoyancy).
+  // Word 4 the material of the types that need one (a buoy's buoyancy, a
+  // tube's steel for its loads output).
   SIZCOM.NMATE = 1;
   MATCOM.MATVAL(1) = 100.0;
-  if (c.code == ELT_PBOY || c.code == ELT_SPHE) ELMCOM.ELMTOP(4, 1) = 1;
+  if (c.code == ELT_PBOY || c.code == ELT_SPHE || c.code == ELT_TUBE) ELMCOM.ELMTOP(4, 1) = 1;
   for (int ldop : {0, -1}) {
     optflg(OPT_LDOP) = ldop;
     tw::launch::CallRecording rec;
@@ -357,6 +358,9 @@ TEST_P(TubeDispatch, MorisonFactorsAndDrynessSelectTheTubeRoutines) {
   STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = c.factors;
   RUNCOM.ECCENT = c.eccent;
   element(1, ELT_TUBE, {node(0.0, 0.0, c.z), node(10.0, 0.0, c.z)}, geometry(1.0, 0.02));
+  SIZCOM.NMATE = 1;  // the tube's steel, as the model decks give every tube
+  MATCOM.MATVAL(1) = 7850.0;
+  ELMCOM.ELMTOP(4, 1) = 1;
   tw::launch::CallRecording rec;
   tw::launch::ElementCall call;
   call.is = 1;
@@ -498,8 +502,8 @@ TEST_F(StepDriver, FloodedMembersWriteOneBallastRecordPerStepInThePredictor) {
   EXPECT_EQ(*(it + 5), "THBALL 1");
   EXPECT_EQ(*(it + 6), "CCRANE 1");
 
-  // Read back: five doubles a record, the ballast totals (no flooded-member
-  // loads are computed yet, so zero) and the time of the step.
+  // Read back: five doubles a record, the ballast totals (members without
+  // geometry or volume hold no water, so zero) and the time of the step.
   ASSERT_EQ(tw::units::rewind(UNITCOM.NSD3), 0);
   for (int k = 0; k < 3; ++k) {
     tw::units::RecordReader rec;

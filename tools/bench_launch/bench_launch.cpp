@@ -48,7 +48,7 @@
 #include "decks/options.h"
 #include "decks/deck_waves.h"
 #include "launch/launch.h"
-#include "numerics/vecmat.h"
+#include "../bench_kernel.h"
 
 namespace {
 
@@ -214,8 +214,8 @@ void on_barge() {
 
 double seconds_per_member_step(int members, int steps, bool barge, int lines = 0) {
   jacket(members);
-  if (lines > 0) lines_on_jacket(lines);
   if (barge) on_barge();
+  if (lines > 0) lines_on_jacket(lines);
   LSTCOM.INTSCH = 3;  // the motion is held: every step sees the same jacket
   LSTCOM.DT.fill(0.05);
   TIMCOM.TSTCNT(1) = steps;
@@ -232,25 +232,6 @@ double seconds_per_member_step(int members, int steps, bool barge, int lines = 0
       std::printf("  event: %.60s\n", TIMCOM.EVTTXT(e).c_str());
   }
   return s / (double(members) * steps);
-}
-
-// The kernel: y := A x for a 6 x 6 matrix, as the element routines do for
-// every element and pass.
-double kernel_seconds() {
-  double a[36], x[6], y[6];
-  for (int k = 0; k < 36; ++k) a[k] = 1.0 + 1.0e-3 * k;
-  for (int k = 0; k < 6; ++k) x[k] = 0.5 + k;
-  const long reps = 20000000;
-  double sink = 0.0;
-  const auto t0 = Clock::now();
-  for (long r = 0; r < reps; ++r) {
-    x[r % 6] += 1.0e-12;
-    MATVEC(a, x, y, 6);
-    sink += y[r % 6];
-  }
-  const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-  if (sink == 42.0) std::printf(" ");
-  return s / reps;
 }
 
 }  // namespace
@@ -280,7 +261,7 @@ int main(int argc, char** argv) {
   }
   if (members.empty()) members = {1000, 2000};
   if (steps.empty()) steps = {2500, 5000};
-  const double k = kernel_seconds();
+  const double k = tw::bench::kernel_seconds();
   std::printf("kernel (6 x 6 matrix-vector product): %.3f ns\n", 1.0e9 * k);
   if (barge) std::printf("jacket on a barge\n");
   std::printf("%8s %8s %16s %8s\n", "members", "steps", "ns/member-step", "ratio");
