@@ -60,6 +60,7 @@
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
+#include "output/step_print.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 
@@ -622,6 +623,7 @@ void MDYNAM() {
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
   PRTCOM.NPLINE = 55;
+  tw::output::allocate_step_work();
   STFWRK.ICONV = 1;
   run("CABCCG", CABCCG);
   run("HMOMON", HMOMON, 0);

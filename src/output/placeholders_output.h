@@ -8,8 +8,6 @@
 void LBKFIL(int ISTEP, int IS);
 /// Time-history records of the print nodes for the current step.
 void WRPNOD();
-/// Per-step print of structure IS.
-void PRINT1(int IS, double ZMAX, double ZMIN, int ITIME);
 /// Valved-member records of structure IS.
 void WRVALV(int IS, int ITIME);
 /// Rewinds the element-load unit for the load-output pass.
@@ -42,9 +40,3 @@ void LDPBOY(int IS, int IEL, int ISTAT);
 void LDSPHE(int IS, int IEL, int ISTAT);
 void LDPMAS(int IS, int IEL);
 
-namespace tw::output {
-
-/// Releases the work arrays of the step print and of the plot collection.
-void release_step_work();
-
-}  // namespace tw::output

@@ -1,0 +1,365 @@
+// The per-step print of the launch.
+//
+// Every call clears the step record and fills it from the item table below;
+// at print steps ((ISTEP - 1) a multiple of the print interval) the
+// structure's selected items are printed in their row classes, then the
+// print-node motions.  The record keeps rotations in radians; the printed
+// and plotted rows carry them in degrees.
+#include "output/step_print.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/fldcom.h"
+#include "common/frccom.h"
+#include "common/crncom.h"
+#include "common/lstcom.h"
+#include "common/nodcom.h"
+#include "common/phycom.h"
+#include "common/rokcom.h"
+#include "common/prtcom.h"
+#include "common/solcom.h"
+#include "common/srecom.h"
+#include "common/stfwrk.h"
+#include "common/stncom.h"
+#include "common/stpcom.h"
+#include "common/stscom.h"
+#include "common/timcom.h"
+#include "common/unitcom.h"
+#include "common/wavcom.h"
+#include "decks/options.h"
+#include "framework/fortran_format.h"
+#include "hydro/waves.h"
+#include "launch/launch_trace.h"
+#include "main/headers.h"
+#include "main/utilities.h"
+#include "numerics/node_transforms.h"
+
+namespace {
+
+constexpr double kDeg = 57.295780181884766;        // 180/PI held in single precision
+constexpr double kHuge = 9.999999562023526E24;     // 1.0E25 in single precision
+constexpr int kItems = 40;                          // result items with a label and a row
+
+using Six = std::array<double, 6>;
+using Source = Six (*)(int is, double zmin);
+
+Six six_of(const tw::Arr1<double>& a) { return {a(1), a(2), a(3), a(4), a(5), a(6)}; }
+Six column(const tw::Mat1<double>& m, int is) {
+  return {m(1, is), m(2, is), m(3, is), m(4, is), m(5, is), m(6, is)};
+}
+Six wave_elevation_at_origin(int, double) {
+  double sum = 0.0;
+  const double origin[3] = {0.0, 0.0, 0.0};
+  for (int i = 1; i <= WAVCOM.NWAVE; ++i) {
+    CPWAVE(i);
+    double eta = 0.0;
+    WVELEV(origin, eta);
+    sum += eta;
+  }
+  return {sum, 0, 0, 0, 0, 0};
+}
+
+/// One result item: its 24-character label, its row class (0 not printed,
+/// 1 fixed, 2 exponent, 3 value 1 alone, 4 value 5 alone) and where its six
+/// step-record values come from (nullptr: not stored, 0).
+struct Item {
+  const char* label;
+  int row_class;
+  Source source;
+};
+
+// clang-format off
+const std::array<Item, kItems> kItemTable = {{
+    {"POSITION    -COG", 1, [](int is, double) { return column(STSCOM.STSPOS, is); }},
+    {"VELOCITY    -COG", 1, [](int is, double) { return column(STSCOM.STSVEL, is); }},
+    {"ACCELERATION-COG", 1, [](int is, double) { return column(STSCOM.STSACC, is); }},
+    {"POSITION    -RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELPOS) : Six{}; }},
+    {"VELOCITY    -RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELVEL) : Six{}; }},
+    {"ACCELERATION-RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELACC) : Six{}; }},
+    {"POSITION    -ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNPSN) : Six{}; }},
+    {"VELOCITY    -ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNVEL) : Six{}; }},
+    {"ACCELERATION-ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNACC) : Six{}; }},
+    {"HYDROSTATIC", 2, [](int, double) { return six_of(FRCCOM.HSTF); }},
+    {"MORISON DRAG", 2, [](int, double) { return six_of(FRCCOM.DRGF); }},
+    {"SLAM", 2, [](int, double) { return six_of(FRCCOM.SLMF); }},
+    {"GYROSCOPIC", 2, [](int, double) { return six_of(FRCCOM.CFGF); }},
+    {"ADDED MASS INERTIA", 2, [](int, double) { return six_of(FRCCOM.AMIF); }},
+    {"LINEAR DAMPING", 2, [](int, double) { return six_of(STFWRK.DMPF); }},
+    {"DIFFRACTION", 2, [](int, double) { return six_of(STFWRK.DIFF); }},
+    {"FROUDE KRYLOV", 2, [](int, double) { return six_of(STFWRK.FRKF); }},
+    {"GRAVITY", 2, [](int is, double) { return Six{0, 0, -PHYCOM.GRAV * STSCOM.STRMAS(is), 0, 0, 0}; }},
+    {"WAVE INERTIA", 2, [](int, double) { return six_of(STFWRK.WVIF); }},
+    {"TOTAL CRANE HOOK", 2, [](int, double) { return six_of(CRNCOM.HAWF); }},
+    {"TOTAL BALLAST", 2, [](int, double) { return Six{0, 0, FLDCOM.BALTOT(1), FLDCOM.BALTOT(2), FLDCOM.BALTOT(3), 0}; }},
+    {"ROCKER PIN REACTION(RPA)", 2, nullptr},
+    {"TRACK/WINCH FORCES", 2, nullptr},
+    {"ERROR PER TIMESTEP", 2, [](int is, double) { return column(LSTCOM.ERRPOS, is); }},
+    {"TOTAL FORCE", 2, [](int is, double) {
+       Six v{};
+       for (int k = 1; k <= 6; ++k) v[k - 1] = SOLCOM.TOTF(6 * is - 6 + k);
+       return v;
+     }},
+    {"CLEARANCE FROM SEA BED", 3, [](int, double zmin) { return Six{PHYCOM.DEPTH + zmin, 0, 0, 0, 0, 0}; }},
+    {"WAVE ELEVATION AT ORIGIN", 3, wave_elevation_at_origin},
+    {"HINGE REACTIONS(LOCAL)", 2, nullptr},
+    {"HINGE REACTIONS(FRA)", 2, nullptr},
+    {"FORCES BETWEEN J/LB(RPA)", 2, nullptr},
+    {"POSN OF ROCKER WRT BARGE", 4, nullptr},
+    {"VEL  OF ROCKER WRT BARGE", 4, nullptr},
+    {"ACC  OF ROCKER WRT BARGE", 4, nullptr},
+    {"ACTIVE  ROCKER: NONE", 0, nullptr},
+    {"LIM ROT ROCKER", 0, nullptr},
+    {"LIM ROT ALL ROCKERS", 0, nullptr},
+    {"PIN REACTION FOR TRACKS", 0, nullptr},
+    {"", 0, nullptr},
+    {"", 0, nullptr},
+    {"", 0, nullptr},
+}};
+// clang-format on
+
+/// Items whose values 4-6 are rotations (1-9, 24), and those whose value 5 is (31-33).
+bool rotations_4_to_6(int n) { return n <= 9 || n == 24; }
+bool rotation_5(int n) { return n >= 31 && n <= 33; }
+
+std::string label24(int n) {
+  std::string s = kItemTable[static_cast<std::size_t>(n - 1)].label;
+  s.resize(24, ' ');
+  return s;
+}
+
+double& rec(int n, int k) { return SRECOM.SRECOM(6 * (n - 1) + k); }
+
+bool selected(int n, int is) { return PRTCOM.PRTITM(n, is) == 1; }
+
+void fill_record(int is, double zmin) {
+  for (int n = 1; n <= kItems; ++n) {
+    const Item& it = kItemTable[static_cast<std::size_t>(n - 1)];
+    if (it.source == nullptr) continue;
+    const Six v = it.source(is, zmin);
+    for (int k = 1; k <= 6; ++k) rec(n, k) = v[static_cast<std::size_t>(k - 1)];
+  }
+}
+
+void heading() {
+  const int u = UNITCOM.NPRT;
+  NEWPAG();
+  tw::fmt::print(u, "(A)", {" "});
+  tw::fmt::print(u, "(' JOB TITLE-',A60)", {TIMCOM.JOBTTL.substr(0, 60)});
+  tw::fmt::print(u, "(1X,125('-'))", {});
+  tw::fmt::print(u, "(69X,'D E G R E E   O F   F R E E D O M         ')", {});
+  tw::fmt::print(u, "(1X,'  TIME  RECORD STRUC    POSITION,FORCES   ')", {});
+  tw::fmt::print(u,
+                 "(1X,' (SECS) NUMBER NUMBER   AND MOMENTS AT    ','         X            Y            Z      ',"
+                 "'        RX           RY           RZ      ')",
+                 {});
+  tw::fmt::print(u,
+                 "(1X,'                        CENTRE OF GRAVITY ','        SURGE        SWAY         HEAVE   ',"
+                 "'        ROLL         PITCH        YAW     ')",
+                 {});
+  tw::fmt::print(u, "(1X,125('-'))", {});
+  PRTCOM.NPLINE = 10;
+}
+
+void print_row(int row_class, const std::string& label, const Six& w) {
+  const int u = UNITCOM.NPRT;
+  switch (row_class) {
+    case 1:
+      tw::fmt::print(u, "(22X,A24,F11.4,2F13.4,2X,3F13.4)", {label, w[0], w[1], w[2], w[3], w[4], w[5]});
+      break;
+    case 2:
+      tw::fmt::print(u, "(22X,A24,1P,3E13.4,2X,3E13.4)", {label, w[0], w[1], w[2], w[3], w[4], w[5]});
+      break;
+    case 3:
+      tw::fmt::print(u, "(22X,A24,24X,F13.4)", {label, w[0]});
+      break;
+    case 4:
+      tw::fmt::print(u, "(22X,A24,52X,F13.4)", {label, w[4]});
+      break;
+    default:
+      break;
+  }
+}
+
+Six suppressed(Six w) {
+  if (STNCOM.ISTEP == 1)
+    for (double& x : w)
+      if (std::abs(x) > kHuge) x = 0.0;
+  return w;
+}
+
+/// The item rows of structure IS; returns the rows stored.
+int item_rows(int is, int istep) {
+  const int u = UNITCOM.NPRT;
+  int r = 0;
+  for (int n = 1; n <= kItems; ++n) {
+    if (!selected(n, is)) continue;
+    // The lead barge's rocker status rows are not built here; the plain
+    // class-0 rule would print a status item as a row of zeros.
+    if (is == 2 && n >= 34 && n <= 36) continue;
+    ++r;
+    Six w{};
+    for (int k = 1; k <= 6; ++k) w[static_cast<std::size_t>(k - 1)] = rec(n, k);
+    w = suppressed(w);
+    if (rotations_4_to_6(n))
+      for (int k = 3; k < 6; ++k) w[static_cast<std::size_t>(k)] *= kDeg;
+    if (rotation_5(n)) w[4] *= kDeg;
+    if (r <= SreCom::NROWMX)
+      for (int k = 1; k <= 6; ++k) SRECOM.PRTROW(k, r, is) = w[static_cast<std::size_t>(k - 1)];
+    if (n == 40) continue;
+    if (r == 1) {
+      if (LSTCOM.NBACK == 1 && optflg(OPT_LDOP) == -1)
+        tw::fmt::print(u, "(1X,'SECOND INTEGRATION STAGE USED FOR LOAD GENERATION')", {});
+      tw::fmt::print(u, "(/1X,F7.2,I5,I7,2X,A24,F11.4,2F13.4,2X,3F13.4)",
+                     {LSTCOM.TIMNOW, istep, is, label24(n), w[0], w[1], w[2], w[3], w[4], w[5]});
+      continue;
+    }
+    print_row(kItemTable[static_cast<std::size_t>(n - 1)].row_class, label24(n), w);
+    if (is == 2 && n == 22) {
+      Six pin{};
+      for (int k = 1; k <= 6; ++k) pin[static_cast<std::size_t>(k - 1)] = rec(40, k);
+      print_row(2, label24(37), suppressed(pin));
+    }
+  }
+  return r;
+}
+
+double* node_slot(int is, int s) {
+  const std::size_t maxpn = static_cast<std::size_t>(std::max(PRTCOM.MAXPN, 0));
+  const std::size_t at = 12 * (static_cast<std::size_t>(s - 1) + maxpn * static_cast<std::size_t>(is - 1));
+  if (s > PRTCOM.MAXPN || at + 12 > SRECOM.NODRES.size()) return nullptr;
+  return SRECOM.NODRES.data() + at;
+}
+
+void cross(const double a[3], const double b[3], double c[3]) {
+  c[0] = a[1] * b[2] - a[2] * b[1];
+  c[1] = a[2] * b[0] - a[0] * b[2];
+  c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+/// The print-node rows of structure IS: position, velocity and acceleration
+/// of each of its print nodes as points of the rigid body.
+void node_rows(int is) {
+  static const std::array<const char*, 3> kFormat = {"(22X,'POSITION    -NODE',I6,F12.4,2F13.4)",
+                                                     "(22X,'VELOCITY    -NODE',I6,F12.4,2F13.4)",
+                                                     "(22X,'ACCELERATION-NODE',I6,F12.4,2F13.4)"};
+  const int u = UNITCOM.NPRT;
+  for (int m = 47; m <= 49; ++m) {
+    if (PRTCOM.PRTITM(m, is) == 0) continue;
+    tw::fmt::print(u, "(A)", {" "});
+    int s = 0;
+    for (int j = 1; j <= StpCom::MAXPRN && STPCOM.PRNIDX(j) != 0; ++j) {
+      if (STPCOM.PRNSTR(j) != is) continue;
+      ++s;
+      const int node = STPCOM.PRNIDX(j);
+      double x[3];
+      NODEPN(node, is, x[0], x[1], x[2]);
+      double r[3], v[3], a[3];
+      for (int k = 0; k < 3; ++k) r[k] = x[k] - STSCOM.STSPOS(k + 1, is);
+      const double w[3] = {STSCOM.STSVEL(4, is), STSCOM.STSVEL(5, is), STSCOM.STSVEL(6, is)};
+      const double al[3] = {STSCOM.STSACC(4, is), STSCOM.STSACC(5, is), STSCOM.STSACC(6, is)};
+      double wr[3], ar[3], wwr[3];
+      cross(w, r, wr);
+      cross(al, r, ar);
+      cross(w, wr, wwr);
+      for (int k = 0; k < 3; ++k) {
+        v[k] = STSCOM.STSVEL(k + 1, is) + wr[k];
+        a[k] = STSCOM.STSACC(k + 1, is) + ar[k] + wwr[k];
+      }
+      const double* out = m == 47 ? x : m == 48 ? v : a;
+      tw::fmt::print(u, kFormat[static_cast<std::size_t>(m - 47)], {NODCOM.NODNUM(node), out[0], out[1], out[2]});
+      if (double* slot = node_slot(is, s))
+        for (int k = 0; k < 3; ++k) slot[3 * (m - 47) + k] = out[k];
+    }
+  }
+}
+
+int print_nodes_of(int is) {
+  int n = 0;
+  for (int j = 1; j <= StpCom::MAXPRN && STPCOM.PRNIDX(j) != 0; ++j)
+    if (STPCOM.PRNSTR(j) == is) ++n;
+  return n;
+}
+
+}  // namespace
+
+void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
+  SRECOM.SRECOM.fill(0.0);
+  for (int r = 1; r <= SreCom::NROWMX; ++r)
+    for (int k = 1; k <= 6; ++k) SRECOM.PRTROW(k, r, IS) = 0.0;
+
+  const int level = tw::trace_level("PRINT1  ");
+  if (level >= 1) {
+    tw::fmt::print(UNITCOM.NTRC, "(A)", {""});
+    tw::launch::trace_name("PRINT1  ");
+    tw::launch::trace_text(" NSI NUMREC NPREV NCONST");
+    tw::fmt::print(UNITCOM.NTRC, "(4I5)", {IS, ISTEP, PRTCOM.PRTINT, ROKCOM.NCONST});
+  }
+
+  // Only the predictor pass prints, unless PBIS asks for both; the
+  // load-output pass always does.
+  if (optflg(OPT_PBIS) == 0 && LSTCOM.NBACK != 0 && optflg(OPT_LDOP) >= 0) return;
+  const int interval = std::max(PRTCOM.PRTINT, 1);
+  const bool iprint = (ISTEP - 1) % interval == 0;
+
+  int lineps = 0;
+  for (int n = 1; n <= kItems; ++n) lineps += PRTCOM.PRTITM(n, IS);
+  const int nnodes = print_nodes_of(IS);
+
+  for (tw::Arr1<double>* v :
+       {&SRECOM.RELPOS, &SRECOM.RELVEL, &SRECOM.RELACC, &SRECOM.RPNPSN, &SRECOM.RPNVEL, &SRECOM.RPNACC})
+    v->fill(0.0);
+  fill_record(IS, ZMIN);
+  if (!iprint) return;
+
+  if (56 - PRTCOM.NPLINE <= lineps || IS == 1) heading();
+  const int r = item_rows(IS, ISTEP);
+  SRECOM.NROW(IS) = std::min(r, int{SreCom::NROWMX});
+  PRTCOM.NPLINE += r;
+  if (nnodes != 0) node_rows(IS);
+  if (optflg(OPT_VTFF) == 1) PTTHIS(IS, LSTCOM.TIMNOW, "FORMATTED");
+}
+
+void PTTHIS(int IS, double /*TIME*/, std::string_view /*TEXT*/) {
+  const int t = STNCOM.ISTEP;
+  const int stride = SRECOM.PLTSTR;
+  if (t < 1 || t > SRECOM.PLTNST || IS < 1 || IS > 3 || stride <= 0) return;
+  const std::size_t base = static_cast<std::size_t>(stride) *
+                           (static_cast<std::size_t>(t - 1) + static_cast<std::size_t>(SRECOM.PLTNST) * (IS - 1));
+  if (base + static_cast<std::size_t>(stride) > SRECOM.PLTRES.size()) return;
+  double* col = SRECOM.PLTRES.data() + base;
+  int c = 0;
+  for (int q = 1; q <= SRECOM.NROW(IS); ++q)
+    for (int k = 1; k <= 6; ++k) col[c++] = SRECOM.PRTROW(k, q, IS);
+  const int nnodes = std::min(print_nodes_of(IS), PRTCOM.MAXPN);
+  for (int s = 1; s <= nnodes; ++s) {
+    const double* slot = node_slot(IS, s);
+    if (slot == nullptr || c + 12 > stride) break;
+    for (int k = 0; k < 12; ++k) col[c++] = slot[k];
+  }
+}
+
+namespace tw::output {
+
+int plot_stride() { return 6 * SreCom::NROWMX + 12 * std::max(PRTCOM.MAXPN, 0); }
+
+void allocate_step_work() {
+  SRECOM.NODRES.assign(static_cast<std::size_t>(3 * 12 * std::max(PRTCOM.MAXPN, 0)), 0.0);
+  SRECOM.PLTRES.clear();
+  SRECOM.PLTSTR = plot_stride();
+  SRECOM.PLTNST = std::max(STPCOM.NSTEP, 0);
+  if (optflg(OPT_VTFF) == 1)
+    SRECOM.PLTRES.assign(static_cast<std::size_t>(SRECOM.PLTSTR) * static_cast<std::size_t>(SRECOM.PLTNST) *
+                             static_cast<std::size_t>(STSCOM.NSTRUC + 1),
+                         0.0);
+}
+
+void release_step_work() {
+  SRECOM.NODRES = {};
+  SRECOM.PLTRES = {};
+  SRECOM.PLTNST = 0;
+}
+
+}  // namespace tw::output
