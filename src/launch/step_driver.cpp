@@ -60,6 +60,7 @@
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
+#include "output/backing_file.h"
 #include "output/step_print.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
@@ -609,7 +610,7 @@ void MDYNAM() {
   }
   STNCOM.ISTEP = 0;
   note_call("LBKFIL", {0});
-  LBKFIL(STNCOM.ISTEP, 0);
+  LBKFIL(STNCOM.ISTEP);
 
   // 4-5.
   if (STPCOM.NSTEP < 1) return;

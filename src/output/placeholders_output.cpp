@@ -2,7 +2,6 @@
 // loads file and animation writers are not built yet.  They write nothing.
 #include "output/placeholders_output.h"
 
-void LBKFIL(int /*ISTEP*/, int /*IS*/) {}
 void WRPNOD() {}
 void WRVALV(int /*IS*/, int /*ITIME*/) {}
 void REWRES() {}

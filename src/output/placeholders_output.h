@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-/// Launch backing file: the headers (ISTEP 0) or a step record of structure IS.
-void LBKFIL(int ISTEP, int IS);
 /// Time-history records of the print nodes for the current step.
 void WRPNOD();
 /// Valved-member records of structure IS.

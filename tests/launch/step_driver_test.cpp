@@ -185,7 +185,8 @@ TEST_F(StepDriver, OneStepOfTwoStructuresCallsInThePassOrder) {
   add(want, {"CFINTE"});
   add(want, kEndOfRun);
   EXPECT_TRUE(tw::test::same_lines(run(), want, "calls"));
-  EXPECT_EQ(PRTCOM.NPLINE, 55);
+  // 55 at the start, so the print step began a page (10 heading lines; no item selected).
+  EXPECT_EQ(PRTCOM.NPLINE, 10);
   EXPECT_EQ(STFWRK.ICONV, 1);
   EXPECT_EQ(LSTCOM.NBACK, 0);
   EXPECT_EQ(STPCOM.ITIME, 2);
