@@ -276,6 +276,39 @@ void node_rows(int is) {
   }
 }
 
+/// The lines with an end on structure IS.
+bool line_on(int i, int is) { return CRNCOM.LINIDX(1, i) == is || CRNCOM.LINIDX(3, i) == is; }
+
+/// The line rows of structure IS: the force on its own end, the tension, and
+/// for lines other than constant forces the extension beyond the unstretched
+/// length.
+void line_rows(int is) {
+  const int u = UNITCOM.NPRT;
+  tw::fmt::print(u, "(A)", {" "});
+  ++PRTCOM.NPLINE;
+  for (int i = 1; i <= CRNCOM.NCRLIN; ++i) {
+    if (!line_on(i, is)) continue;
+    const bool end1 = CRNCOM.LINIDX(1, i) == is;
+    const int own = CRNCOM.LINIDX(end1 ? 2 : 4, i);
+    const int far_is = CRNCOM.LINIDX(end1 ? 3 : 1, i);
+    const int far_node = CRNCOM.LINIDX(end1 ? 4 : 2, i);
+    double x1[3], x2[3] = {CRNCOM.LINVAL(3, i), CRNCOM.LINVAL(4, i), CRNCOM.LINVAL(5, i)};
+    NODEPN(own, is, x1[0], x1[1], x1[2]);
+    if (far_node > 0) NODEPN(far_node, far_is, x2[0], x2[1], x2[2]);
+    const int f0 = end1 ? 1 : 4;
+    const double f[3] = {CRNCOM.CABFRC(f0, i), CRNCOM.CABFRC(f0 + 1, i), CRNCOM.CABFRC(f0 + 2, i)};
+    const double tension = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    const double length =
+        std::sqrt((x1[0] - x2[0]) * (x1[0] - x2[0]) + (x1[1] - x2[1]) * (x1[1] - x2[1]) + (x1[2] - x2[2]) * (x1[2] - x2[2]));
+    if (CRNCOM.LINTYP(i) == 1)
+      tw::fmt::print(u, "(22X,'FORCE      - LINE',I6,1X,1P,3E13.4,' TENSION=',E11.3)", {i, f[0], f[1], f[2], tension});
+    else
+      tw::fmt::print(u, "(22X,'FORCE      - LINE',I6,1X,1P,3E13.4,' TENSION=',E11.3,' EXTENSION=',0P,F10.4)",
+                     {i, f[0], f[1], f[2], tension, length - CRNCOM.LINVAL(2, i)});
+    ++PRTCOM.NPLINE;
+  }
+}
+
 int print_nodes_of(int is) {
   int n = 0;
   for (int j = 1; j <= StpCom::MAXPRN && STPCOM.PRNIDX(j) != 0; ++j)
@@ -306,6 +339,8 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
 
   int lineps = 0;
   for (int n = 1; n <= kItems; ++n) lineps += PRTCOM.PRTITM(n, IS);
+  for (int i = 1; i <= CRNCOM.NCRLIN; ++i)
+    if (line_on(i, IS)) ++lineps;
   const int nnodes = print_nodes_of(IS);
 
   for (tw::Arr1<double>* v :
@@ -319,6 +354,7 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
   SRECOM.NROW(IS) = std::min(r, int{SreCom::NROWMX});
   PRTCOM.NPLINE += r;
   if (nnodes != 0) node_rows(IS);
+  if (PRTCOM.PRTITM(50, IS) != 0 && CRNCOM.NCRLIN != 0) line_rows(IS);
   if (optflg(OPT_VTFF) == 1) PTTHIS(IS, LSTCOM.TIMNOW, "FORMATTED");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/crncom.h"
 #include "common/frccom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
@@ -188,6 +189,36 @@ TEST_F(StepPrint, NodeSlotsAndThePlottedRows) {
   const auto l = printed();
   EXPECT_EQ(count(l, "POSITION    -NODE   104"), 6);
   tw::output::release_step_work();
+}
+
+// Line rows: the force on the structure's own end, its tension, and the
+// extension of an elastic line; a constant force prints no extension.
+TEST_F(StepPrint, LineRowsGiveTensionAndExtension) {
+  const double eye[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  tw::launch::set_tmat(1, eye);
+  NODCOM.NODZ(1) = 4.0;  // node 1 at (0, 0, 4); the fixed end at (3, 0, 0): length 5
+  CRNCOM.NCRLIN = 2;
+  for (int i = 1; i <= 2; ++i) {
+    CRNCOM.LINIDX(1, i) = 1;
+    CRNCOM.LINIDX(2, i) = 1;
+    CRNCOM.LINVAL(2, i) = 4.5;
+    CRNCOM.LINVAL(3, i) = 3.0;
+    CRNCOM.CABFRC(1, i) = 300.0;
+    CRNCOM.CABFRC(3, i) = -400.0;
+  }
+  CRNCOM.LINTYP(1) = 3;
+  CRNCOM.LINTYP(2) = 1;
+  select(1, {1});
+  PRTCOM.PRTITM(50, 1) = 1;
+  PRINT1(1, 0.0, 0.0, 1);
+  EXPECT_EQ(PRTCOM.NPLINE, 10 + 1 + 1 + 2);
+  const auto l = printed();
+  const std::size_t i = tw::test::find_line(l, "FORCE      - LINE");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(l[i - 1], " ");
+  EXPECT_EQ(l[i], std::string(22, ' ') + "FORCE      - LINE     1    3.0000E+02   0.0000E+00  -4.0000E+02 TENSION=  5.000E+02"
+                                          " EXTENSION=    0.5000");
+  EXPECT_EQ(l[i + 1], std::string(22, ' ') + "FORCE      - LINE     2    3.0000E+02   0.0000E+00  -4.0000E+02 TENSION=  5.000E+02");
 }
 
 }  // namespace
