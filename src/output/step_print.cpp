@@ -36,6 +36,7 @@
 #include "main/headers.h"
 #include "main/utilities.h"
 #include "numerics/node_transforms.h"
+#include "numerics/rotations.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ const std::array<Item, kItems> kItemTable = {{
     {"POSITION    -COG", 1, [](int is, double) { return column(STSCOM.STSPOS, is); }},
     {"VELOCITY    -COG", 1, [](int is, double) { return column(STSCOM.STSVEL, is); }},
     {"ACCELERATION-COG", 1, [](int is, double) { return column(STSCOM.STSACC, is); }},
-    {"POSITION    -RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELPOS) : Six{}; }},
-    {"VELOCITY    -RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELVEL) : Six{}; }},
-    {"ACCELERATION-RELATIVE", 1, [](int is, double) { return is == 1 ? six_of(SRECOM.RELACC) : Six{}; }},
+    {"POSITION    -RELATIVE", 1, [](int is, double) { return is != 2 ? six_of(SRECOM.RELPOS) : Six{}; }},
+    {"VELOCITY    -RELATIVE", 1, [](int is, double) { return is != 2 ? six_of(SRECOM.RELVEL) : Six{}; }},
+    {"ACCELERATION-RELATIVE", 1, [](int is, double) { return is != 2 ? six_of(SRECOM.RELACC) : Six{}; }},
     {"POSITION    -ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNPSN) : Six{}; }},
     {"VELOCITY    -ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNVEL) : Six{}; }},
     {"ACCELERATION-ROCKER PIN", 1, [](int is, double) { return is == 2 ? six_of(SRECOM.RPNACC) : Six{}; }},
@@ -309,6 +310,41 @@ void line_rows(int is) {
   }
 }
 
+/// The second barge relative to the lead barge, in the second barge's axes:
+/// B (x2 - x3) and the angles of A transpose(B) (A, B the two barges'
+/// ROTMAT), the velocity and acceleration differences turned by B.
+void second_barge_relative() {
+  double a[9], b[9], m[9], ang2[3], ang3[3];
+  for (int k = 0; k < 3; ++k) {
+    ang2[k] = STSCOM.STSPOS(k + 4, 2);
+    ang3[k] = STSCOM.STSPOS(k + 4, 3);
+  }
+  ROTMAT(ang2, a);
+  ROTMAT(ang3, b);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      m[i + 3 * j] = 0.0;
+      for (int k = 0; k < 3; ++k) m[i + 3 * j] += a[i + 3 * k] * b[j + 3 * k];
+    }
+  const auto turned = [&b](const tw::Mat1<double>& row, tw::Arr1<double>& out, int first, int count) {
+    for (int half = 0; half < count; ++half)
+      for (int i = 0; i < 3; ++i) {
+        double v = 0.0;
+        for (int k = 0; k < 3; ++k) {
+          const int c = first + 3 * half + k;
+          v += b[i + 3 * k] * (row(c, 2) - row(c, 3));
+        }
+        out(first + 3 * half + i) = v;
+      }
+  };
+  turned(STSCOM.STSPOS, SRECOM.RELPOS, 1, 1);
+  double ang[3];
+  ANGXYZ(ang, m);
+  for (int k = 0; k < 3; ++k) SRECOM.RELPOS(k + 4) = ang[k];
+  turned(STSCOM.STSVEL, SRECOM.RELVEL, 1, 2);
+  turned(STSCOM.STSACC, SRECOM.RELACC, 1, 2);
+}
+
 int print_nodes_of(int is) {
   int n = 0;
   for (int j = 1; j <= StpCom::MAXPRN && STPCOM.PRNIDX(j) != 0; ++j)
@@ -346,6 +382,7 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
   for (tw::Arr1<double>* v :
        {&SRECOM.RELPOS, &SRECOM.RELVEL, &SRECOM.RELACC, &SRECOM.RPNPSN, &SRECOM.RPNVEL, &SRECOM.RPNACC})
     v->fill(0.0);
+  if (IS == 3) second_barge_relative();
   fill_record(IS, ZMIN);
   if (!iprint) return;
 

@@ -3,6 +3,7 @@
 // lead barge's extra pin row, print-node slots and the plotted rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,25 @@ TEST_F(StepPrint, LineRowsGiveTensionAndExtension) {
   EXPECT_EQ(l[i], std::string(22, ' ') + "FORCE      - LINE     1    3.0000E+02   0.0000E+00  -4.0000E+02 TENSION=  5.000E+02"
                                           " EXTENSION=    0.5000");
   EXPECT_EQ(l[i + 1], std::string(22, ' ') + "FORCE      - LINE     2    3.0000E+02   0.0000E+00  -4.0000E+02 TENSION=  5.000E+02");
+}
+
+// The second barge's relative rows: the lead barge's position, rotations
+// and velocity seen in the second barge's axes (both turned in yaw only).
+TEST_F(StepPrint, SecondBargeRelativeToTheLeadBarge) {
+  STSCOM.STSPOS(1, 2) = 10.0;
+  STSCOM.STSPOS(6, 2) = 0.2;
+  STSCOM.STSPOS(6, 3) = 0.5;
+  STSCOM.STSVEL(1, 2) = 1.0;
+  STSCOM.STSVEL(6, 2) = 0.1;
+  select(3, {1, 4, 5});
+  PRINT1(3, 0.0, 0.0, 1);
+  EXPECT_NEAR(SRECOM.SRECOM(19), 10.0 * std::cos(0.5), 1e-12);
+  EXPECT_NEAR(SRECOM.SRECOM(20), -10.0 * std::sin(0.5), 1e-12);
+  EXPECT_NEAR(SRECOM.SRECOM(24), -0.3, 1e-12);
+  EXPECT_NEAR(SRECOM.SRECOM(25), std::cos(0.5), 1e-12);
+  EXPECT_NEAR(SRECOM.SRECOM(26), -std::sin(0.5), 1e-12);
+  EXPECT_NEAR(SRECOM.SRECOM(30), 0.1, 1e-12);
+  EXPECT_NEAR(SRECOM.PRTROW(6, 2, 3), -0.3 * 57.295780181884766, 1e-9);
 }
 
 }  // namespace
