@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/fldcom.h"
 #include "common/frccom.h"
@@ -378,6 +379,21 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
   for (int i = 1; i <= CRNCOM.NCRLIN; ++i)
     if (line_on(i, IS)) ++lineps;
   const int nnodes = print_nodes_of(IS);
+  if (level >= 2) {
+    const int t = UNITCOM.NTRC;
+    int nh = 0;
+    for (int i = 1; i <= CRNCOM.NCRLIN; ++i)
+      if (line_on(i, IS)) ++nh;
+    tw::fmt::print(t, "(' IPRINT',I5)", {iprint ? 1 : 0});
+    tw::fmt::print(t, "(' NPLINE',I5)", {PRTCOM.NPLINE});
+    std::vector<tw::fmt::Arg> iopr;
+    for (int n = 1; n <= 50; ++n) iopr.emplace_back(PRTCOM.PRTITM(n, IS));
+    tw::fmt::print(t, "(' IOPR  ',10I5/(7X,10I5))", iopr);
+    tw::fmt::print(t, "(' LINEPS',I6)", {lineps});
+    tw::fmt::print(t, "(' NHAWS ',I6)", {CRNCOM.NCRLIN});
+    tw::fmt::print(t, "(' NH    ',I6)", {nh});
+    tw::fmt::print(t, "(' NNODES',I6)", {nnodes});
+  }
 
   for (tw::Arr1<double>* v :
        {&SRECOM.RELPOS, &SRECOM.RELVEL, &SRECOM.RELACC, &SRECOM.RPNPSN, &SRECOM.RPNVEL, &SRECOM.RPNACC})

@@ -190,4 +190,23 @@ TEST_F(StepPrintJob, PrintNodeVelocityIsThatOfAPointOfTheBody) {
   EXPECT_NEAR(v[3], 10.0 + w[0] * r[1] - w[1] * r[0], 1e-4);
 }
 
+// The traced step print lists its print decision, selections and counts.
+TEST_F(StepPrintJob, TraceLevelTwoListsTheSelectionsAndCounts) {
+  const double vel[6] = {5.0, 0.0, 10.0, 0.0, 0.0, 0.0};
+  auto lines = job(vel, 1, 0.1, {});
+  lines.insert(lines.begin() + 3, "TRACE PRINT1  2");
+  run(lines);
+  const auto dbg = dir.lines("tidewright.dbg");
+  const std::size_t at = tw::test::find_line(dbg, " *PRINT1  *");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at + 12, dbg.size());
+  EXPECT_EQ(dbg[at + 1], " NSI NUMREC NPREV NCONST");
+  EXPECT_EQ(dbg[at + 2], "    1    1    1    0");
+  EXPECT_EQ(dbg[at + 3], " IPRINT    1");
+  EXPECT_EQ(dbg[at + 4], " NPLINE   55");
+  EXPECT_EQ(dbg[at + 5].substr(0, 7), " IOPR  ");
+  EXPECT_EQ(dbg[at + 10].substr(0, 7), " LINEPS");
+  EXPECT_EQ(dbg[at + 13], " NNODES     0");
+}
+
 }  // namespace
