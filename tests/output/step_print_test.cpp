@@ -11,6 +11,7 @@
 #include "common/frccom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
+#include "common/rokcom.h"
 #include "common/prtcom.h"
 #include "common/srecom.h"
 #include "common/stncom.h"
@@ -239,6 +240,20 @@ TEST_F(StepPrint, SecondBargeRelativeToTheLeadBarge) {
   EXPECT_NEAR(SRECOM.SRECOM(26), -std::sin(0.5), 1e-12);
   EXPECT_NEAR(SRECOM.SRECOM(30), 0.1, 1e-12);
   EXPECT_NEAR(SRECOM.PRTROW(6, 2, 3), -0.3 * 57.295780181884766, 1e-9);
+}
+
+// The rocker rotation rows carry value 5 alone, printed in degrees.
+TEST_F(StepPrint, RockerRotationRowsPrintValueFiveInDegrees) {
+  ROKCOM.ROKROT = 0.1;
+  ROKCOM.ROKVEL = -0.05;
+  select(2, {1, 31, 32});
+  PRINT1(2, 0.0, 0.0, 1);
+  EXPECT_EQ(SRECOM.SRECOM(6 * 30 + 5), 0.1);
+  const auto l = printed();
+  EXPECT_EQ(l[tw::test::find_line(l, "POSN OF ROCKER")],
+            std::string(22, ' ') + "POSN OF ROCKER WRT BARGE" + std::string(52, ' ') + "       5.7296");
+  EXPECT_EQ(l[tw::test::find_line(l, "VEL  OF ROCKER")],
+            std::string(22, ' ') + "VEL  OF ROCKER WRT BARGE" + std::string(52, ' ') + "      -2.8648");
 }
 
 }  // namespace
