@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "common/nodcom.h"
 #include "common/phycom.h"
 #include "common/rokcom.h"
+#include "common/wavcom.h"
+#include "decks/deck_waves.h"
 #include "common/prtcom.h"
 #include "common/srecom.h"
 #include "common/stncom.h"
@@ -240,6 +243,31 @@ TEST_F(StepPrint, SecondBargeRelativeToTheLeadBarge) {
   EXPECT_NEAR(SRECOM.SRECOM(26), -std::sin(0.5), 1e-12);
   EXPECT_NEAR(SRECOM.SRECOM(30), 0.1, 1e-12);
   EXPECT_NEAR(SRECOM.PRTROW(6, 2, 3), -0.3 * 57.295780181884766, 1e-9);
+}
+
+// WAVE ELEVATION AT ORIGIN of one Airy wave: (H/2) cos(phase - w t).
+TEST_F(StepPrint, WaveElevationAtTheOriginOfOneAiryWave) {
+  const double period = 10.0, amp = 1.5, phase = 0.7;
+  PHYCOM.DEPTH = 1000.0;
+  WAVCOM.NWAVE = 1;
+  WAVCOM.WAVPRD(1) = period;
+  WAVCOM.WAVFRQ(1) = (PHYCOM.PI + PHYCOM.PI) / period;
+  WAVCOM.WAVAMP(1) = amp;
+  WAVCOM.WAVHGT(1) = 2 * amp;
+  WAVCOM.WAVPHS(1) = phase;
+  CALCWN(WAVCOM.WAVFRQ(1), WAVCOM.WAVNUM(1));
+  WAVCOM.WAVLEN(1) = 2 * PHYCOM.PI / WAVCOM.WAVNUM(1);
+  LSTCOM.TIMNOW = 2.5;
+  select(1, {1, 27});
+  PRINT1(1, 0.0, 0.0, 1);
+  const double want = amp * std::cos(phase - WAVCOM.WAVFRQ(1) * 2.5);
+  // The wave's phase runs with the single-precision pi: equal to the printed digits.
+  EXPECT_NEAR(SRECOM.SRECOM(6 * 26 + 1), want, 5e-5);
+  const auto l = printed();
+  char b[16];
+  std::snprintf(b, sizeof b, "%13.4f", want);
+  EXPECT_EQ(l[tw::test::find_line(l, "WAVE ELEVATION AT ORIGIN")],
+            std::string(22, ' ') + "WAVE ELEVATION AT ORIGIN" + std::string(24, ' ') + b);  // 0.9663
 }
 
 // The rocker rotation rows carry value 5 alone, printed in degrees.
