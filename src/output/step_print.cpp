@@ -28,6 +28,7 @@
 #include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/timcom.h"
+#include "common/trccom.h"
 #include "common/unitcom.h"
 #include "common/wavcom.h"
 #include "decks/options.h"
@@ -241,9 +242,79 @@ void cross(const double a[3], const double b[3], double c[3]) {
   c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
+double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void unit(double a[3]) {
+  const double l = std::sqrt(dot(a, a));
+  if (l > 0.0)
+    for (int k = 0; k < 3; ++k) a[k] /= l;
+}
+
+/// The trace frame of the wave lines at X (rows: its axes): the identity,
+/// or with a first frame node the unit vector from X to it as first axis,
+/// and with a second one the third axis along the cross product of both
+/// directions, the second completing the frame.
+void wave_frame(int is, const double x[3], const int frame_nodes[2], double t[3][3]) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) t[i][j] = i == j ? 1.0 : 0.0;
+  if (frame_nodes[0] <= 0) return;
+  double p[3], d1[3];
+  NODEPN(frame_nodes[0], is, p[0], p[1], p[2]);
+  for (int k = 0; k < 3; ++k) d1[k] = p[k] - x[k];
+  if (frame_nodes[1] <= 0) {
+    double dc[9];
+    DIRCOS(d1, dc);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) t[i][j] = dc[i + 3 * j];
+    return;
+  }
+  double d2[3];
+  NODEPN(frame_nodes[1], is, p[0], p[1], p[2]);
+  for (int k = 0; k < 3; ++k) d2[k] = p[k] - x[k];
+  unit(d1);
+  cross(d1, d2, t[2]);
+  unit(t[2]);
+  cross(t[2], d1, t[1]);
+  for (int k = 0; k < 3; ++k) t[0][k] = d1[k];
+}
+
+/// The wave-kinematics line of print-node row M (47 elevation, 48
+/// velocity, 49 acceleration) at the node's position X, summed over the
+/// waves, in the trace frame; relative values beside the absolute ones.
+void wave_line(int m, int is, int user, const double x[3], const double v[3], const double a[3],
+               const int frame_nodes[2]) {
+  double eta = 0.0, uw[3] = {0, 0, 0}, gw[3] = {0, 0, 0};
+  for (int i = 1; i <= WAVCOM.NWAVE; ++i) {
+    CPWAVE(i);
+    double e = 0.0, ui[3], gi[3];
+    WVKINE(x, e, ui, gi);
+    eta += e;
+    for (int k = 0; k < 3; ++k) {
+      uw[k] += ui[k];
+      gw[k] += gi[k];
+    }
+  }
+  const int u = UNITCOM.NPRT;
+  ++PRTCOM.NPLINE;
+  if (m == 47) {
+    tw::fmt::print(u, "(22X,'WAVE AMPLTD -NODE',I6,F12.4,26X,F13.4)", {user, eta, eta - x[2]});
+    return;
+  }
+  double t[3][3];
+  wave_frame(is, x, frame_nodes, t);
+  const double c[3] = {STSCOM.UCURX, STSCOM.UCURY, STSCOM.UCURZ};
+  double w[3], rel[3];
+  for (int k = 0; k < 3; ++k) {
+    w[k] = m == 48 ? uw[k] : gw[k];
+    rel[k] = m == 48 ? uw[k] - v[k] + c[k] : gw[k] - a[k];
+  }
+  tw::fmt::print(u, m == 48 ? "(22X,'WAVE VELCTY -NODE',I6,F12.4,5F13.4)" : "(22X,'WAVE ACCLTN -NODE',I6,F12.4,5F13.4)",
+                 {user, dot(t[0], w), dot(t[1], w), dot(t[2], w), dot(t[0], rel), dot(t[1], rel), dot(t[2], rel)});
+}
+
 /// The print-node rows of structure IS: position, velocity and acceleration
 /// of each of its print nodes as points of the rigid body.
-void node_rows(int is) {
+void node_rows(int is, int wave_switch, const int frame_nodes[2]) {
   static const std::array<const char*, 3> kFormat = {"(22X,'POSITION    -NODE',I6,F12.4,2F13.4)",
                                                      "(22X,'VELOCITY    -NODE',I6,F12.4,2F13.4)",
                                                      "(22X,'ACCELERATION-NODE',I6,F12.4,2F13.4)"};
@@ -274,6 +345,7 @@ void node_rows(int is) {
       tw::fmt::print(u, kFormat[static_cast<std::size_t>(m - 47)], {NODCOM.NODNUM(node), out[0], out[1], out[2]});
       if (double* slot = node_slot(is, s))
         for (int k = 0; k < 3; ++k) slot[3 * (m - 47) + k] = out[k];
+      if (wave_switch != 0) wave_line(m, is, NODCOM.NODNUM(node), x, v, a, frame_nodes);
     }
   }
 }
@@ -406,7 +478,12 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
   const int r = item_rows(IS, ISTEP);
   SRECOM.NROW(IS) = std::min(r, int{SreCom::NROWMX});
   PRTCOM.NPLINE += r;
-  if (nnodes != 0) node_rows(IS);
+  if (nnodes != 0) {
+    const int row = tw::trace_row("PRINT1  ");
+    const int wave_switch = row > 0 ? TRCCOM.ITRACE(2, row) : 0;
+    const int frame_nodes[2] = {row > 0 ? TRCCOM.ITRACE(3, row) : 0, row > 0 ? TRCCOM.ITRACE(4, row) : 0};
+    node_rows(IS, wave_switch, frame_nodes);
+  }
   if (PRTCOM.PRTITM(50, IS) != 0 && CRNCOM.NCRLIN != 0) line_rows(IS);
   if (optflg(OPT_VTFF) == 1) PTTHIS(IS, LSTCOM.TIMNOW, "FORMATTED");
 }

@@ -17,6 +17,7 @@
 #include "decks/deck_waves.h"
 #include "common/prtcom.h"
 #include "common/srecom.h"
+#include "common/trccom.h"
 #include "common/stncom.h"
 #include "common/stpcom.h"
 #include "common/stscom.h"
@@ -268,6 +269,43 @@ TEST_F(StepPrint, WaveElevationAtTheOriginOfOneAiryWave) {
   std::snprintf(b, sizeof b, "%13.4f", want);
   EXPECT_EQ(l[tw::test::find_line(l, "WAVE ELEVATION AT ORIGIN")],
             std::string(22, ' ') + "WAVE ELEVATION AT ORIGIN" + std::string(24, ' ') + b);  // 0.9663
+}
+
+// The deep-water wave velocity line of a print node under the trace entry's
+// wave switch: (pi H / T) e^(kz) along the wave's heading where its phase is 0.
+TEST_F(StepPrint, DeepWaterWaveVelocityLineOfAPrintNode) {
+  const double period = 8.0, amp = 1.0;
+  PHYCOM.DEPTH = 1000.0;
+  WAVCOM.NWAVE = 1;
+  WAVCOM.WAVPRD(1) = period;
+  WAVCOM.WAVFRQ(1) = (PHYCOM.PI + PHYCOM.PI) / period;
+  WAVCOM.WAVAMP(1) = amp;
+  WAVCOM.WAVHGT(1) = 2 * amp;
+  CALCWN(WAVCOM.WAVFRQ(1), WAVCOM.WAVNUM(1));
+  WAVCOM.WAVLEN(1) = 2 * PHYCOM.PI / WAVCOM.WAVNUM(1);
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "PRINT1  ";
+  TRCCOM.ITRACE(2, 1) = 1;
+  const double eye[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  tw::launch::set_tmat(1, eye);
+  NODCOM.NODNUM(1) = 7;
+  NODCOM.NODZ(1) = -5.0;
+  STPCOM.PRNIDX(1) = 1;
+  STPCOM.PRNSTR(1) = 1;
+  select(1, {1});
+  PRTCOM.PRTITM(48, 1) = 1;
+  PRINT1(1, 0.0, 0.0, 1);
+  const double k = WAVCOM.WAVNUM(1);
+  const double want = PHYCOM.PI * 2 * amp / period * std::exp(k * -5.0);
+  const auto l = printed();
+  const std::size_t i = tw::test::find_line(l, "WAVE VELCTY -NODE     7");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(PRTCOM.NPLINE, 10 + 1 + 1);
+  const double ux = std::stod(l[i].substr(45, 12));
+  EXPECT_NEAR(ux, want, 5e-5);
+  EXPECT_NEAR(std::stod(l[i].substr(57, 13)), 0.0, 5e-5);
+  EXPECT_NEAR(std::stod(l[i].substr(83, 13)), want, 5e-5);  // relative to the node at rest
 }
 
 // The rocker rotation rows carry value 5 alone, printed in degrees.
