@@ -61,6 +61,8 @@
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
 #include "output/valved_members.h"
+#include "output/backing_file.h"
+#include "output/step_print.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 
@@ -609,7 +611,7 @@ void MDYNAM() {
   }
   STNCOM.ISTEP = 0;
   note_call("LBKFIL", {0});
-  LBKFIL(STNCOM.ISTEP, 0);
+  LBKFIL(STNCOM.ISTEP);
 
   // 4-5.
   if (STPCOM.NSTEP < 1) return;
@@ -623,6 +625,7 @@ void MDYNAM() {
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
   PRTCOM.NPLINE = 55;
+  tw::output::allocate_step_work();
   STFWRK.ICONV = 1;
   run("CABCCG", CABCCG);
   run("HMOMON", HMOMON, 0);
