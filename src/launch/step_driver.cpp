@@ -63,6 +63,8 @@
 #include "numerics/vecmat.h"
 #include "output/placeholders_output.h"
 #include "output/valved_members.h"
+#include "output/backing_file.h"
+#include "output/step_print.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 
@@ -615,7 +617,7 @@ void MDYNAM() {
   }
   STNCOM.ISTEP = 0;
   note_call("LBKFIL", {0});
-  LBKFIL(STNCOM.ISTEP, 0);
+  LBKFIL(STNCOM.ISTEP);
 
   // 4-5.
   if (STPCOM.NSTEP < 1) return;
@@ -629,6 +631,7 @@ void MDYNAM() {
   TimeTable table;
   LSTCOM.DT(4) = TIMCOM.TSTSIZ(1);
   PRTCOM.NPLINE = 55;
+  tw::output::allocate_step_work();
   STFWRK.ICONV = 1;
   run("CABCCG", CABCCG);
   run("HMOMON", HMOMON, 0);

@@ -2,9 +2,7 @@
 // loads file and animation writers are not built yet.  They write nothing.
 #include "output/placeholders_output.h"
 
-void LBKFIL(int /*ISTEP*/, int /*IS*/) {}
 void WRPNOD() {}
-void PRINT1(int /*IS*/, double /*ZMAX*/, double /*ZMIN*/, int /*ITIME*/) {}
 void REWRES() {}
 void VTFGEO() {}
 void VTFSTP() {}
@@ -20,10 +18,3 @@ void LDDISC(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
 void LDPBOY(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
 void LDSPHE(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
 void LDPMAS(int /*IS*/, int /*IEL*/) {}
-
-namespace tw::output {
-
-// The step print and the plot collection allocate no work arrays yet.
-void release_step_work() {}
-
-}  // namespace tw::output

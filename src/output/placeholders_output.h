@@ -4,12 +4,8 @@
 
 #include <string_view>
 
-/// Launch backing file: the headers (ISTEP 0) or a step record of structure IS.
-void LBKFIL(int ISTEP, int IS);
 /// Time-history records of the print nodes for the current step.
 void WRPNOD();
-/// Per-step print of structure IS.
-void PRINT1(int IS, double ZMAX, double ZMIN, int ITIME);
 /// Rewinds the element-load unit for the load-output pass.
 void REWRES();
 /// Launch animation model at the end of the run.
@@ -38,9 +34,3 @@ void LDPBOY(int IS, int IEL, int ISTAT);
 void LDSPHE(int IS, int IEL, int ISTAT);
 void LDPMAS(int IS, int IEL);
 
-namespace tw::output {
-
-/// Releases the work arrays of the step print and of the plot collection.
-void release_step_work();
-
-}  // namespace tw::output
