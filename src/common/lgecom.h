@@ -70,6 +70,13 @@ struct LgeCom {
   /// winch velocity and -2 static friction holds it (its relative surge held).
   int32_t NWINCH = 0;
   // ---- end of contact check and winch block ----
+
+  // ---- Contact check: the pin of line contact ----
+  /// The operational pin when line contact began, whose rocker width counts
+  /// in the slide-off test (0 until then: a launch that starts in line
+  /// contact counts its current pin).
+  int32_t NRPINL = 0;
+  // ---- end of line-contact pin block ----
 };
 
 TW_DATA_AREA(LgeCom, LGECOM);

@@ -6,8 +6,6 @@ void CABCCG() {}
 void CONCON() {}
 void HMOMON(int /*ISTEP*/) {}
 void INTTRV() {}
-void CTNDOF() {}
-void FRKSHN() {}
 void CHIMNE(int /*MODE*/) {}
 void CHLINC(int /*MODE*/) {}
 void CRQPPL(int& /*IROK*/, int& /*ISEC*/, int& IEL) { IEL = 0; }

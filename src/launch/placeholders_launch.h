@@ -1,8 +1,7 @@
 // Launch routines that the step driver calls at their places but whose
 // bodies are not built yet: the hinged barges' centre and hinge motion,
-// barge impact, the rocker rotation's integration, the contact state, winch
-// and friction, hinge and track kinematics, the rocker plates and the crane
-// hooks.
+// barge impact, the rocker rotation's integration, hinge and track
+// kinematics and the rocker plates.
 #pragma once
 
 #include "launch/rocker_kinematics.h"  // CPVJRP
@@ -15,10 +14,6 @@ void CONCON();
 void HMOMON(int ISTEP);
 /// Rocker rotation integration.
 void INTTRV();
-/// Contact state of the pass.
-void CTNDOF();
-/// Winch pull and skid friction.
-void FRKSHN();
 /// Hinge kinematics before (MODE 1) and after (MODE 2) the integration.
 void CHIMNE(int MODE);
 /// Track kinematics before (MODE 1) and after (MODE 2) the integration.

@@ -14,6 +14,7 @@
 #include "common/area.h"
 #include "common/elmcom.h"
 #include "common/eqmcom.h"
+#include "common/eqmwrk.h"
 #include "common/fldcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
@@ -48,6 +49,7 @@
 #include "hydro/tube_morison.h"
 #include "hydro/tube_summation.h"
 #include "launch/coefficient_forces.h"
+#include "launch/contact.h"
 #include "launch/crane.h"
 #include "launch/element_dispatch.h"
 #include "launch/flooded_members.h"
@@ -429,12 +431,16 @@ void rocker_system(double& zmax, double& zmin) {
 
 // One pass of the current stage.
 PassEnd run_pass(int level, int nstep) {
-  // 1. The equations and the rocker system's sums start empty.
+  // 1. The equations and the rocker system's sums start empty, the rocker
+  // coupling too: the support conditions add into it in every pass, also in
+  // those where the friction routine does not get as far as clearing it.
   STFWRK.ISUBFL = 0;
   EQMCOM.STRLHS.fill(0.0);
   STFWRK.RKMASS.fill(0.0);
   ZERDBL(SOLCOM.TOTF.view(), 18);
   STFWRK.RKLOAD.fill(0.0);
+  EQMWRK.RKCPL.fill(0.0);
+  EQMWRK.RPRHS = 0.0;
 
   // 2-3. Contact state and barge impact.
   run("ZERFRC", ZERFRC);

@@ -18,16 +18,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "launch_jobs.h"
+#include "trace_rows.h"
 #include "support/run_dir.h"
 
 namespace {
 
 using tw::test::JobRun;
+using tw::test::Motion;
+using tw::test::motion;
+using tw::test::rows;
 using tw::test::RunDir;
 
 namespace fs = std::filesystem;
@@ -36,43 +39,6 @@ const double kPi = double(3.141592f), kGrav = double(9.81f), kRhow = double(1025
 // The frame: 12 tubes D 1, t 0.025, 160 in all.
 double frame_mass(double density) { return density * kPi * 0.025 * (1.0 - 0.025) * 160.0; }
 constexpr double kBoxArea = 60.0 * 20.0;  // the box barge's waterplane L B
-
-// The numbers after the label (Fortran D exponents read as E) of a trace line.
-std::vector<double> numbers(const std::string& line, std::size_t from) {
-  std::string s = line.substr(from);
-  for (char& c : s)
-    if (c == 'D') c = 'E';
-  std::istringstream in(s);
-  std::vector<double> v;
-  double x;
-  while (in >> x) v.push_back(x);
-  return v;
-}
-
-// The lines of the trace starting with LABEL, their numbers.
-std::vector<std::vector<double>> rows(const std::vector<std::string>& trace, const std::string& label) {
-  std::vector<std::vector<double>> out;
-  for (const std::string& l : trace)
-    if (l.rfind(label, 0) == 0) out.push_back(numbers(l, label.size()));
-  return out;
-}
-
-// One structure's motion after a stage: position, velocity, acceleration rows.
-struct Motion {
-  double time;
-  std::vector<double> pos, vel, acc;
-};
-// The motion of structure IS after every corrector (NBACK 0) of the INTEG trace.
-std::vector<Motion> motion(const std::vector<std::string>& trace, int is) {
-  const std::string head = " MOTION STRUCTURE " + std::to_string(is) + " NBACK 0";
-  std::vector<Motion> out;
-  for (std::size_t i = 0; i + 3 < trace.size(); ++i) {
-    if (trace[i].rfind(head, 0) != 0) continue;
-    out.push_back({numbers(trace[i], trace[i].find("TIME") + 4)[0], numbers(trace[i + 1], 7), numbers(trace[i + 2], 7),
-                   numbers(trace[i + 3], 7)});
-  }
-  return out;
-}
 
 class JacketOnBarge : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 
 #include "common/d13com.h"
 #include "common/elmcom.h"
+#include "common/eqmwrk.h"
 #include "common/fsqcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
@@ -227,6 +228,20 @@ TEST_F(StepDriver, LoadOutputEndsTheLastStepWithALoadOutputPass) {
   EXPECT_EQ(LSTCOM.NBACK, 1);
   EXPECT_EQ(STPCOM.ITIME, 5);
   EXPECT_NEAR(LSTCOM.TIMNOW, 0.4, 1e-12);
+}
+
+// The rocker coupling starts every pass empty, also where the friction
+// routine returns before it would clear it (here: after separation), so
+// that the support conditions never add to an earlier pass's coupling.
+TEST_F(StepDriver, EveryPassStartsWithAnEmptyRockerCoupling) {
+  two_bodies();
+  table({{1, 0.1}});
+  EQMWRK.RKCPL(13, 13) = 7.0;
+  EQMWRK.RKCPL(13, 5) = 7.0;
+  EQMWRK.RPRHS = 3.0;
+  run();
+  for (int i = 0; i < 13 * 13; ++i) EXPECT_EQ(EQMWRK.RKCPL.data()[i], 0.0) << i;
+  EXPECT_EQ(EQMWRK.RPRHS, 0.0);
 }
 
 TEST_F(StepDriver, NoStepDoesTheRewindsAndTheBackingFileHeadersOnly) {

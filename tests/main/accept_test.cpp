@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, AcceptRun,
                                            "barge_symx", "english_endcuts",
                                            "faults", "load_projection",
                                            "three_structures",
-                                           "jacket_on_barge"));
+                                           "jacket_on_barge", "jacket_launch"));
 
 // The same jacket in fixed columns and in comma form prints the same model,
 // global parameters and mass pages.

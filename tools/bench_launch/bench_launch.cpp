@@ -16,9 +16,11 @@
 // also carries a triangular panel, a disc on a leg, a sphere and a point
 // buoy at its corners: a mix of the element types, counted as members.
 // With -b it rests on a barge (a point mass) over a rocker pin, so that
-// every pass adds the support conditions, the reactions and the placement
-// of the jacket from its motion relative to the barge: a fixed cost per
-// pass, so the ratio stays as constant.
+// every pass adds the contact check, the winch and friction, the support
+// conditions, the reactions and the placement of the jacket from its motion
+// relative to the barge: a fixed cost per pass, so the ratio stays as
+// constant.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,16 +29,20 @@
 
 #include "common/area.h"
 #include "common/crncom.h"
+#include "common/d15com.h"
 #include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/lgecom.h"
 #include "common/lstcom.h"
 #include "common/matcom.h"
 #include "common/nodcom.h"
+#include "common/phycom.h"
 #include "common/sizcom.h"
+#include "common/stncom.h"
 #include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/timcom.h"
+#include "common/unitcom.h"
 #include "common/wavcom.h"
 #include "common/typcom.h"
 #include "decks/options.h"
@@ -163,7 +169,6 @@ void lines_on_jacket(int lines) {
   }
 }
 
-
 // The jacket's base on the barge track origin, 2 above pin 1, of a barge
 // whose centre of gravity lies 3 below the pin.
 void on_barge() {
@@ -176,6 +181,10 @@ void on_barge() {
   STSCOM.NELSTR(2) = 0;
   LGECOM.IROCKR = 1;
   for (int i = 1; i <= 3; ++i) LGECOM.BTDC(i, i) = LGECOM.JTDC(i, i) = 1.0;
+  // The track runs back from the jacket's front base edge under its whole
+  // base, so that its centre of gravity lies behind the pin.
+  LGECOM.JTORG(1) = 20.0;
+  LGECOM.JTORG(2) = 10.0;
   LGECOM.JTORG(3) = -30.0;
   STSCOM.STSREF(3, 2) = -35.0;
   LGECOM.BTORG(3) = LSTCOM.RPBORG(3) = 5.0;
@@ -184,11 +193,24 @@ void on_barge() {
   LGECOM.RPNPOS(1, 1) = 2.0;
   LGECOM.RPNPOS(2, 1) = 2.0;
   LGECOM.RPNPOS(3, 1) = 10.0;
+  // The deck's restraint defaults, a winch and friction, so that every pass
+  // also runs the contact tests and the friction rows.
+  LGECOM.RESTF = 1000.0;
+  LGECOM.RESTM = 1.0e5;
+  LGECOM.WNCHF = 1.0e5;
+  LGECOM.WNCHV = 0.5;
+  LGECOM.FRDYN = 0.05;
+  LGECOM.FRSTA = 0.1;
   STSCOM.STSPOS(3, 2) = -32.0;  // the barge's input row is pin 1's
+  // A jacket heavy enough for its buoyancy and the moments of its loads
+  // never to lift it off the tracks, on a barge (a point mass) that carries
+  // the pair on a constant buoyancy.
+  STSCOM.STRMAS(1) = 1.0e9;
+  STSCOM.STRINR(1, 1) = STSCOM.STRINR(4, 1) = STSCOM.STRINR(6, 1) = 1.0e11;
+  D15COM.EQBUOY(2) = PHYCOM.GRAV * (STSCOM.STRMAS(1) + STSCOM.STRMAS(2));
   for (int k = 1; k <= 6; ++k) STSCOM.STSPOS(k, 1) = 0.0;
   INIROK();
 }
-
 
 double seconds_per_member_step(int members, int steps, bool barge, int lines = 0) {
   jacket(members);
@@ -203,6 +225,12 @@ double seconds_per_member_step(int members, int steps, bool barge, int lines = 0
   const auto t0 = Clock::now();
   MDYNAM();
   const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+  // A run that ends early measures nothing per step.
+  if (STNCOM.ISTEP <= steps) {
+    std::printf("  the run ended in step %d of %d (%d fatal errors)\n", STNCOM.ISTEP, steps, UNITCOM.NFATAL);
+    for (int e = 1; e <= std::min(TIMCOM.NEVENT, TimCom::MAXEVT); ++e)
+      std::printf("  event: %.60s\n", TIMCOM.EVTTXT(e).c_str());
+  }
   return s / (double(members) * steps);
 }
 
