@@ -15,6 +15,11 @@
 
 namespace tw::test {
 
+// The launch tests' own run of a job: in a namespace of its own, so that it
+// can never be taken for the shared job run of tests/support/job_run.h,
+// whose struct and function bear the same names.
+inline namespace launch_jobs {
+
 struct JobRun {
   std::vector<std::string> log, trace;
 };
@@ -37,6 +42,8 @@ inline JobRun run_job(const RunDir& dir, const std::vector<std::string>& job) {
   EXPECT_EQ(dir.run({"/INPUT=job"}, opt).status, 0);
   return {dir.lines("job.LOG"), dir.lines("tidewright.dbg")};
 }
+
+}  // namespace launch_jobs
 
 /// Component K (1..6) of structure 1's position at the end of every step
 /// (the lines of the INTEG trace after an integration that leaves NBACK 0),
