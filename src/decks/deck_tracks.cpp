@@ -256,7 +256,7 @@ bool act_on_card(int sub, const DeckCard& c, Deck7& d) {
   return true;
 }
 
-/// Error table of the track specification: ERR(i, j) for code i/j.
+/// Error table of the track checks: ERR(i, j) for code i/j of the "LAUNCH TRACK" message.
 struct TrackErrors {
   bool e[7][5] = {};
   void set(int i, int j) { e[i][j] = true; }

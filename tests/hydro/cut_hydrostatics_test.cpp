@@ -212,7 +212,7 @@ TEST(CutMember, FloodedPrismTakesTheBoresOwnWholeSection) {
   // A closed member of the same pose keeps WMASS / RHOW for a submerged section.
   const Member deep({0, 0, -0.9}, {10, 0, -0.899}, 1.0, 0.05, 0.0);
   // (Its upper section top is at -0.399: CUTBTH is not its case, but the
-  // routine still gives the whole section as the Part's prism.)
+  // routine still gives the whole section as the prism rule of the routine.)
   EXPECT_DOUBLE_EQ(tw::hydro::cut_both_faces(deep.v, 0, 3, kConst).VOL, deep.v[12] / kRhow);
 }
 

@@ -33,7 +33,7 @@ namespace {
 using tw::test::P3;
 using tw::test::simpson;
 
-constexpr double kSingleRel = 1e-6;  // the Part's single-precision constants and stored PI
+constexpr double kSingleRel = 1e-6;  // the single-precision constants and the stored PI
 constexpr double kMomentRel = 2e-8;  // the single-precision 0.1 of the triangle integrals
 
 // The integrals over a face of radius R of u_n |u_n| and of rho u_n |u_n|,
