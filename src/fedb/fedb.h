@@ -127,6 +127,30 @@ void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, i
 void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
               std::span<float> record, int32_t& maxw, int32_t& ierr);
 
+// ---- records by data group and reference values (library kind) -------------------------
+
+/// NREC the records of data group NAME on the current input file,
+/// IREFMX(1..NIREF) the highest reference values stored, NIREF the group's
+/// references.  IERR 0, 7309 no table (NREC 0), 7331 an unlisted name,
+/// -7308 not the library's kind, -7324 a slot that could not be read.
+void GNRC73(std::string_view name, int32_t& nrec, std::span<int32_t> irefmx, int32_t& niref, int32_t& ierr);
+/// Reads the record of NAME at IREF(1..NIREF) into RECORD(1..NW) and puts
+/// the group's cursor on it.  IERR 0, 7304 cut to MAXW words, 7305 outside
+/// the table, 7306 no record there, 7309 no table, 7351/7352 a chained
+/// record with more / no more behind it, -7356 a record whose words do not
+/// carry its references, -7308, -7324, -7325.
+void GRES73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref,
+            std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// Puts the cursor of NAME before its first record; MODE (1-3) the access
+/// order of the following GREC73 calls, 0 the current one.  IERR 0, 7303 an
+/// empty group, 7309 no table; nothing on a sequential file.
+void RWND73(std::string_view name, int32_t mode, int32_t& ierr);
+/// The first record of NAME whose words IPOS(i) equal IVAL(i), i = 1 ..
+/// NCOND (NCOND 0: the first record).  IERR 0 found, 7303 none, else the
+/// status of the rewind or of the read that ended the search.
+void FREC73(std::string_view name, int32_t& nw, std::span<const int32_t> ipos, std::span<const int32_t> ival,
+            int32_t ncond, std::span<float> record, int32_t& maxw, int32_t& ierr);
+
 // ---- pointer-table life cycle -------------------------------------------------------
 
 /// Creates or extends the pointer table of data group NAME on the current
