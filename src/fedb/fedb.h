@@ -104,6 +104,9 @@ void FPDG73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype,
 
 /// Reads the next record of the current input results file into
 /// RECORD(1..NW), word 1 its word count (the internal record).  On a
+/// library-kind file the next record of data group NAME by its table's
+/// cursor (7303 after the last, then the first again; 7351/7352 chained
+/// records; 7321 a temporary table of two or three references); on a
 /// sequential file NAME is set to the record's name; MAXW is the room of
 /// RECORD and comes back smaller on some truncations.  IERR 0 delivered,
 /// 7301/7302 end of data / of a superelement, 7304 truncated (the rest with
@@ -126,6 +129,18 @@ void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, i
 /// GREM73 under the name the copy calls.
 void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
               std::span<float> record, int32_t& maxw, int32_t& ierr);
+
+// ---- results-file copy ------------------------------------------------------------
+
+/// Copies the current input results file into the current output file:
+/// record by record from a sequential input, by data group from a
+/// library-kind one (IOPT mod 10: 1 all groups but HIERARCH and HSUPTRAN, 2
+/// only those two, else all; IOPT below 10 first releases a library-kind
+/// output's tables).  An UNFORMATTED output begins with IRECSIZE (record
+/// size 1024), a sequential one ends with IEND (1, 0, 0, 0).  IERR 0, 7301
+/// or 7302 the input's end passed on, 7308 one file on both sides (nothing
+/// written), or the negative status of the read or write that failed.
+void MRES73(int32_t iopt, int32_t& ierr);
 
 // ---- records by data group and reference values (library kind) -------------------------
 

@@ -59,7 +59,8 @@ std::string values_line_24(std::string_view name, const float v[4]) {
   return tw::fmt::line("(A8,1P,4E24.16)", {std::string(name), v[0], v[1], v[2], v[3]});
 }
 
-std::string fixed_line(std::string_view name, const float v[4]) {
+std::string fixed_line(std::string_view name, const float v[4], int n) {
+  if (n == 2) return tw::fmt::line("(A8,2(8X,F8.2))", {std::string(name), v[0], v[1]});
   return tw::fmt::line("(A8,4(8X,F8.2))", {std::string(name), v[0], v[1], v[2], v[3]});
 }
 
