@@ -14,7 +14,7 @@ contains
 
   ! COPIED: the records as the copy of the FORMATTED file writes them: the
   ! name record's first field is its word count, no record of 3000 words,
-  ! and the closing IEND of a copy (code 1).
+  ! no FORMAT records, and the closing IEND of a copy (code 1).
   subroutine write_file(u, path, fmtd, copied)
     integer, intent(in) :: u
     character(len=*), intent(in) :: path
@@ -87,13 +87,14 @@ contains
       write(u) big(2053:3000)
     end if
 
-    call fixed(u, fmtd, 'FORMAT24', [2.0, 24.0, 0.0, 0.0])
+    ! The copy writes no FORMAT records: its UNFORMATTED output has no width.
+    if (.not. copied) call fixed(u, fmtd, 'FORMAT24', [2.0, 24.0, 0.0, 0.0])
     if (fmtd) then
       write(u, '(A8,1P,4E24.16)') 'GCOORD  ', 13.0d0, 0.1234567890123456d0, 1.0d-3, -7.5d0
     else
       write(u) 'GCOORD  ', 13.0, 0.12345679, 1.0e-3, -7.5
     end if
-    call fixed(u, fmtd, 'FORMAT16', [2.0, 16.0, 0.0, 0.0])
+    if (.not. copied) call fixed(u, fmtd, 'FORMAT16', [2.0, 16.0, 0.0, 0.0])
 
     ! BNWALO: 5 + (2 + 1) x 2 = 11 words.
     call values(u, fmtd, 'BNWALO  ', [1.0, 0.0, 2.0, 2.0])
