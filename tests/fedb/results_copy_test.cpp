@@ -426,6 +426,27 @@ TEST_F(Copying, TheDatabaseToFormattedWithItsDeclarations) {
   EXPECT_EQ(again.size(), 26U);
 }
 
+TEST_F(Copying, TheModesOfADatabaseCopy) {
+  const std::string in = write_input({vline("GNODE", 1, 12, 6, 0), vline("HIERARCH", 4, 1, 1, 0),
+                                      vline("HSUPTRAN", 4, 1, 2, 3),
+                                      tw::fmt::line("(A8,4(8X,F8.2))", {std::string("IEND    "), 0.0F, 0.0F, 0.0F, 0.0F})});
+  ASSERT_EQ(load(in), 7301);
+  auto names = [&](int32_t iopt) {
+    const std::string out = (dir / ("mode" + std::to_string(iopt) + ".fem")).string();
+    open_unit(OUT, out, true, true);
+    select(1, "TAVREK", OUT, "FORMATTED");
+    EXPECT_EQ(copy(iopt), 0);
+    tw::units::close(OUT);
+    std::vector<std::string> got;
+    for (const Rec& r : read_sequential(out, true)) got.emplace_back(tw::trimmed(r.name));
+    return got;
+  };
+  using N = std::vector<std::string>;
+  EXPECT_EQ(names(1), (N{"GNODE"}));
+  EXPECT_EQ(names(2), (N{"HIERARCH", "HSUPTRAN"}));
+  EXPECT_EQ(names(0), (N{"GNODE", "HIERARCH", "HSUPTRAN"}));
+}
+
 TEST_F(Copying, RecordsLongerThanAPartArriveWhole) {
   // A count-first record of 3000 words, an interface record of 1201 and a
   // TEXT record of 60 lines (1145 words).
