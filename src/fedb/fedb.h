@@ -130,6 +130,32 @@ void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, i
 void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
               std::span<float> record, int32_t& maxw, int32_t& ierr);
 
+// ---- superelements ----------------------------------------------------------------
+
+/// The integer stack of the superelement walk (STKCOM, 200 entries):
+/// emptied, pushed, asked whether empty, popped.  A push on a full stack and
+/// a pop from an empty one end the run as a system error of IPUSH / IPOP.
+void IPRSET();
+void IPUSH(int32_t ival);
+bool IPEMPT();
+void IPOP(int32_t& ival);
+/// LIST(1..) the level-1 superelements of the HIERARCH tree below and
+/// including ISEL on the current input file, depth first; N counts all of
+/// them, only as many as LIST holds are stored.  No HIERARCH group: N 0;
+/// one record or none: N that number and LIST(1) 1.  IERR 0, or the status
+/// of the record read that failed (N 0).
+void GESLST(int32_t isel, std::span<int32_t> list, int32_t& n, int32_t& ierr);
+/// Saves the pointer tables of the current output file (library kind) under
+/// superelement reference ISEL: their headers into a new key table, and the
+/// reference into the file's header-record chain.  IERR 0, 7342 the
+/// reference existed (now the new key table), negative an error.
+void PSEL73(int32_t isel, int32_t& ierr);
+/// Restores the tables saved under ISEL on the current input file (library
+/// kind), dropping its others but those of the hierarchy; ISEL 0 takes the
+/// first saved and returns its reference.  IERR 0, 7345 not saved, 7337 a
+/// damaged table header (that table left out), negative an error.
+void CSEL73(int32_t& isel, int32_t& ierr);
+
 // ---- results-file copy ------------------------------------------------------------
 
 /// Copies the current input results file into the current output file:
