@@ -20,6 +20,7 @@
 //    the lowest byte; such words are moved bit for bit, never as numbers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -155,6 +156,48 @@ void PSEL73(int32_t isel, int32_t& ierr);
 /// first saved and returns its reference.  IERR 0, 7345 not saved, 7337 a
 /// damaged table header (that table left out), negative an error.
 void CSEL73(int32_t& isel, int32_t& ierr);
+
+// ---- toolkit queries and the data-type catalogue --------------------------------------
+
+/// The columns of one catalogue slot as DTYP73 returns them (texts
+/// blank-padded: group 4, title 50, keys 4 characters).
+struct CatalogueEntry {
+  std::string group = std::string(4, ' ');
+  std::string descr = std::string(50, ' ');
+  int32_t ia1 = 0, ia2 = 0, ia3 = 0;
+  int32_t n1 = 0, n2 = 0, n3 = 0;
+  std::array<std::string, 3> keys1;
+  std::array<int32_t, 3> pos1{}, kind1{};
+  std::array<std::string, 6> keys2;
+  std::array<int32_t, 6> pos2{}, kind2{};
+};
+/// A slot of the data-type catalogue: IOPT 0 the slot of NAME, 1 the first,
+/// 2 the one after the slot returned last.  ISTAT 0; 1 the last slot (IEND);
+/// -1 IOPT negative; -3 an empty slot (NAME "????????"); -4 NAME not in the
+/// catalogue.  Past the last slot NAME is "????????" with ISTAT 0 and ENTRY
+/// unchanged.
+void DTYP73(int32_t iopt, std::string& name, CatalogueEntry& entry, int32_t& istat);
+/// IVAL(1..NVAL) the references OPTION (MATNO, ADDNO, INTNO, MINTNO, PELVOO,
+/// STRENO, STREPONO, GEONO, FIXNO, ECCNO, TRANSNO, abbreviated as far as
+/// unique) of element IELNO from its GELREF1 record (IELNO 0: the record of
+/// the last call); a per-node option gives one value per node.  IERR 0; 1
+/// cut to MXVAL; -1 no GELREF1 record; -2 an unknown or ambiguous option;
+/// -3 IELNO 0 before any record; -4 the element's GELMNT1 not readable; -5
+/// an element type without a node count; -6 MXVAL not positive.
+void KDXGF1(std::string_view option, int32_t ielno, int32_t mxval, int32_t& nval, std::span<int32_t> ival,
+            int32_t& ierr);
+/// The record defining section ISEC: OPTION "SECTION" searches the section
+/// types in catalogue order with GBEAMG last, any other the data type of
+/// that name.  TYPE the data type found and NW the record's length, or
+/// blank and 0.
+void KDXSEC(std::string_view option, int32_t isec, std::string& type, int32_t& nw, std::span<float> record,
+            int32_t maxw);
+/// DATA(1..NDATA) the values (fields 3 on) of the property records NAME
+/// that the selectors of property list ICONC (SCONPLIS) point to.  IERR 0,
+/// or -1 (a failing read, a kind other than a selector, more than NRARR
+/// values).  A missing property list gives no values and IERR 0.
+void GETCAT(int32_t iconc, std::string_view name, std::span<float> data, int32_t nrarr, int32_t& ndata,
+            int32_t& ierr);
 
 // ---- results-file copy ------------------------------------------------------------
 
