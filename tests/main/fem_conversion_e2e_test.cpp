@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "main/fem_tripod.h"
 #include "support/fem_file.h"
 #include "framework/text.h"
 #include "support/run_dir.h"
@@ -16,34 +19,7 @@ namespace {
 
 using tw::test::FemRecord;
 using tw::test::RunDir;
-
-// Three beams' worth of tripod: internal nodes 1-4 (external 101-104),
-// written out of internal order; beams 11 (nodes 1-2) and 12 (nodes 2-3) of
-// pipe section 5 (D 1.0, t 0.025) and material 1 (7850); a four-node shell
-// 900 (the largest element number); a mass of 2000 in x, y, z at node 3.
-std::vector<FemRecord> tripod() {
-  return {
-      {"IDENT", {1, 1, 3, 0}},
-      {"GNODE", {103, 3, 6, 123456}},
-      {"GNODE", {101, 1, 6, 123456}},
-      {"GNODE", {104, 4, 6, 123456}},
-      {"GNODE", {102, 2, 6, 123456}},
-      {"GCOORD", {2, 10.0, 0.0, -20.0}},
-      {"GCOORD", {1, 0.0, 0.0, -20.0}},
-      {"GCOORD", {3, 10.0, 0.0, 0.0}},
-      {"GCOORD", {4, 0.0, 5.0, 0.0}},
-      {"GELMNT1", {11, 1, 15, 0, 1, 2}},
-      {"GELMNT1", {12, 2, 15, 0, 2, 3}},
-      {"GELMNT1", {900, 3, 24, 0, 1, 2, 3, 4}},
-      {"GELREF1", {1, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}},
-      {"GELREF1", {2, 1, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}},
-      {"GELREF1", {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"MISOSEL", {1, 2.1e11, 0.3, 7850.0, 0, 0}},
-      {"GPIPE", {5, 0.95, 1.0, 0.025, 1, 1}},
-      {"BNMASS", {3, 6, 2000, 2000, 2000, 0, 0, 0}},
-      {"IEND", {0, 0, 0, 0}},
-  };
-}
+using tw::test::tripod;
 
 class FemConversion : public ::testing::Test {
  protected:
@@ -130,6 +106,155 @@ TEST_F(FemConversion, TripodIntoTheFinalInput) {
   const std::size_t pm = tw::test::find_line(log, "      PMAS                             1");
   ASSERT_NE(pm, std::string::npos);
   EXPECT_NEAR(std::stod(log[pm].substr(45, 16)), 2000.0, 1e-3);
+}
+
+// The conversion's variants, one run each: the records changed, the
+// control file and the lines that must (and must not) stand in the final
+// input and the print file.
+struct Variant {
+  const char* name;
+  std::function<void(std::vector<FemRecord>&)> change;
+  std::vector<std::string> control;
+  std::vector<std::string> final_has, final_lacks, print_has;
+  int status = 0;
+  const char* last_print_line = " *** TIDEWRIGHT ENDED - OK ***";
+  bool eccent = false;
+  const char* version = "8.2";
+};
+
+const std::vector<std::string> kPlainControl = {"AINP final.inp", "JINP tripodT2.FEM", "EINP endcut.inp",
+                                                "OINP options.inp"};
+
+// The concept model that gives beams 1 and 2 the inertia coefficient CM
+// and the drag coefficient CD.
+void concept_values(std::vector<FemRecord>& r, double cm, double cd) {
+  r.insert(r.end() - 1, {{"SCONMESH", {7, 7, 1, 2, 2, 1, 2}},
+                         {"SCONCEPT", {5, 7, 0, 0, 0}},
+                         {"SCONPLIS", {5, 7, 1, 1, 20}},
+                         {"SPROSELE", {5, 20, 1, 5, 30}},
+                         {"SPROHYDR", {7, 30, 2, 505, cm, 502, cd}}});
+}
+
+FemRecord& record(std::vector<FemRecord>& r, const std::string& name, int nth = 1) {
+  for (FemRecord& x : r)
+    if (x.name == name && --nth == 0) return x;
+  return r.front();
+}
+
+TEST_F(FemConversion, Variants) {
+  const std::vector<Variant> cases = {
+      {"tapered beam",
+       [](auto& r) { record(r, "GELREF1").values = {1, 1, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 5, 6}; },
+       kPlainControl,
+       {},
+       {"STRE, TUBE,           11,", "GEOM,TUBE,     11,"},
+       {"Element nr.      11is tapered, only section    5is used"}},
+      {"no point masses",
+       [](auto& r) { r.erase(r.begin() + 17); },
+       kPlainControl,
+       {"****   Point (nodal) Masses   ****"},
+       {"NSE1, PMAS,"},
+       {}},
+      {"three masses on one node",
+       [](auto& r) {
+         r.insert(r.begin() + 18, {{"BNMASS", {3, 6, 100, 100, 100, 0, 0, 0}}, {"BNMASS", {3, 6, 50, 50, 50, 0, 0, 0}}});
+       },
+       kPlainControl,
+       {"NSE1, PMAS,            4,       103,,,         2,       901",
+        "NSE1, PMAS,            5,       103,,,         3,       902",
+        "NSE1, PMAS,            6,       103,,,         4,       903",
+        "GEOM,PMAS,    903,      20.0,       0.0,       0.0,      20.0,       0.0,      20.0"},
+       {},
+       {}},
+      {"CM 1.8", [](auto& r) { concept_values(r, 1.8, 0.9); }, kPlainControl,
+       {"GEOM,    ,     11,       0.8,       0.9"}, {}, {}},
+      {"CM 1.0 under 8.2", [](auto& r) { concept_values(r, 1.0, 0.9); }, kPlainControl,
+       {"GEOM,    ,     11,       0.0,       0.9", "GEOM,    ,     12,       0.0,       0.9"}, {}, {}},
+      {"CM 1.0 under 7.0", [](auto& r) { concept_values(r, 1.0, 0.9); }, kPlainControl,
+       {"**** WARNING - The default Inertia Coefficient from Brisvold is 1.0 for some elements. Is this correct?",
+        "GEOM,    ,     11,       1.0,       0.9", "GEOM,    ,     12,       0.0,       0.9"},
+       {}, {"**** WARNING - The default Inertia Coefficient from Brisvold is 1.0 for some elements. Is this correct?"},
+       0, " *** TIDEWRIGHT ENDED - OK ***", false, "7.0"},
+      {"general beam section",
+       [](auto& r) { record(r, "GPIPE") = {"GBEAMG", {5, 0, 3.14, 0, 0, 0}}; },
+       kPlainControl,
+       {"GEOM,TUBE,     11,       2.0,       0.1,       0.0,       0.0,       0.0",
+        "GEOM,    ,     11,       1.0,      0.75"},
+       {}, {}},
+      {"short endcut file", nullptr, {"AINP final.inp", "JINP tripodT2.FEM", "EINP short.inp", "OINP options.inp"},
+       {"GEOM,TUBE,     11,       1.0,   2.5E-02,       0.0,       0.1,       0.2",
+        "GEOM,TUBE,     12,       1.0,   2.5E-02,       0.0,       0.0,       0.0"},
+       {}, {}},
+      {"missing endcut file", nullptr, {"AINP final.inp", "JINP tripodT2.FEM", "EINP nothere.inp"}, {}, {},
+       {" Error opening the endcut input file. Error code=  29"}, 0,
+       " Error opening the endcut input file. Error code=  29"},
+      {"endcut file under ECCENT", nullptr, kPlainControl,
+       {"****           Sect  Diameter Thickness    Flooded    Eccent1   Eccent2",
+        "GEOM,TUBE,     11,       1.0,   2.5E-02,       0.0,       0.0,       0.0"},
+       {"**** END OF FEM-FILE TRANSLATION ****"},
+       {"*** WARNING - The endcut input file given by the EINP Fem file conversion card is not used"}, 0,
+       " *** TIDEWRIGHT ENDED - OK ***", true},
+      {"missing jacket file", nullptr, {"AINP final.inp", "JINP nothereT2.FEM", "OINP options.inp"}, {}, {},
+       {"  ***** COULD NOT OPEN JACKET INPUT FILE. ERROR CODE:      29"}, 0, " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
+      {"missing node-name file", nullptr,
+       {"AINP final.inp", "NINP nothere.inp", "JINP tripodT2.FEM", "EINP endcut.inp", "OINP options.inp"},
+       {"**** END OF FEM-FILE TRANSLATION ****"}, {}, {}},
+      {"options before the final input", nullptr, {"OINP options.inp", "AINP final.inp"}, {}, {},
+       {" ***** NO FINAL INPUT FILE (AINP) BEFORE THE OINP CARD"}, 0, " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
+      // A system error ends the run with status 1 and the walkback on the message log.
+      {"node reference beyond the nodes",
+       [](auto& r) { record(r, "GELMNT1", 2).values = {12, 2, 15, 0, 2, 9}; },
+       kPlainControl, {}, {}, {"%PROGRAM WALKBACK BY HALDLIB:WALK:"}, 1, nullptr},
+  };
+  for (const Variant& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<FemRecord> r = tripod();
+    if (c.change) c.change(r);
+    tw::test::write_lines(dir / "tripodT2.FEM", tw::test::fem_lines(r));
+    tw::test::write_lines(dir / "endcut.inp", {"12 0.5 0.25", "11, 0.1, 0.2"});
+    tw::test::write_lines(dir / "short.inp", {"11 0.1 0.2"});
+    tw::test::write_lines(dir / "options.inp", {"OPTIONS,DATA,END", "TIME,10,0,0.1"});
+    std::filesystem::remove(dir / "final.inp");
+    // JOB fields: module, units, echo, conversion, input version, then options.
+    std::vector<std::string> control = {std::string("JOB,LAUNCH,METRIC,ECHO,CONV,") + c.version +
+                                        (c.eccent ? ",ECCENT" : "")};
+    control.insert(control.end(), c.control.begin(), c.control.end());
+    EXPECT_EQ(run(control), c.status);
+    const std::vector<std::string> fin = dir.lines("final.inp");
+    for (const std::string& l : c.final_has) EXPECT_NE(tw::test::find_line(fin, l), std::string::npos) << l;
+    for (const std::string& l : c.final_lacks) EXPECT_EQ(tw::test::find_line(fin, l), std::string::npos) << l;
+    const std::vector<std::string> log = dir.lines("job.LOG");
+    std::vector<std::string> all = log;
+    for (const char* f : {"stdout.txt", "TIDEWRIGHT.MLG"}) {
+      const std::vector<std::string> more = dir.lines(f);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    for (const std::string& l : c.print_has) EXPECT_NE(tw::test::find_line(all, l), std::string::npos) << l;
+    if (c.last_print_line != nullptr) {
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log.back(), c.last_print_line);
+    }
+  }
+}
+
+// The shipped example: a four-legged frame converted and read to its mass
+// summary; the tubes' mass against rho pi t (D - t) L_e of its 4 legs
+// (end cuts 0.75) and 8 braces.
+TEST_F(FemConversion, ShippedExample) {
+  const std::filesystem::path src = std::filesystem::path(TW_SOURCE_DIR) / "examples" / "convert";
+  for (const auto& e : std::filesystem::directory_iterator(src)) std::filesystem::copy(e.path(), dir / e.path().filename());
+  tw::test::RunOptions opt;
+  opt.close_stdin = true;
+  opt.stdout_file = "stdout.txt";
+  ASSERT_EQ(dir.run({"/INPUT=convert.inp", "/RUN-MODE=BATCH"}, opt).status, 0);
+  const std::vector<std::string> log = dir.lines("convert.LOG");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  const double pi = std::acos(-1.0), leg = std::sqrt(4.0 * 4.0 + 4.0 * 4.0 + 40.0 * 40.0) - 2 * double(0.75f);
+  const double mass = 7850.0 * pi * (0.025 * 1.475 * 4 * leg + 0.01 * 0.79 * (4 * 20.0 + 4 * 12.0));
+  const std::size_t at = tw::test::find_line(log, "      TUBE                            12");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NEAR(std::stod(log[at].substr(45, 16)), mass, mass * 1e-6);
 }
 
 }  // namespace
