@@ -43,6 +43,7 @@
 #include "float/float_elements.h"
 #include "float/iteration_print.h"
 #include "float/placeholders_float.h"
+#include "float/upending_animation.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
 #include "hydro/element_work.h"

@@ -19,5 +19,3 @@ void CSACRA(int NSI, int ICRN);
 void FWTREL(int IANAL, int ICRN, int NUMREC, int NSI, double ZMIN);
 /// Linear stiffness check of structure NSI at increment I of analysis IANAL (OPTIONS CHST).
 void LINSTC(int IANAL, int NSI, int I);
-/// The upending animation from the per-increment tables, after the first pass.
-void VTFUPE();

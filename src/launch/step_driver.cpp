@@ -61,6 +61,7 @@
 #include "main/utilities.h"
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
+#include "output/launch_animation.h"
 #include "output/placeholders_output.h"
 #include "output/valved_members.h"
 #include "output/backing_file.h"

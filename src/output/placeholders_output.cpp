@@ -1,12 +1,9 @@
 // Placeholders: the launch result prints, time histories, backing file,
-// loads file and animation writers are not built yet.  They write nothing.
+// loads file and plot writers are not built yet.  They write nothing.
 #include "output/placeholders_output.h"
 
 void WRPNOD() {}
 void REWRES() {}
-void VTFGEO() {}
-void VTFSTP() {}
-void VTFROK(double& /*W*/, int& /*NODCNT*/, int& /*ELMCNT*/) {}
 void VTFPLT(std::string_view /*FORM*/) {}
 void PRREAC() {}
 void WRIEND(bool /*FORMATTED*/) {}

@@ -8,13 +8,6 @@
 void WRPNOD();
 /// Rewinds the element-load unit for the load-output pass.
 void REWRES();
-/// Launch animation model at the end of the run.
-void VTFGEO();
-/// One animation step of the launch.
-void VTFSTP();
-/// Rocker blocks of the animation: the rocker width W, the barge mesh's
-/// last generated node id NODCNT and generated element id ELMCNT.
-void VTFROK(double& W, int& NODCNT, int& ELMCNT);
 /// Time-series plot output.
 void VTFPLT(std::string_view FORM);
 /// Reactions and element loads of the load-output pass.
