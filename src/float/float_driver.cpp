@@ -42,6 +42,7 @@
 #include "float/equilibrium.h"
 #include "float/float_elements.h"
 #include "float/iteration_print.h"
+#include "float/flooded_ballast.h"
 #include "float/placeholders_float.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
