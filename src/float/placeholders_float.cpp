@@ -1,13 +1,11 @@
-// Placeholders: the plate, contained-fluid, entrapped-air, crane-stability,
+// Placeholders: the contained-fluid, entrapped-air, crane-stability,
 // stiffness-check and animation routines of the float
 // analysis are not built yet.  They compute, write and count nothing, and
-// leave their output arguments as given: a plate adds no force, a flooded
+// leave their output arguments as given: a flooded
 // member no ballast, the print summary stays that of the hydrostatics, and no
 // animation step is listed.
 #include "float/placeholders_float.h"
 
-void HFPPPL(int /*IS*/, int /*IEL*/, int& /*ISTAT*/, double& /*ZMAX*/, double& /*ZMIN*/, int /*IHALFY*/,
-            int /*IHALFX*/) {}
 void CONFLD(int /*IS*/, int /*IEL*/) {}
 void ENTRAP(int /*IS*/, int /*IEL*/, double& /*PRAIR*/, double& /*PCWAT*/) {}
 void CSACRA(int /*NSI*/, int /*ICRN*/) {}

@@ -2,9 +2,6 @@
 // whose bodies are not built yet.
 #pragma once
 
-/// Float hydrostatics of TPPL or QPPL element IEL of structure IS in the
-/// mirror image (IHALFY, IHALFX); adds to the structure's sums itself.
-void HFPPPL(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int IHALFY, int IHALFX);
 /// Contained fluid of flooded TUBE member element IEL of structure IS.
 void CONFLD(int IS, int IEL);
 /// Entrapped air of flooded ETUB member element IEL of structure IS: the air

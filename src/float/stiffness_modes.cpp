@@ -19,6 +19,7 @@
 #include "common/phycom.h"
 #include "common/stfwrk.h"
 #include "common/stscom.h"
+#include "common/timcom.h"
 #include "common/unitcom.h"
 #include "float/analysis_messages.h"
 #include "float/float_reports.h"
@@ -54,7 +55,8 @@ std::string fit(std::string s, std::size_t n, bool right) {
 // A property line: label, tag and the values of format FIELDS.
 void property(const std::string& label, const std::string& tag, const std::string& fields,
               const std::vector<Arg>& values) {
-  std::vector<Arg> items = {fit(label, 53, false) + fit(tag, 25, true)};
+  const std::string text = fit(label, 53, false) + fit(tag, 25, true);
+  std::vector<Arg> items = {text};
   items.insert(items.end(), values.begin(), values.end());
   tw::fmt::print(UNITCOM.NPRT, "(4X,A78," + fields + ")", items);
 }
@@ -267,12 +269,15 @@ void modes_page(int ianal, int icran, int iflood, int numrec, int is, double w) 
     const tw::flt::Mode& m = modes[i - 1];
     const char* fmt = i <= 3 ? "(25X,I5,F11.3,1X,A10,3X,3F7.2,1X,3F7.3)" : "(25X,I5,F11.2,1X,A10,3X,3F7.2,1X,3F7.3)";
     tw::fmt::print(UNITCOM.NPRT, fmt,
-                   {i, m.value, std::string(m.cls), m.shape[0], m.shape[1], m.shape[2], m.shape[3], m.shape[4],
+                   {i, m.value, m.cls, m.shape[0], m.shape[1], m.shape[2], m.shape[3], m.shape[4],
                     m.shape[5]});
     if (std::string(m.cls) != " STABLE   ") all_stable = false;
   }
   line(kModeRule);
-  if (!all_stable) ANLMSG(0, kModesWarning, 0, 0, 0, 0.0);
+  if (!all_stable) {
+    ANLMSG(0, kModesWarning, 0, 0, 0, 0.0);
+    TIMCOM.NPGLIN = TIMCOM.NPGLIN + 2;
+  }
 }
 
 }  // namespace
