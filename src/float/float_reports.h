@@ -1,0 +1,50 @@
+// The reports of the results pass of the FLOAT analysis that are built from
+// the records read back.
+#pragma once
+
+#include "common/onebased.h"
+
+/// The report of the position and properties of structure IS for increment
+/// INC (record NUMREC) of analysis IANAL in crane-hook sequence ICRAN and
+/// flooding sequence IFLOOD: for an equilibrium analysis at every increment,
+/// for the other kinds at the first (initial position) and the last (final
+/// position) only.  Sections: the position (with the restraint moment of an
+/// equilibrium analysis that has a restraint vector), the residual forces,
+/// the small-angle stability (in its crane form when the sequence has
+/// lines), the waterplane, and for equilibrium the weight, buoyancy and
+/// ballast; for structure 1 at equilibrium the small-displacement stiffness
+/// modes on a page of their own (analysis message 21 when one is not stable).
+void PRINFP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
+
+/// The hook loads of structure NSI for increment INC: nothing is kept, as no
+/// report reads them.
+void HOOKLD(int IANAL, int ICRN, int INC, int NSI);
+
+namespace tw::flt {
+
+/// One stiffness mode: the generalised force per unit displacement over the
+/// weight, its class (" STABLE   ", "*UNSTABLE*", " NEUTRAL  ") and the
+/// mode shape in the freedoms surge .. yaw.
+struct Mode {
+  double value = 0.0;
+  const char* cls = " NEUTRAL  ";
+  double shape[6] = {};
+};
+
+/// The six modes of the 6 x 6 stiffness K (column-major) of a structure of
+/// weight W whose waterplane has area AREA, centre of flotation (XF, YF)
+/// from the structure position and principal angle PHI: K moved to the
+/// centre of flotation and turned into the principal axes (when AREA is
+/// not 0), made symmetric and solved for its eigenvalues, left in freedom
+/// order.  Modes 1-3 are neutral within 5.0e-4, 4-6 within 5.0e-3.
+void stiffness_modes(const double k[36], double w, double area, double xf, double yf, double phi, Mode out[6]);
+
+/// The section-5 shares of the control-flooded members: PN the per cent of
+/// the total ballast TOTAL still unused (integer part) and PU = 100 - PN;
+/// with TOTAL 0 nothing can be used: PN 100, PU 0.
+struct BallastShares {
+  int pn = 100, pu = 0;
+};
+BallastShares ballast_shares(double unused, double total);
+
+}  // namespace tw::flt
