@@ -166,7 +166,9 @@ ContainedFluid contained_fluid(tw::CRef rec, double f, double pi, double angtol)
     }
   }
 
-  // The search: at most kMaxPasses evaluations; the last one stands.
+  // The search: at most kMaxPasses evaluations; the last one stands.  A
+  // level without a free surface (at a bound, where the surface touches
+  // the bore) moves to the other bound's side at once.
   CutBlock b;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const tw::CRef m = cp.at(w);
@@ -177,7 +179,8 @@ ContainedFluid contained_fluid(tw::CRef rec, double f, double pi, double angtol)
     }
     r.passes = pass;
     if (std::fabs(vf - b.VOL) / vi < kSearchTol || pass == kMaxPasses) break;
-    w = std::max(lo, std::min(hi, w - (vf - b.VOL) / b.AWP));
+    const double next = b.AWP > 0.0 ? w - (vf - b.VOL) / b.AWP : (vf > b.VOL ? lo : hi);
+    w = std::max(lo, std::min(hi, next));
   }
   r.xg = b.XB;
   r.yg = b.YB;
@@ -189,6 +192,33 @@ ContainedFluid contained_fluid(tw::CRef rec, double f, double pi, double angtol)
   r.yw = b.YF;
   r.level = cp.zm - w;
   return r;
+}
+
+void flooded_member_record(int is, int iel, double rec[12]) {
+  const int igeo = ELMCOM.ELMTOP(5, iel);
+  const tw::hydro::MemberEnds ends = tw::hydro::member_ends(is, iel);
+  for (int k = 0; k < 3; ++k) {
+    rec[k] = ends.p1[k];
+    rec[k + 3] = ends.p2[k];
+  }
+  for (int k = 1; k <= 3; ++k) rec[5 + k] = GEOCOM.GEOPAR(igeo, k);
+  rec[9] = ends.e1;
+  rec[10] = ends.e2;
+  rec[11] = ends.len;
+}
+
+void horizontal_direction(tw::CRef rec, double& ch, double& sh) {
+  const double dx = rec(4) - rec(1), dy = rec(5) - rec(2), hl = std::sqrt(dx * dx + dy * dy);
+  ch = hl > 0.0 ? dx / hl : 1.0;
+  sh = hl > 0.0 ? dy / hl : 0.0;
+}
+
+void add_member_ballast() {
+  const auto& w = HYDCOM.HYDBLK;
+  auto& t = FLDCOM.BALTOT;
+  for (int k = 1; k <= 5; ++k) t(k) += w(k);
+  for (int k = 8; k <= 10; ++k) t(k) += w(k);
+  for (int k = 1; k <= 3; ++k) FRCCOM.HSTF(2 + k) += w(k);
 }
 
 }  // namespace tw::flt
@@ -209,20 +239,8 @@ void CONFLD(int IS, int IEL) {
     f = 100.0;
   }
 
-  // The member record: ends after end cuts or eccentricities, as the tube.
-  const int igeo = ELMCOM.ELMTOP(5, IEL);
-  const tw::hydro::MemberEnds ends = tw::hydro::member_ends(IS, IEL);
   double rec[12];
-  for (int k = 0; k < 3; ++k) {
-    rec[k] = ends.p1[k];
-    rec[k + 3] = ends.p2[k];
-  }
-  rec[6] = GEOCOM.GEOPAR(igeo, 1);
-  rec[7] = GEOCOM.GEOPAR(igeo, 2);
-  rec[8] = GEOCOM.GEOPAR(igeo, 3);
-  rec[9] = ends.e1;
-  rec[10] = ends.e2;
-  rec[11] = ends.len;
+  tw::flt::flooded_member_record(IS, IEL, rec);
   if (level >= 4) trace_reals(" MEMB  ", rec, 12);
 
   const tw::flt::ContainedFluid fl = tw::flt::contained_fluid(rec, f, PHYCOM.PI, CUTCOM.ANGTOL);
@@ -248,22 +266,17 @@ void CONFLD(int IS, int IEL) {
   auto& w = HYDCOM.HYDBLK;
   w(5) = fl.area;
   w(6) = w(7) = 0.0;
-  const double dx = rec[3] - rec[0], dy = rec[4] - rec[1], hl = std::sqrt(dx * dx + dy * dy);
-  const double ch = hl > 0.0 ? dx / hl : 1.0, sh = hl > 0.0 ? dy / hl : 0.0;
+  double ch = 1.0, sh = 0.0;
+  tw::flt::horizontal_direction(rec, ch, sh);
   w(8) = fl.i1 * ch * ch + fl.i2 * sh * sh;
   w(9) = fl.i2 * ch * ch + fl.i1 * sh * sh;
   w(10) = (fl.i1 - fl.i2) * ch * sh;
   for (int k = 0; k < 3; ++k) w(HydCom::kFirstSum + 3 + k) -= w(8 + k);
 
-  auto& t = FLDCOM.BALTOT;
-  for (int k = 1; k <= 5; ++k) t(k) += w(k);
-  for (int k = 8; k <= 10; ++k) t(k) += w(k);
-  FRCCOM.HSTF(3) += wf;
-  FRCCOM.HSTF(4) += w(2);
-  FRCCOM.HSTF(5) += w(3);
+  tw::flt::add_member_ballast();
   if (level >= 2) {
     trace_reals(" HYDBLK", w, 10);
-    trace_reals(" BALTOT", t, 10);
+    trace_reals(" BALTOT", FLDCOM.BALTOT, 10);
     trace_reals(" HSTF  ", FRCCOM.HSTF, 6);
   }
 }

@@ -21,7 +21,6 @@
 #include "common/fldcom.h"
 #include "common/flocom.h"
 #include "common/frccom.h"
-#include "common/geocom.h"
 #include "common/hydcom.h"
 #include "common/matcom.h"
 #include "common/phycom.h"
@@ -166,19 +165,8 @@ void ENTRAP(int IS, int IEL, double& PRAIR, double& PCWAT) {
   const double h0 = pc / 100.0;
   CUTCOM.AWP = CUTCOM.XI1 = CUTCOM.XI2 = 0.0;
 
-  const int igeo = ELMCOM.ELMTOP(5, IEL);
-  const tw::hydro::MemberEnds ends = tw::hydro::member_ends(IS, IEL);
   double rec[12];
-  for (int k = 0; k < 3; ++k) {
-    rec[k] = ends.p1[k];
-    rec[k + 3] = ends.p2[k];
-  }
-  rec[6] = GEOCOM.GEOPAR(igeo, 1);
-  rec[7] = GEOCOM.GEOPAR(igeo, 2);
-  rec[8] = GEOCOM.GEOPAR(igeo, 3);
-  rec[9] = ends.e1;
-  rec[10] = ends.e2;
-  rec[11] = ends.len;
+  tw::flt::flooded_member_record(IS, IEL, rec);
   const double ha = PHYCOM.GRAV * kHeadPerGrav;
   const tw::flt::EntrappedAir air = tw::flt::entrapped_air(rec, h0, ha, PHYCOM.PI, PHYCOM.RHOW, CUTCOM.ANGTOL);
   if (level >= 3) {
@@ -217,8 +205,8 @@ void ENTRAP(int IS, int IEL, double& PRAIR, double& PCWAT) {
   tw::flt::add_element_buoyancy(IS, ww, c.XB, c.YB, c.ZB);
   const double rr = rhob / PHYCOM.RHOW;
   const double sa = air.f * c.AWP * rr;
-  const double dx = rec[3] - rec[0], dy = rec[4] - rec[1], hl = std::sqrt(dx * dx + dy * dy);
-  const double ch = hl > 0.0 ? dx / hl : 1.0, sh = hl > 0.0 ? dy / hl : 0.0;
+  double ch = 1.0, sh = 0.0;
+  tw::flt::horizontal_direction(rec, ch, sh);
   auto& w = HYDCOM.HYDBLK;
   w(5) = sa;
   w(6) = c.YF * sa;
@@ -233,12 +221,7 @@ void ENTRAP(int IS, int IEL, double& PRAIR, double& PCWAT) {
   if (a <= 0.0) a = kNoAir;
   PRAIR = h0 / std::min(a, 1.0);
 
-  auto& t = FLDCOM.BALTOT;
-  for (int k = 1; k <= 5; ++k) t(k) += w(k);
-  for (int k = 8; k <= 10; ++k) t(k) += w(k);
-  FRCCOM.HSTF(3) += ww;
-  FRCCOM.HSTF(4) += w(2);
-  FRCCOM.HSTF(5) += w(3);
+  tw::flt::add_member_ballast();
   if (level >= 2) {
     tw::elem::trace_ints(" ISTAT ", {air.istat});
     const double out[2] = {PCWAT, PRAIR};

@@ -54,6 +54,19 @@ struct EntrappedAir {
 /// atmospheric pressure head; PI, RHOW and ANGTOL the run's.
 EntrappedAir entrapped_air(tw::CRef rec, double h0, double ha, double pi, double rhow, double angtol);
 
+/// The record of flooded element IEL of structure IS (1-12 as above): its
+/// ends after end cuts or eccentricities, as the tube's, with its
+/// geometry's D, t and flooded value.
+void flooded_member_record(int is, int iel, double rec[12]);
+
+/// The horizontal direction (CH, SH) of record REC from end 1 to end 2;
+/// (1, 0) for a vertical member.
+void horizontal_direction(tw::CRef rec, double& ch, double& sh);
+
+/// The element words of a flooded member into the ballast totals (words
+/// 1-5 and 8-10) and its weight and moments (words 1-3) into HSTF.
+void add_member_ballast();
+
 }  // namespace tw::flt
 
 /// Contained fluid of flooded TUBE element IEL of structure IS: its weight
