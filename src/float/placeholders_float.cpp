@@ -1,14 +1,13 @@
-// Placeholders: the contained-fluid, entrapped-air, crane-stability,
+// Placeholders: the contained-fluid, entrapped-air,
 // stiffness-check and animation routines of the float
 // analysis are not built yet.  They compute, write and count nothing, and
 // leave their output arguments as given: a flooded
-// member no ballast, the print summary stays that of the hydrostatics, and no
+// member no ballast, and no
 // animation step is listed.
 #include "float/placeholders_float.h"
 
 void CONFLD(int /*IS*/, int /*IEL*/) {}
 void ENTRAP(int /*IS*/, int /*IEL*/, double& /*PRAIR*/, double& /*PCWAT*/) {}
-void CSACRA(int /*NSI*/, int /*ICRN*/) {}
 void LINSTC(int /*IANAL*/, int /*NSI*/, int /*I*/) {}
 void VTFUPE() {}
 // The tables of the results pass other than the report of position and
