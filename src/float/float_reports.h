@@ -16,6 +16,18 @@
 /// modes on a page of their own (analysis message 21 when one is not stable).
 void PRINFP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 
+/// The stability report at constant displacement of an analysis of kind 2
+/// (nothing for other kinds): one line per increment of structure IS with
+/// the step's rotation, the depth, roll and pitch, the excess buoyancy and
+/// its moments, the waterplane's principal angle and the centre of
+/// buoyancy; the heading on a page of its own at the first increment and
+/// whenever the page is full.
+void PRSTRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
+/// The out-of-balance forces report of an analysis of kind 3 stepping the
+/// depth or the roll or pitch (nothing for other kinds and freedoms), laid
+/// out as PRSTRP's; depths print as -z.
+void PROBRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
+
 /// The hook loads of structure NSI for increment INC: nothing is kept, as no
 /// report reads them.
 void HOOKLD(int IANAL, int ICRN, int INC, int NSI);

@@ -10,10 +10,8 @@ void CONFLD(int /*IS*/, int /*IEL*/) {}
 void ENTRAP(int /*IS*/, int /*IEL*/, double& /*PRAIR*/, double& /*PCWAT*/) {}
 void LINSTC(int /*IANAL*/, int /*NSI*/, int /*I*/) {}
 void VTFUPE() {}
-// The tables of the results pass other than the report of position and
-// properties: they print nothing yet.
-void PRSTRP(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
-void PROBRP(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
+// The coordinate, ballast and hook-load tables of the results pass: they
+// print nothing yet.
 void PRNCOR(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
 void PRBALP(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
 void PRHKLD(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}

@@ -12,11 +12,6 @@ void ENTRAP(int IS, int IEL, double& PRAIR, double& PCWAT);
 void LINSTC(int IANAL, int NSI, int I);
 /// The upending animation from the per-increment tables, after the first pass.
 void VTFUPE();
-/// The stability table of a stability report (analysis kind 2), one row per
-/// increment of structure IS.
-void PRSTRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
-/// The out-of-balance table of an out-of-balance report (analysis kind 3).
-void PROBRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 /// The nodal coordinates of structure IS at the increment read back.
 void PRNCOR(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 /// The ballast of the flooded members of structure IS at the increment read back.
