@@ -28,6 +28,16 @@ void PRSTRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 /// out as PRSTRP's; depths print as -z.
 void PROBRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 
+/// The crane-hook and sea-bed loads of structure IS at the last increment
+/// INC of its analysis IANAL in crane-hook sequence ICRAN (nothing at other
+/// increments or without lines): one row per line of the sequence that
+/// belongs to the structure (its tension, force, moment about the centre of
+/// gravity, its attachment and its hook or sea-bed point), each group of
+/// lines closed by its " TOTAL HOOK" line, or for a hard point by its
+/// sea-bed point relative to the attachment.  Record NUMREC, flooding
+/// sequence IFLOOD for the header.
+void PRHKLD(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
+
 /// The hook loads of structure NSI for increment INC: nothing is kept, as no
 /// report reads them.
 void HOOKLD(int IANAL, int ICRN, int INC, int NSI);

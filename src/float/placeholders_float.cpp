@@ -10,8 +10,7 @@ void CONFLD(int /*IS*/, int /*IEL*/) {}
 void ENTRAP(int /*IS*/, int /*IEL*/, double& /*PRAIR*/, double& /*PCWAT*/) {}
 void LINSTC(int /*IANAL*/, int /*NSI*/, int /*I*/) {}
 void VTFUPE() {}
-// The coordinate, ballast and hook-load tables of the results pass: they
-// print nothing yet.
+// The coordinate and ballast tables of the results pass: they print
+// nothing yet.
 void PRNCOR(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
 void PRBALP(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}
-void PRHKLD(int /*IANAL*/, int /*ICRAN*/, int /*IFLOOD*/, int /*INC*/, int /*NUMREC*/, int /*IS*/) {}

@@ -16,5 +16,3 @@ void VTFUPE();
 void PRNCOR(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
 /// The ballast of the flooded members of structure IS at the increment read back.
 void PRBALP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
-/// The crane-hook and sea-bed loads of structure IS at the increment read back.
-void PRHKLD(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
