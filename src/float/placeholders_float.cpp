@@ -1,6 +1,5 @@
-// Placeholders: the contained-fluid, entrapped-air,
-// stiffness-check and animation routines of the float
-// analysis are not built yet.  They compute, write and count nothing, and
+// Placeholders: the contained-fluid, entrapped-air and animation routines
+// of the float analysis are not built yet.  They compute, write and count nothing, and
 // leave their output arguments as given: a flooded
 // member no ballast, and no
 // animation step is listed.
@@ -8,7 +7,6 @@
 
 void CONFLD(int /*IS*/, int /*IEL*/) {}
 void ENTRAP(int /*IS*/, int /*IEL*/, double& /*PRAIR*/, double& /*PCWAT*/) {}
-void LINSTC(int /*IANAL*/, int /*NSI*/, int /*I*/) {}
 void VTFUPE() {}
 // The coordinate and ballast tables of the results pass: they print
 // nothing yet.

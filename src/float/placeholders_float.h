@@ -8,8 +8,6 @@ void CONFLD(int IS, int IEL);
 /// pressure PRAIR (in atmospheres) and the per cent PCWAT of the inner
 /// volume filled with water.
 void ENTRAP(int IS, int IEL, double& PRAIR, double& PCWAT);
-/// Linear stiffness check of structure NSI at increment I of analysis IANAL (OPTIONS CHST).
-void LINSTC(int IANAL, int NSI, int I);
 /// The upending animation from the per-increment tables, after the first pass.
 void VTFUPE();
 /// The nodal coordinates of structure IS at the increment read back.
