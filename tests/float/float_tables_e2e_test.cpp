@@ -167,4 +167,55 @@ TEST_F(FloatTables, StiffnessCheckOfTheBarge) {
   EXPECT_EQ(r.count("         TOTAL STIFFNESS          "), 1);
 }
 
+// A closed tube D 1, t 0.02, L 40 of steel hung at its top end by a stiff
+// line (5 m, 1.0e9 N/m: a stretch below 0.1 mm) from a point 20 m above the
+// water, its lower part afloat: at equilibrium the line is vertical, the
+// top end 15 m up, the hook carries W - B and the moments about the top end
+// balance, W (L/2) cos(theta) = B x_B.  In slender form (B = rho g A s for
+// the submerged length s, x_B = (L - s/2) cos(theta)) W L/2 = rho g A s (L -
+// s/2) with s = L - 15 / sin(theta).  The pitch within 0.1 degree of that
+// root, the total hook load within 0.5 per cent of W - rho g A s; the report
+// in its crane form.
+TEST_F(FloatTables, UpendingTubeBalancesItsMomentsAboutTheHook) {
+  const double d = 1.0, t = 0.02, l = 40.0, rho_s = 7850.0, top = 15.0;
+  const double w_tube = rho_s * kPi * t * (d - t) * l * kGrav, rga = kRhow * kGrav * kPi * d * d / 4;
+  const double s = l - std::sqrt(l * l - w_tube * l / rga);
+  const double theta = std::asin(top / (l - s));
+  // The start: the tube 3 degrees short of the root, its top end under the hook.
+  const double th0 = theta * kDeg - 3.0;
+  const double xg = -l / 2 * std::cos(th0 / kDeg), zg = top - l / 2 * std::sin(th0 / kDeg);
+  Lines j = head("UPENDING TUBE");
+  const Lines model = {node(1, -l / 2, 0.0, 0.0),
+                       node(2, l / 2, 0.0, 0.0),
+                       mate(1, rho_s),
+                       tube_geom(1, d, t),
+                       member(1, 1, 2),
+                       merr(),
+                       card("      POS1%10.4f       0.0%10.4f       0.0%10.4f       0.0", xg, zg, -th0),
+                       "      EQON",
+                       "      LINE    1    2    0    0     1.0E9       5.0       0.0       0.0      20.0"};
+  j.insert(j.end(), model.begin(), model.end());
+  const JobRun r = run_job(dir, j);
+  ASSERT_EQ(r.nfatal, 0);
+  EXPECT_EQ(r.count(" *** TIDEWRIGHT ENDED - OK ***"), 1);
+  const std::vector<Recorded> rec = recorded(r.trace);
+  ASSERT_EQ(rec.size(), 1u);
+  EXPECT_NEAR(-rec[0].posn[4] * kDeg, theta * kDeg, 0.1);
+  // The top end under the hook point, 15 m up.
+  const double pitch = -rec[0].posn[4];
+  EXPECT_NEAR(rec[0].posn[0] + l / 2 * std::cos(pitch), 0.0, 1e-3);
+  EXPECT_NEAR(rec[0].posn[2] + l / 2 * std::sin(pitch), top, 1e-3);
+
+  const std::vector<double> hook = values_after(r.log, " TOTAL HOOK");
+  ASSERT_EQ(hook.size(), 7u);
+  const double load = w_tube - rga * s;
+  EXPECT_NEAR(hook[0], load, 5e-3 * load);
+  EXPECT_NEAR(hook[3], load, 5e-3 * load);
+  const std::vector<double> rot = values_after(r.log, "ROTATION =");
+  ASSERT_EQ(rot.size(), 3u);
+  EXPECT_NEAR(-rot[1], theta * kDeg, 0.1);
+  EXPECT_EQ(r.count(" 3.SMALL ANGLE STABILITY PROPERTIES"), 1);
+  EXPECT_EQ(r.count("POINT OF ACTION OF BUOYANCY AND HOOK FORCES"), 1);
+}
+
 }  // namespace
