@@ -42,6 +42,7 @@
 #include "float/backing_records.h"
 #include "float/equilibrium.h"
 #include "float/float_elements.h"
+#include "float/float_reports.h"
 #include "float/iteration_print.h"
 #include "float/flooded_ballast.h"
 #include "float/placeholders_float.h"

@@ -2,17 +2,5 @@
 // whose bodies are not built yet.
 #pragma once
 
-/// The stability values of structure NSI with the stiffness of the lines of
-/// crane-hook sequence ICRN (replaces the print summary of the hydrostatics).
-void CSACRA(int NSI, int ICRN);
-/// Linear stiffness check of structure NSI at increment I of analysis IANAL (OPTIONS CHST).
-void LINSTC(int IANAL, int NSI, int I);
 /// The upending animation from the per-increment tables, after the first pass.
 void VTFUPE();
-/// The stability table of a stability report (analysis kind 2), one row per
-/// increment of structure IS.
-void PRSTRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
-/// The out-of-balance table of an out-of-balance report (analysis kind 3).
-void PROBRP(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);
-/// The crane-hook and sea-bed loads of structure IS at the increment read back.
-void PRHKLD(int IANAL, int ICRAN, int IFLOOD, int INC, int NUMREC, int IS);

@@ -104,30 +104,34 @@ TEST_F(FloatReports, BoxBargeFloatsAtItsArchimedesDraughtWithTheTextbookMetacent
   const double dix = a * b * b / 2 * (1 - 3 * third), diy = a * l * l / 2 * (1 - 3 * third);
   const double gmx = t / 2 + (ixx + dix) / v - kg, gmy = t / 2 + (iyy + diy) / v - kg;
   EXPECT_EQ(r.count(" REPORT OF THE POSITION AND PROPERTIES WHEN THE STRUCTURE IS IN EQUILIBRIUM"), 1);
-  const std::vector<double> area = values_after(r.log, "AREA =");
-  ASSERT_EQ(area.size(), 1u);
-  expect_printed_d(area[0], l * b, 4, "AREA");
-  const std::vector<double> second = values_after(r.log, "IXX,IYY =");
-  ASSERT_EQ(second.size(), 2u);
-  expect_printed_d(second[0], ixx, 4, "IXX");
-  expect_printed_d(second[1], iyy, 4, "IYY");
-  const std::vector<double> cob = values_after(r.log, "C.O.B. =");
-  ASSERT_EQ(cob.size(), 3u);
-  expect_printed(cob[2], -t / 2, 3, "C.O.B. z");
-  const std::vector<double> gm = values_after(r.log, "GMX,GMY =");
-  ASSERT_EQ(gm.size(), 2u);
-  expect_printed(gm[0], gmx, 3, "GMX");
-  expect_printed(gm[1], gmy, 3, "GMY");
-  const std::vector<double> moments = values_after(r.log, " ROTATION       MOMENTS =");
-  ASSERT_EQ(moments.size(), 2u);
-  expect_printed_d(moments[0], w * gmx / kDeg, 4, "roll moment");
-  expect_printed_d(moments[1], w * gmy / kDeg, 4, "pitch moment");
-  const std::vector<double> translation = values_after(r.log, "TRANSLATION =");
-  ASSERT_EQ(translation.size(), 3u);
-  expect_printed(translation[2], kg - draught, 3, "z");
-  const std::vector<double> weight = values_after(r.log, "WEIGHT =");
-  ASSERT_EQ(weight.size(), 1u);
-  expect_printed_d(weight[0], w, 5, "WEIGHT");
+  // Each printed value: its tag, its place after the tag, the closed form,
+  // and its digits (significant for a D edit, else decimals).
+  struct Printed {
+    const char* tag;
+    std::size_t count, at;
+    double want;
+    int digits;
+    bool d_edit;
+  } const values[] = {
+      {"AREA =", 1, 0, l * b, 4, true},
+      {"IXX,IYY =", 2, 0, ixx, 4, true},
+      {"IXX,IYY =", 2, 1, iyy, 4, true},
+      {"C.O.B. =", 3, 2, -t / 2, 3, false},
+      {"GMX,GMY =", 2, 0, gmx, 3, false},
+      {"GMX,GMY =", 2, 1, gmy, 3, false},
+      {" ROTATION       MOMENTS =", 2, 0, w * gmx / kDeg, 4, true},
+      {" ROTATION       MOMENTS =", 2, 1, w * gmy / kDeg, 4, true},
+      {"TRANSLATION =", 3, 2, kg - draught, 3, false},
+      {"WEIGHT =", 1, 0, w, 5, true},
+  };
+  for (const Printed& p : values) {
+    const std::vector<double> got = values_after(r.log, p.tag);
+    ASSERT_EQ(got.size(), p.count) << p.tag;
+    if (p.d_edit)
+      expect_printed_d(got[p.at], p.want, p.digits, p.tag);
+    else
+      expect_printed(got[p.at], p.want, p.digits, p.tag);
+  }
   EXPECT_EQ(r.count("     NO CONTROL FLOODED MEMBERS FOR THIS SEQUENCE"), 1);
 
   // The modes in freedom order.
