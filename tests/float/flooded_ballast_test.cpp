@@ -360,6 +360,32 @@ TEST_F(FloodedBallast, EntrappedAirObeysBoyle) {
   EXPECT_EQ(UNITCOM.NFATAL, 0);
 }
 
+// An inclined tube (30 degrees, Lc 10, Di 1) whose inner surface crosses
+// the bore between its end sections: the air fills the bore from the level
+// zs to the upper end section, a volume Ah (z2 - zs) with Ah = A0 / s the
+// bore's horizontal section (the plane through the upper section's centre
+// cuts off as much as it adds), so that the water is 1 - (z2 - zs) / (Lc s)
+// of the bore, the air pressure is (ha - zs)/ha by Boyle's law, and the
+// inner free surface is the ellipse A0 / s.
+TEST_F(FloodedBallast, InclinedEntrappedAirCrossesTheBore) {
+  const double s = 0.5, c = std::sqrt(0.75), di = 1.0, lc = 10.0;
+  const P3 p1 = {0, 0, -30}, p2 = {lc * c, 0, -30 + lc * s};
+  member(1, 1, ELT_ETUB, p1, p2, di + 0.02, 0.01, 60.0, PHYCOM.RHOW);
+  double prair = 0.0, pcwat = 0.0;
+  ENTRAP(1, 1, prair, pcwat);
+  const Record m(p1, p2, di + 0.02, 0.01);
+  const tw::flt::EntrappedAir a = tw::flt::entrapped_air(m.r, 0.6, kHa, kPi, PHYCOM.RHOW, kAngtol);
+  ASSERT_EQ(a.istat, 5);
+  const double z2 = p2[2], zs = a.zs;
+  EXPECT_NEAR((kHa - zs) * (z2 - zs), kHa * 0.6 * lc * s, 1e-12 * kHa * lc);
+  EXPECT_NEAR(pcwat, 100.0 * (1.0 - (z2 - zs) / (lc * s)), 1e-9);
+  EXPECT_NEAR(prair, (kHa - zs) / kHa, 1e-9);
+  const double a0 = kPi / 4.0 * di * di;
+  EXPECT_NEAR(word(5), a.f * a0 / s, 1e-12);
+  EXPECT_EQ(WRNCOM.NWARN, 0);
+  EXPECT_EQ(UNITCOM.NFATAL, 0);
+}
+
 // The cases of an entrapped-air tube (Di 1 in a D 1.02 tube, Lc about 10):
 // a valve end above the other end (message 6, fatal, no force); a tube
 // too flat for its end sections to part in height (message 7); one inclined
@@ -537,6 +563,27 @@ TEST_F(FloodedBallast, BallastTables) {
   EXPECT_EQ(count(out, "* * * * M E M B E R   B A L L A S T   P A R A M E T E R S * * * * "), 1);
   EXPECT_EQ(count(out, std::string(33, ' ') + "       1       TUBE       50.0"), 1);
   EXPECT_EQ(count(out, std::string(33, ' ') + "       2       ETUB" + tw::fmt::line("(F11.1,F16.3)", {pcwat, prair})), 1);
+}
+
+// 31 members of a sequence: the member heading again once the table has
+// passed 47 lines (12 of the heading, one a member, a blank line after every
+// fifth), before the 31st, without a new page.
+TEST_F(FloodedBallast, MemberTableRepeatsItsHeading) {
+  TIMCOM.IPGFST = 1;
+  for (int m = 1; m <= 31; ++m) member(m, m, ELT_TUBE, {0, 0, -2}, {10, 0, -2}, 1.0, 0.0, 10.0 + m, 1000.0);
+  PRBALP(1, 1, 1, 1, 1, 1);
+  const std::vector<std::string> out = printed();
+  EXPECT_EQ(count(out, "\f"), 1);
+  const std::string head = "* * * * M E M B E R   B A L L A S T   P A R A M E T E R S * * * * ";
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (out[i].find(head) != std::string::npos) at.push_back(i);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_EQ(out[at[1] - 1], "");
+  EXPECT_EQ(out[at[1] - 2], "");  // the blank line after the 30th member
+  EXPECT_EQ(out[at[1] - 3], std::string(33, ' ') + "      30       TUBE       40.0");
+  EXPECT_EQ(out[at[1] + 10], std::string(33, ' ') + "      31       TUBE       41.0");
+  EXPECT_EQ(out.size(), at[1] + 11);
 }
 
 }  // namespace
