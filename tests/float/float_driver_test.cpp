@@ -205,6 +205,8 @@ TEST_F(FloatDriver, FloodedMembersOfTheSequence) {
     ELMCOM.ELMTOP(1, e) = 1;
     ELMCOM.ELMTOP(2, e) = 2;
     ELMCOM.ELMTOP(3, e) = m;
+    ELMCOM.ELMTOP(4, e) = ELMCOM.ELMTOP(4, 1);  // the tube's material and geometry
+    ELMCOM.ELMTOP(5, e) = ELMCOM.ELMTOP(5, 1);
     ELMCOM.ELMTOP(6, e) = codes[m - 1];
     D13COM.MEMELM(m) = e;
     D13COM.MEMSEQ(m) = 1;
