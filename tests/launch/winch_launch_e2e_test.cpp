@@ -229,6 +229,7 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
     if (l.rfind("TRACE", 0) == 0) {
       lines.push_back("TRACE,CTNDOF,3");
       lines.push_back("TRACE,CREACT,2");
+      lines.push_back("TRACE,CLOCSY,3");
     }
   }
   const JobRun r = run(lines);
@@ -275,6 +276,29 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
   EXPECT_GE(s(tips), s_tip - 1e-3);
   EXPECT_LT(s(tips - 1), s_tip + 1e-3);
   for (int n = listed[1].record; n < tips; ++n) EXPECT_EQ(rvel[static_cast<std::size_t>(2 * (n - 1))][0], 0.5) << n;
+  // The first pass free in pitch, still level and dry: the frame turns about
+  // the pin under its weight and the friction mu N at the pin, 6 below its
+  // centre of gravity, so that (x = s - 10 ahead of the pin, k^2 = Iyy / m)
+  //   alpha = g (x + 6 mu) / (k^2 + x (x + 6 mu)),  N = m (g - alpha x),
+  // and the point of the frame at the pin brakes at -mu N / m - 6 alpha
+  // relative to the barge, which the friction pushes on at mu N / M.
+  {
+    const auto racc = rows(r.trace, " RACC  ");
+    ASSERT_GE(racc.size(), static_cast<std::size_t>(2 * tips));  // printed while in contact
+    const std::vector<double>& tip = racc[static_cast<std::size_t>(2 * (tips - 1))];
+    double iyy = 0.0;
+    for (const std::string& l : r.log)
+      if (l.find("INERTIA MATRIX") != std::string::npos) {
+        iyy = tw::test::numbers(l, l.find("MATRIX") + 6).at(3);
+        break;
+      }
+    const double mu = 0.05, zc = 6.0, x = s(tips) - 10.0;
+    const double alpha = kGrav * (x + mu * zc) / (iyy / m + x * (x + mu * zc));
+    const double n = m * (kGrav - alpha * x);
+    EXPECT_NEAR(tip[4], alpha, 0.01 * alpha);
+    const double brake = -mu * n / m - zc * alpha - mu * n / mb;
+    EXPECT_NEAR(tip[0], brake, 0.01 * std::fabs(brake));
+  }
   // Pin 1 carries it from the first pitch of 1.0e-5 rad on.
   const int pin1 = listed[4].record;
   EXPECT_EQ(pin1, tips + 1);
