@@ -211,11 +211,27 @@ TEST_F(WinchLaunch, TheWinchPullsUpToItsVelocityThenTheLineHolds) {
   }
 }
 
-TEST_F(WinchLaunch, TheJacketIsPulledOffAndFliesFree) {
-  // The acceptance job: its events in order in the summary, the winch
-  // velocity reached at WNCHV / a after static friction gave, and after the
-  // separation a free fall until the tubes reach the water.
-  const Lines lines = tw::test::read_lines(fs::path(TW_TEST_DATA) / "accept" / "jacket_launch" / "job.inp");
+TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
+  // The acceptance job: the frame, 6 above the pin at its centre of gravity,
+  // is pulled at the winch velocity until that centre is RESTM / (m g) past
+  // the pin; there it tips.  The winch lets go, and friction at the tracks,
+  // 6 below the centre of gravity, brakes the travel while it turns the
+  // frame on, so that the frame stops on the pin and static friction holds
+  // it until the tracks' tilt overcomes it.  It turns faster than it slides:
+  // the pin's 20 degrees are reached with most of the track still on it,
+  // and the frame goes on over the front edge of the pin's rocker (deck 7's
+  // pin 2, given as nothing: height and width 0, its limit 90 degrees) and
+  // slides off that edge when its tracks' back end reaches it.  Each change
+  // is checked against the rule that makes it, in the contact trace.
+  Lines lines;
+  for (const std::string& l : tw::test::read_lines(fs::path(TW_TEST_DATA) / "accept" / "jacket_launch" / "job.inp")) {
+    lines.push_back(l);
+    if (l.rfind("TRACE", 0) == 0) {
+      lines.push_back("TRACE,CTNDOF,3");
+      lines.push_back("TRACE,CREACT,2");
+      lines.push_back("TRACE,CLOCSY,3");
+    }
+  }
   const JobRun r = run(lines);
   const double m = frame_mass(7850.0), mb = 3596124.10282659;
   const double a = (1.0e5 - 0.05 * m * kGrav) * (1.0 / m + 1.0 / mb);
@@ -228,6 +244,8 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffAndFliesFree) {
       "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
       "ROCKER PIN 1    CAME INTO OPERATION",
       "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+      "ROCKER PIN 2    CAME INTO OPERATION",
       "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER",
   };
   ASSERT_EQ(listed.size(), want.size());
@@ -238,22 +256,95 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffAndFliesFree) {
     }
     EXPECT_EQ(listed[k].record, static_cast<int>(std::lround(listed[k].time / kStep)) + 1) << k;
   }
+  EXPECT_EQ(count(r.log, " **** JACKET HAS SEPARATED FROM THE BARGE BY SLIDING OFF ROCKER PIN  2 ****"), 1);
   EXPECT_NEAR(listed[1].time - listed[0].time, 0.5 / a, kStep);
 
-  // From the separation's pass on the frame is free and still above the water.
+  // The contact check's view at the start of each step n (its predictor):
+  // the travel s, the relative pitch, the travel velocity.
+  const auto rposn = rows(r.trace, " RPOSN ");
+  const auto rvel = rows(r.trace, " RVEL  ");
+  ASSERT_EQ(rposn.size(), 400u);
+  auto s = [&](int n) { return rposn[static_cast<std::size_t>(2 * (n - 1))][0]; };
+  auto pitch = [&](int n) { return rposn[static_cast<std::size_t>(2 * (n - 1))][4]; };
+
+  // It tips in the first step whose reactions, those of the end of the
+  // step before, carry the centre of gravity's moment m g (s - 10) past
+  // the restraint moment (level tracks: the floating pair starts level).
+  const int tips = listed[2].record;
+  const double s_tip = 10.0 + 1.0e5 / (m * kGrav);
+  EXPECT_EQ(listed[3].record, tips);
+  EXPECT_GE(s(tips), s_tip - 1e-3);
+  EXPECT_LT(s(tips - 1), s_tip + 1e-3);
+  for (int n = listed[1].record; n < tips; ++n) EXPECT_EQ(rvel[static_cast<std::size_t>(2 * (n - 1))][0], 0.5) << n;
+  // The first pass free in pitch, still level and dry: the frame turns about
+  // the pin under its weight and the friction mu N at the pin, 6 below its
+  // centre of gravity, so that (x = s - 10 ahead of the pin, k^2 = Iyy / m)
+  //   alpha = g (x + 6 mu) / (k^2 + x (x + 6 mu)),  N = m (g - alpha x),
+  // and the point of the frame at the pin brakes at -mu N / m - 6 alpha
+  // relative to the barge, which the friction pushes on at mu N / M.
+  {
+    const auto racc = rows(r.trace, " RACC  ");
+    ASSERT_GE(racc.size(), static_cast<std::size_t>(2 * tips));  // printed while in contact
+    const std::vector<double>& tip = racc[static_cast<std::size_t>(2 * (tips - 1))];
+    double iyy = 0.0;
+    for (const std::string& l : r.log)
+      if (l.find("INERTIA MATRIX") != std::string::npos) {
+        iyy = tw::test::numbers(l, l.find("MATRIX") + 6).at(3);
+        break;
+      }
+    const double mu = 0.05, zc = 6.0, x = s(tips) - 10.0;
+    const double alpha = kGrav * (x + mu * zc) / (iyy / m + x * (x + mu * zc));
+    const double n = m * (kGrav - alpha * x);
+    EXPECT_NEAR(tip[4], alpha, 0.01 * alpha);
+    const double brake = -mu * n / m - zc * alpha - mu * n / mb;
+    EXPECT_NEAR(tip[0], brake, 0.01 * std::fabs(brake));
+  }
+  // Pin 1 carries it from the first pitch of 1.0e-5 rad on.
+  const int pin1 = listed[4].record;
+  EXPECT_EQ(pin1, tips + 1);
+  EXPECT_LT(pitch(tips), double(1.0e-5f));
+  EXPECT_GE(pitch(pin1), double(1.0e-5f));
+  // Held by static friction on the pin: not travelling, in every step whose
+  // decision was to hold it.
+  const auto states = winch_states(r.trace);
+  ASSERT_EQ(states.size(), 400u);
+  const int restarts = listed[6].record;
+  int held = 0;
+  for (int n = pin1; n < restarts; ++n) {
+    if (states[static_cast<std::size_t>(2 * (n - 1))] != -2) continue;
+    ++held;
+    EXPECT_EQ(rvel[static_cast<std::size_t>(2 * n)][0], 0.0) << n;
+  }
+  EXPECT_GT(held, 10);
+  // Pin 2 once the pitch passes pin 1's limit angle.
+  const int pin2 = listed[7].record;
+  const double limit = 20.0 * 0.01745329238474369;
+  EXPECT_LT(pitch(pin2 - 1), limit);
+  EXPECT_GE(pitch(pin2), limit);
+  EXPECT_LT(s(pin2 - 1), 20.0);
+  // Off pin 2 when the tracks' back end (20 behind their front end) is at it.
+  const int off = listed[8].record;
+  EXPECT_LT(s(off - 1), 20.0);
+  EXPECT_GE(s(off), 20.0);
+
+  // From the separation's pass on nothing joins the two: no support
+  // reactions, and the barge, whose box has only vertical water loads,
+  // recoils at the constant surge velocity the separation left it.
   const double ts = listed.back().time;
+  const auto reactions = rows(r.trace, " REACTF 1");
+  ASSERT_EQ(reactions.size(), 400u);
+  for (std::size_t k = static_cast<std::size_t>(2 * (off - 1)); k < reactions.size(); ++k)
+    for (double f : reactions[k]) EXPECT_EQ(f, 0.0) << k;
   int free = 0;
-  // The predictor of the separation's step is traced at its start ts, its
-  // corrector (and the corrector before it) at the step's end.
-  for (int nback = 0; nback <= 1; ++nback)
-    for (const tw::test::Motion& s : tw::test::motion(r.trace, 1, nback)) {
-      if (s.time < ts + (nback == 0 ? 1e-9 : -1e-9) || s.time > ts + 0.25) continue;
-      ++free;
-      EXPECT_EQ(s.acc[0], 0.0) << s.time;
-      EXPECT_EQ(s.acc[1], 0.0) << s.time;
-      EXPECT_NEAR(s.acc[2], -kGrav, 1e-12) << s.time;
-    }
-  EXPECT_GE(free, 10);
+  double recoil = 0.0;
+  for (const tw::test::Motion& b : tw::test::motion(r.trace, 2, 0)) {
+    if (b.time < ts + kStep - 1e-9) continue;
+    if (free++ == 0) recoil = b.vel[0];
+    EXPECT_LT(recoil, 0.0);
+    EXPECT_EQ(b.acc[0], 0.0) << b.time;
+    EXPECT_EQ(b.vel[0], recoil) << b.time;
+  }
+  EXPECT_GE(free, 20);
   EXPECT_EQ(count(r.log, "  NO. OF FATAL ERRORS =     0"), 1);
 }
 
