@@ -220,6 +220,38 @@ TEST_F(Hinges, TooManyEquationsAreRefused) {
     for (int c = 1; c <= 30; ++c) EXPECT_EQ(EQMCOM.EQMLHS(r, c), 0.0);
 }
 
+// Traced at level 2, CHIMNE prints the first hinge's two sides (structure,
+// node, position, velocity, and before the integration the acceleration);
+// untraced it prints nothing; it changes nothing either way.
+TEST_F(Hinges, HingeNodeTrace) {
+  const double zero[3] = {0.0, 0.0, 0.0}, w3[3] = {0.0, 0.05, 0.0};
+  move(3, zero, zero, zero, w3);
+  const tw::Mat1<double> pos = STSCOM.STSPOS, vel = STSCOM.STSVEL;
+  EXPECT_TRUE(tw::test::lines_printed_on(UNITCOM.NTRC, [] { CHIMNE(1); }).empty());
+  trace("CHIMNE  ", {2});
+  const auto before = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CHIMNE(1); });
+  const auto after = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CHIMNE(2); });
+  auto count = [](const std::vector<std::string>& lines, const std::string& label) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+  };
+  EXPECT_EQ(count(before, " POS/VEL/ACC OF HINGE NODES BEFORE INTEG"), 1);
+  EXPECT_EQ(count(after, " POS AND VEL OF HINGE NODES AFTER  INTEG"), 1);
+  for (const char* label : {" ST/NOD", " POSN  ", " VEL   "}) {
+    EXPECT_EQ(count(before, label), 2) << label;
+    EXPECT_EQ(count(after, label), 2) << label;
+  }
+  EXPECT_EQ(count(before, " ACC   "), 2);
+  EXPECT_EQ(count(after, " ACC   "), 0);
+  // Barge 3's hinge node, 30 ahead of its centre, moves down at 0.05 x 30.
+  const auto v = std::find_if(before.rbegin(), before.rend(), [](const std::string& l) { return l.rfind(" VEL   ", 0) == 0; });
+  ASSERT_NE(v, before.rend());
+  EXPECT_NE(v->find("-1.5000000E+00"), std::string::npos) << *v;
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(STSCOM.STSPOS(k, 3), pos(k, 3));
+    EXPECT_EQ(STSCOM.STSVEL(k, 3), vel(k, 3));
+  }
+}
+
 // ---- The watch on the hinge and the lead barge ----
 
 class BargeWatch : public Hinges {

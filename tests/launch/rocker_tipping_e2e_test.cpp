@@ -42,7 +42,7 @@ constexpr double kArm = 5.0e4, kStep = 0.01;
 /// along the track (its centre 3 past the pin; its tracks' front end, 13
 /// past, stays out of the water up to 10 degrees), static friction that holds
 /// it, a restraint moment that lets it pitch at once and a dry rocker bar.
-std::vector<std::string> tipping_job() {
+std::vector<std::string> tipping_job(const std::vector<std::string>& traces = {}) {
   const double mb = kRhow * 600.0 * 200.0 * 3.0 * kGaussSum / 2.0 - kFrame;
   const std::vector<std::string> base =
       tw::test::read_lines(fs::path(TW_TEST_DATA) / "accept" / "jacket_on_barge" / "job.inp");
@@ -52,7 +52,9 @@ std::vector<std::string> tipping_job() {
     if (l.rfind("TITLE", 0) == 0) {
       job.push_back("TITLE,JACKET TIPPING OVER ITS ROCKER");
     } else if (l.rfind("TRACE", 0) == 0) {
-      if (l == "TRACE,INTEG,1") job.push_back(l);
+      if (l != "TRACE,INTEG,1") continue;
+      job.push_back(l);
+      for (const std::string& t : traces) job.push_back(t);
     } else if (l.rfind("NODE,211", 0) == 0) {
       job.push_back("NODE,211,-300.0,-100.0,0.0");
     } else if (l.rfind("NODE,212", 0) == 0) {
@@ -150,4 +152,39 @@ TEST(RockerTipping, FrameAndArmTurnTogetherAboutThePin) {
   EXPECT_GT(compared, 50u);
 }
 
+// The hinge and track traces are checking aids: traced, CHLINC prints its
+// four tables before and after each integration (in full contact only when
+// its entry's second integer asks for them), CHIMNE its header (no hinge
+// here), and the print file is the same as without them.
+TEST(RockerTipping, TrackTracesLeaveTheRunAlone) {
+  if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
+  RunDir plain_dir{"rocker_tipping", "plain"}, traced_dir{"rocker_tipping", "traced"};
+  const JobRun plain = tw::test::run_job(plain_dir, tipping_job());
+  const JobRun traced = tw::test::run_job(traced_dir, tipping_job({"TRACE,CHIMNE,2", "TRACE,CHLINC,2,1"}));
+  auto count = [&](const std::string& text) {
+    int n = 0;
+    for (const std::string& l : traced.trace)
+      if (l.rfind(text, 0) == 0) ++n;
+    return n;
+  };
+  const int passes = 2 * 160;
+  EXPECT_EQ(count(" *CHIMNE  *"), 2 * passes);
+  EXPECT_EQ(count(" NO LINE CONTACT-DBUG TRACK CALC OVERIDE"), 2 * passes);
+  for (const char* table : {" POSITION OF JACKET TRACKS", " VELOCITY OF JACKET TRACKS",
+                            " ACCELRTN OF BACK OF JACKET TRACKS", " REACTIONS AT THE JACKET TRACK IN RPA"})
+    EXPECT_EQ(count(table), 2 * passes) << table;
+  // The print differs only by the echo of the two TRACE cards and the count
+  // of the control cards.
+  auto echo_apart = [](const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.find("CHIMNE") == std::string::npos && l.find("CHLINC") == std::string::npos &&
+          l.find("PRELIMINARY CARDS") == std::string::npos && l.find("CARDS PROCESSED") == std::string::npos)
+        out.push_back(l);
+    return out;
+  };
+  EXPECT_TRUE(tw::test::same_lines(echo_apart(traced.log), echo_apart(plain.log), "job.LOG"));
+}
+
 }  // namespace
+
