@@ -1,7 +1,8 @@
 // The winch, the skid friction and the contact events through whole LAUNCH
 // runs of the dry frame on its box barge (the jobs of tests/data/accept):
 // a block on an inclined plane and under a winch, the launch from the
-// winch's first pull to the free flight after separation, and a stall.
+// winch's first pull to the free flight after separation, the jacket
+// afloat after it, and a stall.
 //
 // Block on a plane inclined by a (the slope job: a frame of mass m on a
 // barge about 10^4 times heavier): it sticks while tan a < mu_s, with the
@@ -10,11 +11,22 @@
 // level tracks a winch W pulls the frame and back on the barge (M):
 // a_rel = (W - mu_d m g)(1/m + 1/M) until the winch's velocity, at which the
 // line then holds the frame.
+//
+// Afloat after the launch, the frame of sealed tubes (weight m g, buoyancy
+// rho g pi D^2/4 160 = 1.34 m g when wholly under water) heaves through the
+// surface.  Without drag and added mass only its buoyancy B and weight act
+// vertically, so over whole heave periods (from one upward zero of its heave
+// velocity to a later one) the mean of B is m g: it floats at its Archimedes
+// condition about which it oscillates.  With drag each tube's drag opposes
+// its own velocity through the still water, so the drag's power F.v + M.w on
+// the frame is never positive, and the heave dies away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -346,6 +358,113 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
   }
   EXPECT_GE(free, 20);
   EXPECT_EQ(count(r.log, "  NO. OF FATAL ERRORS =     0"), 1);
+}
+
+// The acceptance job run on after the separation, with these cards added.
+Lines afloat(const Lines& cards, int steps) {
+  return job("jacket_launch", {{"TIME,", "TIME," + std::to_string(steps) + ",0,0.05"}}, cards);
+}
+
+double separation_time(const Lines& log) {
+  for (const Listed& l : summary(log))
+    if (l.text == "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER") return l.time;
+  ADD_FAILURE() << "no separation";
+  return 1e30;
+}
+
+const double kRhow = double(1025.64f);
+const double kFullBuoyancy = kRhow * kGrav * kPi / 4.0 * 160.0;  // every tube under water
+
+TEST_F(WinchLaunch, AfloatTheJacketHeavesAboutItsArchimedesCondition) {
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "DRG1,0.0", "AMS1,0.0"}, 800));
+  const double ts = separation_time(r.log), weight = frame_mass(7850.0) * kGrav;
+  // One buoyancy row per pass (predictor, corrector), one motion row after each.
+  const auto buoyancy = rows(r.trace, " HSTF  ");
+  const auto after = tw::test::motion(r.trace, 1, 0);
+  ASSERT_EQ(buoyancy.size(), 1600u);
+  ASSERT_EQ(after.size(), 800u);
+  // The upward zeros of the heave velocity at the ends of the steps.
+  std::vector<std::size_t> ups;
+  for (std::size_t i = 1; i < after.size(); ++i)
+    if (after[i - 1].time > ts + kStep && after[i - 1].vel[2] < 0.0 && after[i].vel[2] >= 0.0) ups.push_back(i);
+  ASSERT_GE(ups.size(), 3u);
+  // The passes of the steps after the first zero up to the last.
+  double sum = 0.0, most = 0.0;
+  int passes = 0;
+  for (std::size_t k = 2 * (ups.front() + 1); k < 2 * (ups.back() + 1); ++k, ++passes) sum += buoyancy[k][2];
+  EXPECT_NEAR(sum / passes, weight, 0.01 * weight);
+  // It plunges wholly under water on its way, where B is the whole frame's.
+  for (const auto& b : buoyancy) most = std::max(most, b[2]);
+  EXPECT_NEAR(most, kFullBuoyancy, 1e-4 * kFullBuoyancy);  // the trace prints five digits
+}
+
+TEST_F(WinchLaunch, AfloatTheBuoyancyIsTheSumOfTheTubesInTheDiagnosticsPages) {
+  // The pages of the wholly wet tubes (state 8), in a run that ends during
+  // the first plunge: at every time whose passes have all twelve tubes
+  // under water, the pages' HSTG Fz add up to the two passes' HSTF Fz.
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "TRACE,DUMP,1,4,8", "DRG1,0.0", "AMS1,0.0"}, 230));
+  const auto buoyancy = rows(r.trace, " HSTF  ");
+  ASSERT_EQ(buoyancy.size(), 460u);
+  std::map<long, std::pair<int, double>> pages;  // by step: pages, their HSTG Fz
+  const std::string head = " DETAILED DIAGNOSTICS OF EACH ELEMENT ON STRUCTURE  1 AT TIME=";
+  for (std::size_t i = 0; i < r.log.size(); ++i) {
+    if (r.log[i].rfind(head, 0) != 0) continue;
+    const long step = std::lround(std::stod(r.log[i].substr(head.size(), 10)) / kStep);
+    const std::size_t g = tw::test::find_line(r.log, " G L O B A L", i);
+    ASSERT_NE(g, std::string::npos);
+    const std::vector<double> fz = tw::test::numbers(r.log[g + 3], 0);  // row 3, six of ADDG, then HSTG
+    ASSERT_EQ(fz.size(), 12u);
+    pages[step].first += 1;
+    pages[step].second += fz[7];
+  }
+  int whole = 0;
+  for (const auto& [step, p] : pages) {
+    if (p.first != 24) continue;
+    ++whole;
+    const auto n = static_cast<std::size_t>(step);
+    const double both = buoyancy[2 * n][2] + buoyancy[2 * n + 1][2];
+    EXPECT_NEAR(p.second, both, 1e-3 * both) << step;  // the pages print four digits
+    EXPECT_NEAR(both, 2.0 * kFullBuoyancy, 2e-4 * kFullBuoyancy) << step;
+  }
+  EXPECT_GE(whole, 10);
+}
+
+TEST_F(WinchLaunch, AfloatTheDragOpposesTheJacketsMotionAndItsHeaveDiesAway) {
+  // The deck-11 factors as they stand: drag and added mass on every tube.
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1"}, 800));
+  const double ts = separation_time(r.log);
+  const auto drag = rows(r.trace, " DRGF  ");
+  ASSERT_EQ(drag.size(), 1600u);
+  // The state each pass saw: a predictor the last corrector's, a corrector
+  // the predictor's.
+  const auto predicted = tw::test::motion(r.trace, 1, 1), corrected = tw::test::motion(r.trace, 1, 0);
+  ASSERT_EQ(predicted.size(), 800u);
+  ASSERT_EQ(corrected.size(), 800u);
+  int dragged = 0;
+  for (std::size_t k = 2; k < drag.size(); ++k) {
+    const tw::test::Motion& seen = k % 2 == 0 ? corrected[k / 2 - 1] : predicted[k / 2];
+    if (seen.time < ts) continue;
+    double power = 0.0, size = 0.0;
+    for (int i = 0; i < 6; ++i) {
+      power += drag[k][static_cast<std::size_t>(i)] * seen.vel[static_cast<std::size_t>(i)];
+      size += std::fabs(drag[k][static_cast<std::size_t>(i)] * seen.vel[static_cast<std::size_t>(i)]);
+    }
+    if (size > 0.0) ++dragged;
+    EXPECT_LE(power, 1e-12 * size) << seen.time;
+  }
+  EXPECT_GT(dragged, 1000);
+  // Each crest of the heave lower than the one before, each trough higher.
+  std::vector<double> crests, troughs;
+  for (std::size_t i = 1; i + 1 < corrected.size(); ++i) {
+    if (corrected[i].time < ts) continue;
+    const double z0 = corrected[i - 1].pos[2], z = corrected[i].pos[2], z1 = corrected[i + 1].pos[2];
+    if (z > z0 && z >= z1) crests.push_back(z);
+    if (z < z0 && z <= z1) troughs.push_back(z);
+  }
+  ASSERT_GE(crests.size(), 5u);
+  ASSERT_GE(troughs.size(), 5u);
+  for (std::size_t k = 1; k < crests.size(); ++k) EXPECT_LT(crests[k], crests[k - 1]) << k;
+  for (std::size_t k = 1; k < troughs.size(); ++k) EXPECT_GT(troughs[k], troughs[k - 1]) << k;
 }
 
 TEST_F(WinchLaunch, AStalledJacketStopsTheRun) {
