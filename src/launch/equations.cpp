@@ -57,6 +57,7 @@ void separated_transfer(const double r[3], double t[36]) {
 /// The rocker's own equation in row and column M: its pitch about the pin
 /// coupled to the first barge's freedoms (7..12).
 void rocker_equation(int m, int level) {
+  double centrifugal = 0.0;  // the pin's centripetal part of the rocker's load (after separation)
   auto& a = EQMCOM.EQMLHS;
   auto& rhs = EQMCOM.EQMRHS;
   const auto& k = STFWRK.RKMASS;
@@ -77,8 +78,8 @@ void rocker_equation(int m, int level) {
     VECCRS(wb, r, wr);
     VECCRS(wb, wr, q6);
     MATVEC(t, q6, STFWRK.RKACEN, 6);
-    double uq = 0.0;
-    VECDOT(u, q6, uq, 3);
+    VECDOT(u, q6, centrifugal, 3);
+    const double uq = centrifugal;
     for (int j = 1; j <= 6; ++j) {
       a(m, 6 + j) = u[j - 1];
       a(6 + j, m) = w[j - 1];
@@ -114,6 +115,7 @@ void rocker_equation(int m, int level) {
     trace_values(" DIAG", &a(m, m), 1);
     trace_values(" RHS ", &rhs(m), 1);
     trace_values(" RTOT", &STFWRK.RKLOAD(5), 1);
+    trace_values(" CFRH", &centrifugal, 1);
   }
 }
 
