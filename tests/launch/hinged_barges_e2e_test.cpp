@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,4 +82,43 @@ TEST(HingedBarges, LockedHingeMovesThePairAsOneBody) {
   }
 }
 
+// The level jacket-on-barge job with a third structure hinged twice to the
+// barge and two rocker arms that turn by themselves: 6 (3 + 2) + 1 = 31
+// launch equations, one more than the system holds.  The first pass says
+// so once and the run ends with the fatal error, nothing written past the
+// system (the sanitizer builds run this too).
+TEST(HingedBarges, TooManyEquationsEndTheRun) {
+  if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
+  const std::vector<std::string> base = tw::test::read_lines(std::filesystem::path(TW_TEST_DATA) / "accept" /
+                                                             "jacket_on_barge" / "job.inp");
+  std::vector<std::string> job;
+  for (const std::string& l : base) {
+    if (l.rfind("TRACE", 0) == 0) continue;
+    if (l.rfind("POS1", 0) == 0) {
+      job.push_back("POS1,0.5,0.0,0.0,0.0,0.0,0.0");
+      continue;
+    }
+    job.push_back(l);
+    if (l.rfind("NSE2,PMAS", 0) == 0) {
+      // Structure 3 and its two hinges to the barge, ahead of the barge track.
+      for (const char* c : {"NODE,230,-60.0,0.0,3.0", "NODE,231,20.0,0.0,3.0", "NODE,232,20.0,10.0,3.0",
+                            "NSE3,PMAS,304,230,,,2,3", "AXIS,30.0,231,232,231,232", "LOCK",
+                            "AXIS,30.0,231,232,231,232", "LOCK"})
+        job.push_back(c);
+    }
+    if (l.rfind("VEL2", 0) == 0) {
+      for (const char* c : {"POS3,-60.0,0.0,3.0,0.0,0.0,0.0", "VEL3,0.0,0.0,0.0,0.0,0.0,0.0", "RARV,0.0",
+                            "RAMS,5000.0", "RAXS,-4.0,0.0,0.0,0.0,0.0,0.0,0.0", "RAXS,4.0,0.0,0.0,0.0,0.0,0.0,0.0",
+                            "RAMS,5000.0", "RAXS,-4.0,0.0,0.0,0.0,0.0,0.0,0.0", "RAXS,4.0,0.0,0.0,0.0,0.0,0.0,0.0"})
+        job.push_back(c);
+    }
+  }
+  tw::test::RunDir dir{"hinged_barges", "neq"};
+  const tw::test::JobRun r = tw::test::run_job(dir, job);
+  EXPECT_EQ(tw::test::count_lines_with(r.log, " **** SYSTEM ERROR **** TOO MANY LAUNCH EQUATIONS - 31 - MAXIMUM = 30"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(r.log, "  NO. OF FATAL ERRORS =     1"), 1);
+  EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED WITH ERRORS ***");
+}
+
 }  // namespace
+
