@@ -6,7 +6,8 @@
 # ratio of that cost at 2,000 members to that at 250 (1 is linear growth in
 # members x steps), the bare element chain of one tube (HLTUBE, CLTBDC,
 # DATUBE, SSTUBE) timed in-process, and the overhead ratio of the launch's
-# cost per element and pass over that chain.
+# cost per element and pass over that chain.  It ends with status 1 when
+# the growth ratio is above 1.3 or the overhead ratio above 1.5.
 #
 #   bench/launch_scale/run.sh [--reference DIR]
 #
@@ -47,12 +48,18 @@ for bays in 15 31 62 125; do
   cost[$bays]=$us
   printf '%8d %6d %7d %9.3f %12.4f\n' "$members" "$steps" "$passes" "$(echo "$end - $start" | bc -l)" "$us"
 done
-printf 'cost per element and pass, 2,000 over 250 members: %.3f\n' "$(echo "${cost[125]} / ${cost[15]}" | bc -l)"
+growth=$(echo "${cost[125]} / ${cost[15]}" | bc -l)
+printf 'cost per element and pass, 2,000 over 250 members: %.3f (at most 1.3)\n' "$growth"
 
 read -r _ wet _ _ _ splash _ _ < <("$gen" kernels)
 chain=$(echo "($wet + $splash) / 2" | bc -l)
+overhead=$(echo "${cost[125]} / $chain" | bc -l)
 printf 'bare chain of one tube: %.4f us submerged, %.4f us in the splash zone\n' "$wet" "$splash"
-printf 'overhead of the launch over the bare chain at 2,000 members: %.3f\n' "$(echo "${cost[125]} / $chain" | bc -l)"
+printf 'overhead of the launch over the bare chain at 2,000 members: %.3f (at most 1.5)\n' "$overhead"
+if (( $(echo "$growth > 1.3 || $overhead > 1.5" | bc -l) )); then
+  echo "the launch grows faster than members x steps or costs more than its arithmetic" >&2
+  exit 1
+fi
 
 if [[ -n "$reference" ]]; then
   status=0
