@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "common/area.h"
 #include "common/elmcom.h"
 #include "common/geocom.h"
 #include "common/lstcom.h"
@@ -37,13 +36,12 @@
 #include "common/nodcom.h"
 #include "common/sizcom.h"
 #include "common/stscom.h"
-#include "common/timcom.h"
 #include "common/typcom.h"
-#include "decks/options.h"
 #include "hydro/tube_hydrostatics.h"
 #include "hydro/tube_kinematics.h"
 #include "hydro/tube_morison.h"
 #include "hydro/tube_summation.h"
+#include "../../tools/bench_kernel.h"
 
 namespace {
 
@@ -149,15 +147,7 @@ int write_job(int n, const char* file) {
 // middle at height ZMID, moving at 1 m/s along x and 0.5 m/s down, turning
 // at 0.05 rad/s in pitch, on a free jacket.
 void one_tube(double zmid) {
-  tw::reset_all_areas();
-  optflg(OPT_CGAS) = 1;
-  optflg(OPT_STR1) = 1;
-  TIMCOM.NCNPT = 0;
-  STSCOM.NSTRUC = 1;
-  STSCOM.ISYMX(1) = STSCOM.ISYMY(1) = 1;
-  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
-  STSCOM.STRMAS(1) = 1.0e6;
-  LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
+  tw::bench::one_free_structure(1.0e6);
   LSTCOM.DT.fill(0.05);
   STSCOM.STSVEL(1, 1) = 1.0;
   STSCOM.STSVEL(3, 1) = -0.5;

@@ -114,6 +114,21 @@ const std::string kStarts = " **** JACKET HAS OVERCOME STATIC FRICTION AND IS MO
 const std::string kAtSpeed = " **** JACKET HAS REACHED MAXIMUM WINCH VELOCITY ****";
 const std::string kReapplied = " **** FULL WINCH FORCE HAS BEEN REAPPLIED ****";
 
+/// The launch events of the summary up to the jacket on pin 1 (pulled to the
+/// winch velocity, tipping, the winch let go), then THEN.
+std::vector<std::string> with_tipping(const std::vector<std::string>& then) {
+  std::vector<std::string> v = {
+      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+      "JACKET REACHED MAXIMUM WINCH VELOCITY",
+      "JACKET PITCHES RELATIVE TO BARGE",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+      "ROCKER PIN 1    CAME INTO OPERATION",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+  };
+  v.insert(v.end(), then.begin(), then.end());
+  return v;
+}
+
 class WinchLaunch : public ::testing::Test {
  protected:
   tw::test::RunDir dir{"winch_launch"};
@@ -249,17 +264,9 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
   const double a = (1.0e5 - 0.05 * m * kGrav) * (1.0 / m + 1.0 / mb);
 
   const auto listed = summary(r.log);
-  const std::vector<std::string> want = {
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "JACKET REACHED MAXIMUM WINCH VELOCITY",
-      "JACKET PITCHES RELATIVE TO BARGE",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "ROCKER PIN 1    CAME INTO OPERATION",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "ROCKER PIN 2    CAME INTO OPERATION",
-      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER",
-  };
+  const std::vector<std::string> want = with_tipping({"JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+                                                      "ROCKER PIN 2    CAME INTO OPERATION",
+                                                      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
   ASSERT_EQ(listed.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     EXPECT_EQ(listed[k].text, want[k]) << k;
@@ -377,15 +384,7 @@ TEST_F(WinchLaunch, AFrameHeldLevelToItsTracksEndFallsFreeOffThePin) {
   }
   const JobRun r = run(job("jacket_launch", edits, {"TRACE,INTEG,1", "RELF,1000.0,9.35E+06"}));
   const auto listed = summary(r.log);
-  const std::vector<std::string> want = {
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "JACKET REACHED MAXIMUM WINCH VELOCITY",
-      "JACKET PITCHES RELATIVE TO BARGE",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "ROCKER PIN 1    CAME INTO OPERATION",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER",
-  };
+  const std::vector<std::string> want = with_tipping({"SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
   ASSERT_EQ(listed.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(listed[k].text, want[k]) << k;
   EXPECT_EQ(count(r.log, " **** JACKET HAS SEPARATED FROM THE BARGE BY SLIDING OFF ROCKER PIN  1 ****"), 1);
