@@ -114,6 +114,21 @@ const std::string kStarts = " **** JACKET HAS OVERCOME STATIC FRICTION AND IS MO
 const std::string kAtSpeed = " **** JACKET HAS REACHED MAXIMUM WINCH VELOCITY ****";
 const std::string kReapplied = " **** FULL WINCH FORCE HAS BEEN REAPPLIED ****";
 
+/// The launch events of the summary up to the jacket on pin 1 (pulled to the
+/// winch velocity, tipping, the winch let go), then THEN.
+std::vector<std::string> with_tipping(const std::vector<std::string>& then) {
+  std::vector<std::string> v = {
+      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+      "JACKET REACHED MAXIMUM WINCH VELOCITY",
+      "JACKET PITCHES RELATIVE TO BARGE",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+      "ROCKER PIN 1    CAME INTO OPERATION",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+  };
+  v.insert(v.end(), then.begin(), then.end());
+  return v;
+}
+
 class WinchLaunch : public ::testing::Test {
  protected:
   tw::test::RunDir dir{"winch_launch"};
@@ -249,17 +264,9 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
   const double a = (1.0e5 - 0.05 * m * kGrav) * (1.0 / m + 1.0 / mb);
 
   const auto listed = summary(r.log);
-  const std::vector<std::string> want = {
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "JACKET REACHED MAXIMUM WINCH VELOCITY",
-      "JACKET PITCHES RELATIVE TO BARGE",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "ROCKER PIN 1    CAME INTO OPERATION",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "ROCKER PIN 2    CAME INTO OPERATION",
-      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER",
-  };
+  const std::vector<std::string> want = with_tipping({"JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+                                                      "ROCKER PIN 2    CAME INTO OPERATION",
+                                                      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
   ASSERT_EQ(listed.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     EXPECT_EQ(listed[k].text, want[k]) << k;
@@ -358,6 +365,42 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
   }
   EXPECT_GE(free, 20);
   EXPECT_EQ(count(r.log, "  NO. OF FATAL ERRORS =     0"), 1);
+}
+
+TEST_F(WinchLaunch, AFrameHeldLevelToItsTracksEndFallsFreeOffThePin) {
+  // The acceptance frame with its centre of gravity 0.5 above its tracks
+  // (dense lower legs 29045, the rest 785: the same mass), a restraint
+  // moment of 9.35E+06 that holds it level until its centre of gravity is
+  // 9.35E+06 / (m g) = 9.91 past the pin, and a start with it 6 past: it
+  // tips with 0.09 of track left and slides off pin 1 at once, still above
+  // the water, and from that pass on it falls free.
+  std::vector<Edit> edits = {{"NODE,220,", "NODE,220,0.0,0.0,3.0"},
+                             {"MATE,1,", "MATE,1,29045.0,0.0\nMATE,3,785.0,0.0"},
+                             {"POS1,", "POS1,16.0,0.0,0.0,0.0,0.0,0.0"}};
+  const int ends[10][2] = {{5, 6}, {7, 8}, {1, 3}, {3, 7}, {7, 5}, {5, 1}, {2, 4}, {4, 8}, {8, 6}, {6, 2}};
+  for (int e = 3; e <= 12; ++e) {
+    const std::string head = "STRE,TUBE," + std::to_string(e) + ",";
+    edits.push_back({head, head + std::to_string(ends[e - 3][0]) + "," + std::to_string(ends[e - 3][1]) + ",,3,1"});
+  }
+  const JobRun r = run(job("jacket_launch", edits, {"TRACE,INTEG,1", "RELF,1000.0,9.35E+06"}));
+  const auto listed = summary(r.log);
+  const std::vector<std::string> want = with_tipping({"SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
+  ASSERT_EQ(listed.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(listed[k].text, want[k]) << k;
+  EXPECT_EQ(count(r.log, " **** JACKET HAS SEPARATED FROM THE BARGE BY SLIDING OFF ROCKER PIN  1 ****"), 1);
+  const double ts = listed.back().time;
+  int free = 0;
+  // The predictor of the separation's step is traced at its start ts, its
+  // corrector (and the corrector before it) at the step's end.
+  for (int nback = 0; nback <= 1; ++nback)
+    for (const tw::test::Motion& m : tw::test::motion(r.trace, 1, nback)) {
+      if (m.time < ts + (nback == 0 ? 1e-9 : -1e-9) || m.time > ts + 0.25) continue;
+      ++free;
+      EXPECT_EQ(m.acc[0], 0.0) << m.time;
+      EXPECT_EQ(m.acc[1], 0.0) << m.time;
+      EXPECT_NEAR(m.acc[2], -kGrav, 1e-12) << m.time;
+    }
+  EXPECT_GE(free, 10);
 }
 
 // The acceptance job run on after the separation, with these cards added.
