@@ -4,6 +4,7 @@
 // limit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -141,6 +142,33 @@ class RockerBox : public LaunchTest {
   }
   const double h = 2.0, w = 1.5;
 
+  /// Every plate from FIRST to the top of the table: its normal (B - A) x
+  /// (C - A) points away from the box's centre C.
+  static void expect_outward(int first, const std::array<double, 3>& centre) {
+    for (int e = first; e <= SizCom::MAXELE; ++e) {
+      EXPECT_EQ(ELMCOM.ELMTOP(6, e), ELT_QPPL);
+      EXPECT_EQ(ELMCOM.ELMTOP(5, e), SizCom::MAXGEO);
+      double c[4][3], mid[3] = {0.0, 0.0, 0.0};
+      for (int k = 0; k < 4; ++k) {
+        const int n = ELMCOM.ELMTOP(k + 1, e);
+        c[k][0] = NODCOM.NODX(n);
+        c[k][1] = NODCOM.NODY(n);
+        c[k][2] = NODCOM.NODZ(n);
+        for (int i = 0; i < 3; ++i) mid[i] += c[k][i] / 4.0;
+      }
+      double u[3], v[3], nrm[3], out[3];
+      for (int i = 0; i < 3; ++i) {
+        u[i] = c[1][i] - c[0][i];
+        v[i] = c[2][i] - c[0][i];
+        out[i] = mid[i] - centre[static_cast<std::size_t>(i)];
+      }
+      VECCRS(u, v, nrm);
+      double dot = 0.0;
+      VECDOT(nrm, out, dot, 3);
+      EXPECT_GT(dot, 0.0) << "plate " << e;
+    }
+  }
+
   /// The plates of every segment loaded; HSTF their hydrostatic sum.
   std::vector<int> load_arm() {
     ZERACC();
@@ -173,29 +201,7 @@ TEST_F(RockerBox, ClosedBoxBuoyancyAndOutwardNormals) {
   EXPECT_NEAR(FRCCOM.HSTF(2), 0.0, 1e-6 * b);
 
   // The last segment's plates: the box from x 4 to 10.
-  const double centre[3] = {3.0 + 7.0, 0.0, -20.0 - h / 2.0};
-  for (int e = firsts[1]; e <= SizCom::MAXELE; ++e) {
-    EXPECT_EQ(ELMCOM.ELMTOP(6, e), ELT_QPPL);
-    EXPECT_EQ(ELMCOM.ELMTOP(5, e), SizCom::MAXGEO);
-    double c[4][3], mid[3] = {0.0, 0.0, 0.0};
-    for (int k = 0; k < 4; ++k) {
-      const int n = ELMCOM.ELMTOP(k + 1, e);
-      c[k][0] = NODCOM.NODX(n) + STSCOM.STSREF(1, 2);
-      c[k][1] = NODCOM.NODY(n);
-      c[k][2] = NODCOM.NODZ(n);
-      for (int i = 0; i < 3; ++i) mid[i] += c[k][i] / 4.0;
-    }
-    double u[3], v[3], nrm[3], out[3];
-    for (int i = 0; i < 3; ++i) {
-      u[i] = c[1][i] - c[0][i];
-      v[i] = c[2][i] - c[0][i];
-      out[i] = mid[i] - centre[i];
-    }
-    VECCRS(u, v, nrm);
-    double dot = 0.0;
-    VECDOT(nrm, out, dot, 3);
-    EXPECT_GT(dot, 0.0) << "plate " << e;
-  }
+  expect_outward(firsts[1], {3.0 + 7.0, 0.0, -20.0 - h / 2.0});
   EXPECT_EQ(GEOCOM.GEOPAR(SizCom::MAXGEO, 6), 1.2);
   EXPECT_EQ(GEOCOM.GEOPAR(SizCom::MAXGEO, 7), 1.5);
   // The model's rows stop below the six the box may take.
@@ -210,6 +216,7 @@ TEST_F(RockerBox, SectionScalingAndOneSegmentArm) {
   int arm = 1, seg = 1, e1 = 0;
   CRQPPL(arm, seg, e1);
   EXPECT_EQ(e1, SizCom::MAXELE - 5);
+  expect_outward(e1, {3.0 + 2.0, 0.0, -20.0 - h});
   const int top = SizCom::MAXNOD;
   // Corner 3 at point 1 is (x1, -w/2, -h) scaled twice; corner 7 at point 2 is not.
   EXPECT_DOUBLE_EQ(NODCOM.NODY(top - 5), -w);
