@@ -84,17 +84,9 @@ void sea_state() {
 // A jacket of MEMBERS tubes: bays of four legs with horizontal and diagonal
 // braces, 5 m high, from z = -30 upwards.
 void jacket(int members) {
-  tw::reset_all_areas();
-  optflg(OPT_CGAS) = 1;
-  optflg(OPT_STR1) = 1;
-  TIMCOM.NCNPT = 0;
-  STSCOM.NSTRUC = 1;
-  STSCOM.ISYMX(1) = STSCOM.ISYMY(1) = 1;
-  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
-  STSCOM.STRMAS(1) = 1.0e7;
+  tw::bench::one_free_structure(1.0e7);
   const double inr[6] = {1.0e9, 0.0, 0.0, 1.0e9, 0.0, 1.0e9};
   for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, 1) = inr[k - 1];
-  LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
   // Geometries: 1 the tubes, 2 the discs, 3 the triangles, 4 the spheres;
   // material 1 the spheres' steel and the buoys' buoyancy.
   SIZCOM.NGEOM = 4;
