@@ -30,7 +30,8 @@ std::string fmt(const char* f, double a, double b, double c) {
 
 /// STR1 job: a PMAS element per point mass, centre of gravity at (10, -3, 50)
 /// moving at VEL1 (rotations in degrees per second); DECK12 cards appended.
-std::vector<std::string> job(const double vel[6], int nstep, double h, const std::vector<std::string>& deck12) {
+std::vector<std::string> job(const double vel[6], int nstep, double h, const std::vector<std::string>& deck12,
+                             const std::vector<std::string>& deck9_extra = {}) {
   std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 END"};
   char b[96];
   for (std::size_t k = 0; k < kBody.size(); ++k) {
@@ -47,6 +48,7 @@ std::vector<std::string> job(const double vel[6], int nstep, double h, const std
   std::snprintf(b, sizeof b, "      VEL1%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", vel[0], vel[1], vel[2], vel[3], vel[4],
                 vel[5]);
   j.push_back(b);
+  j.insert(j.end(), deck9_extra.begin(), deck9_extra.end());
   std::snprintf(b, sizeof b, "      TIME%10d%10d%10.4f", nstep, 0, h);
   j.push_back(b);
   j.insert(j.end(), deck12.begin(), deck12.end());
@@ -131,12 +133,15 @@ TEST_F(StepPrintJob, FirstBlockIsTheHeadingAndTheClassLayouts) {
 }
 
 // PREV 3 over seven steps prints steps 1, 4 and 7; on each the centre of
-// gravity is on the parabola at the row's time, and from the second step on
-// the acceleration is gravity.
+// gravity is on the parabola at the row's time and the acceleration is
+// gravity.  The first block prints the initial state as deck 9 gives it,
+// before any solution: its acceleration is the ACC1 card's.
 TEST_F(StepPrintJob, CentreOfGravityRowsFollowTheFlightAtEveryPrintStep) {
   const double vel[6] = {5.0, 0.0, 10.0, 0.0, 0.0, 0.0};
   const double h = 0.05;
-  const auto log = run(job(vel, 7, h, {"      PREV    3"}));
+  char acc[96];
+  std::snprintf(acc, sizeof acc, "      ACC1%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", 0.0, 0.0, -9.81, 0.0, 0.0, 0.0);
+  const auto log = run(job(vel, 7, h, {"      PREV    3"}, {acc}));
   std::vector<int> steps;
   for (std::size_t i = tw::test::find_line(log, " JOB TITLE-"); i != std::string::npos;
        i = tw::test::find_line(log, " JOB TITLE-", i + 1)) {
@@ -155,9 +160,7 @@ TEST_F(StepPrintJob, CentreOfGravityRowsFollowTheFlightAtEveryPrintStep) {
     EXPECT_NEAR(p[2], 50.0 + 10.0 * t - kGrav * t * t / 2.0, 5e-5);
     EXPECT_NEAR(v[0], 5.0, 5e-5);
     EXPECT_NEAR(v[2], 10.0 - kGrav * t, 5e-5);
-    if (steps.size() > 1) {
-      EXPECT_NEAR(a[2], -kGrav, 5e-5);
-    }
+    EXPECT_NEAR(a[2], -kGrav, 5e-5);
   }
   EXPECT_EQ(steps, (std::vector<int>{1, 4, 7}));
 }
