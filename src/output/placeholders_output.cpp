@@ -1,18 +1,17 @@
-// Placeholders: the launch result prints, time histories, backing file,
-// loads file and animation writers are not built yet.  They write nothing.
+// Placeholders: the reactions report, the loads file and the animation
+// writers are not built yet.  They write nothing.
 #include "output/placeholders_output.h"
 
-void WRPNOD() {}
+#include "common/stncom.h"
+
 void REWRES() {}
 void VTFGEO() {}
-void VTFSTP() {}
+// The animation step itself is not written yet; its step counter, which the
+// plots read as their number of points, is already the current step.
+void VTFSTP() { STNCOM.NVTFST = STNCOM.ISTEP; }
 void VTFROK(double& /*W*/, int& /*NODCNT*/, int& /*ELMCNT*/) {}
-void VTFPLT(std::string_view /*FORM*/) {}
 void PRREAC() {}
 void WRIEND(bool /*FORMATTED*/) {}
-void PRNODH() {}
-void PRBALL() {}
-void PRHOOK() {}
 void LDTRIA(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
 void LDDISC(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
 void LDPBOY(int /*IS*/, int /*IEL*/, int /*ISTAT*/) {}
