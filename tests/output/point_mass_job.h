@@ -60,7 +60,9 @@ inline std::vector<std::string> run(const RunDir& dir, const std::vector<std::st
   opt.stdout_file = "stdout.txt";
   opt.env = {{"TIDEWRIGHT_CLOCK", "20260101120000"}};
   EXPECT_EQ(dir.run({"/INPUT=" + input, "/RUN-MODE=BATCH"}, opt).status, 0);
-  const std::string stem = input.substr(0, input.rfind('.'));
+  // The print file is the input name less an extension of three letters, with ".LOG".
+  const std::size_t dot = input.rfind('.');
+  const std::string stem = dot != std::string::npos && input.size() - dot == 4 ? input.substr(0, dot) : input;
   const auto log = dir.lines(stem + ".LOG");
   EXPECT_FALSE(log.empty());
   if (!log.empty()) {
