@@ -561,4 +561,32 @@ TEST_F(StepPrint, HingeReactionsInFixedAndHingeAxes) {
   EXPECT_EQ(SRECOM.SRECOM(6 * 28 + 3), 0.0);  // the lead barge of two structures has no hinge rows
 }
 
+// The detailed traces: level 3 the loads and the relative motions, level 4
+// the intermediate blocks, each structure its own.
+TEST_F(StepPrint, TraceLevelsThreeAndFourShowTheRelativeMotions) {
+  ASSERT_EQ(tw::test::open_new_unit(UNITCOM.NTRC, dir / "trace.txt"), 0);
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "PRINT1  ";
+  TIMCOM.NCNPT = 1;
+  ROKCOM.NCONST = 1;
+  const double eye[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int is = 1; is <= 3; ++is) tw::launch::set_tmat(is, eye);
+  for (int level : {3, 4}) {
+    TRCCOM.ITRACE(1, 1) = level;
+    for (int is = 1; is <= 3; ++is) PRINT1(is, 0.0, 0.0, 1);
+  }
+  tw::units::close(UNITCOM.NTRC);
+  const auto t = dir.lines("trace.txt");
+  EXPECT_EQ(count(t, " TOTFRA"), 6);
+  for (const char* label : {" POSN  ", " VEL   ", " RPOSN ", " RVEL  "}) EXPECT_EQ(count(t, label), 2) << label;
+  EXPECT_EQ(count(t, " CALCULATION OF ROCKER PIN PSN/VEL/ACC"), 2);
+  EXPECT_EQ(count(t, " TOTAL FORCES AT HINGE FOR BARGE 1"), 2);
+  EXPECT_EQ(count(t, " TOTAL FORCES AT HINGE FOR BARGE 2"), 2);
+  EXPECT_EQ(count(t, " CALCULATION OF RELATIVE JACKET POSITION"), 1);
+  EXPECT_EQ(count(t, " CALCULATION OF RELATIVE BARGE POSITION"), 1);
+  EXPECT_EQ(count(t, " XAJT  "), 1);
+  EXPECT_EQ(count(t, " RABT  "), 1);
+}
+
 }  // namespace
