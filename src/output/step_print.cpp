@@ -485,12 +485,14 @@ void line_rows(int is) {
 /// Trace lines of the step print: LABEL and N values, fixed (6F12.6) or
 /// in exponent form (1P6E12.4).
 void trace_fixed(const char* label, tw::CRef v, int n = 6) {
-  std::vector<tw::fmt::Arg> a{std::string(label)};
+  const std::string text = label;  // the arguments refer to it
+  std::vector<tw::fmt::Arg> a{text};
   for (int k = 1; k <= n; ++k) a.emplace_back(v(k));
   tw::fmt::print(UNITCOM.NTRC, "(A7,6F12.6)", a);
 }
 void trace_exp(const char* label, tw::CRef v, int n = 6) {
-  std::vector<tw::fmt::Arg> a{std::string(label)};
+  const std::string text = label;
+  std::vector<tw::fmt::Arg> a{text};
   for (int k = 1; k <= n; ++k) a.emplace_back(v(k));
   tw::fmt::print(UNITCOM.NTRC, "(A7,1P,6E12.4)", a);
 }
