@@ -386,7 +386,7 @@ TEST_F(StepPrint, RockerStatusLinesAndRows) {
 // The support and rocker loads of items 22, 23, 30 and 40 by structure:
 // the jacket's, their negatives on the lead barge, nothing on the second
 // barge (item 30 the other way round); off the barge the track loads clear.
-TEST_F(StepPrint, SupportLoadItemsBySructure) {
+TEST_F(StepPrint, SupportLoadItemsByStructure) {
   for (int k = 1; k <= 6; ++k) {
     STFWRK.RREACT(k) = 100.0 * k;
     ROKCOM.BRGREA(k) = 10.0 * k;

@@ -93,6 +93,38 @@ TEST_F(TimeHistories, BallastAndHookTablesOnThreeFloodedStructures) {
   tw::output::print_ballast_history(l);
   tw::output::print_hook_history(l);
   const auto p = printed();
+  // The two titles and headings as they stand.
+  std::string ballast_rule, hook_rule;
+  for (int k = 0; k < 44; ++k) ballast_rule += "- ";
+  for (int k = 0; k < 40; ++k) hook_rule += "- ";
+  const std::vector<std::string> ballast_head = {
+      " ",
+      std::string(20, ' ') + "* * * * T I M E   H I S T O R Y   O F   T O T A L   B A L L A S T   F O R C E S * * * *",
+      std::string(20, ' ') + ballast_rule,
+      "",
+      std::string(24, ' ') + "TIME" + std::string(14, ' ') + "MASS" + std::string(10, ' ') + "X-X MOMENT" +
+          std::string(8, ' ') + "Y-Y MOMENT" + std::string(8, ' ') + "Z-Z MOMENT",
+      std::string(24, ' ') + std::string(78, '-'),
+      ""};
+  const std::vector<std::string> hook_head = {
+      " ",
+      std::string(18, ' ') + " * * * * T I M E   H I S T O R Y   O F   C R A N E   H O O K   L O A D S * * * *",
+      std::string(19, ' ') + hook_rule,
+      "",
+      std::string(18, ' ') + "CRANE",
+      std::string(19, ' ') + "HOOK    NODE        X              Y              Z              X              Y"
+                             "              Z",
+      "       TIME      NUMBER   NUMBER     FORCE          FORCE          FORCE          MOMENT         MOMENT"
+      "         MOMENT",
+      "",
+      ""};
+  for (const auto* head : {&ballast_head, &hook_head}) {
+    const std::size_t at = tw::test::find_line(p, (*head)[1]);
+    ASSERT_NE(at, std::string::npos) << (*head)[1];
+    const std::vector<std::string> got(p.begin() + static_cast<std::ptrdiff_t>(at - 1),
+                                       p.begin() + static_cast<std::ptrdiff_t>(at - 1 + head->size()));
+    EXPECT_TRUE(tw::test::same_lines(got, *head, "table heading"));
+  }
   EXPECT_EQ(tw::test::count_lines_with(p, " STRUCTURE ONE"), 2);
   EXPECT_EQ(tw::test::count_lines_with(p, " BOTH STRUCTURES"), 2);
   const std::string pad22(22, ' '), pad8(8, ' ');

@@ -82,7 +82,25 @@ TEST_F(TimeHistoryJob, NodeRowsFollowTheFlightAtThePrintedSteps) {
   const double vel[6] = {5.0, 0.0, 10.0, 0.0, 0.0, 0.0};
   const double h = 0.05;
   const Lines log = pm::run(dir, pm::job(vel, 12, h, {"      NOD1    2    4", "      PREV    5"}, {acc1_gravity()}));
-  ASSERT_NE(tw::test::find_line(log, kTitle), std::string::npos);
+  const std::size_t at = tw::test::find_line(log, kTitle);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_GE(at, 1u);
+  std::string dashes, columns = "     TIME     NODE STRUCTURE   ";
+  for (int k = 0; k < 31; ++k) dashes += "- ";
+  for (int k = 0; k < 3; ++k) columns += "     X         Y         Z    ";
+  columns.resize(columns.size() - 4);  // a closing 4X writes nothing, as in Fortran
+  const Lines want = {" ",
+                      std::string(20, ' ') + kTitle,
+                      std::string(28, ' ') + dashes,
+                      "",
+                      std::string(41, ' ') + "POSITION" + std::string(22, ' ') + "VELOCITY" + std::string(20, ' ') +
+                          "ACCELERATION",
+                      columns,
+                      " " + std::string(120, '-'),
+                      ""};
+  const Lines got(log.begin() + static_cast<std::ptrdiff_t>(at - 1),
+                  log.begin() + static_cast<std::ptrdiff_t>(std::min(log.size(), at - 1 + want.size())));
+  EXPECT_TRUE(tw::test::same_lines(got, want, "node table heading"));
   const auto rows = node_rows(log);
   ASSERT_EQ(rows.size(), 8u);
   const auto c = centre();
