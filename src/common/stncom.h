@@ -10,7 +10,8 @@ struct StnCom {
   double STRSTP = 0.0;  ///< start step of the TIME card (V2 + 0.5), the record number before the first step
   double STRTIM = 0.0;  ///< start time of the time integration, s
   /// Animation steps written: the step of the last transformation results
-  /// (launch) or the listed iterations (float).
+  /// (launch; the plots take it as their number of points) or the listed
+  /// iterations (float).
   int32_t NVTFST = 0;
 };
 

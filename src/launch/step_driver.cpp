@@ -67,6 +67,8 @@
 #include "output/valved_members.h"
 #include "output/backing_file.h"
 #include "output/step_print.h"
+#include "output/time_histories.h"
+#include "output/time_series_plots.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 

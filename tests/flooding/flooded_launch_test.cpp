@@ -27,6 +27,7 @@
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TEST_F(FloodedLaunch, BallastRecordFollowsTheJacketsAttitude) {
 // With FLOD and VTFF the member enters the animation's water-column group
 // once over the run's steps, with its nodes, its element and its section.
 TEST_F(FloodedLaunch, MemberEntersTheWaterColumnGroupOnce) {
+  const tw::test::RunDir dir{"flooded_launch_vtf", {}, true};  // the run's plot file lands here
   optflg(OPT_FLOD) = 1;
   read({member("TUBE", {"1", "101", "102", "31", "", "1"}, "30")});
   optflg(OPT_STR1) = 1;

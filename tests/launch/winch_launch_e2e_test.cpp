@@ -186,6 +186,28 @@ TEST_F(WinchLaunch, TheBlockSlidesOnceStaticFrictionGives) {
   }
 }
 
+TEST_F(WinchLaunch, TheStepTableRelativeVelocityRisesAtTheSlidingRate) {
+  // The step print's VELOCITY -RELATIVE surge of the sliding block, read at
+  // each block's time: from the start it rises at a = g (sin a - mu_d cos a);
+  // over 1.5 s the 4 printed decimals hold the rate to 1e-4.
+  const JobRun r = run(job("jacket_on_barge_slope", {{"FRIC,", "FRIC,0.05,0.08"}}, {}));
+  const double a = kGrav * (kSin - 0.05 * kCos);
+  std::vector<std::pair<double, double>> tv;
+  for (std::size_t i = tw::test::find_line(r.log, " JOB TITLE-"); i != std::string::npos;
+       i = tw::test::find_line(r.log, " JOB TITLE-", i + 1)) {
+    const std::size_t first = tw::test::find_line(r.log, "POSITION    -COG", i);
+    const std::size_t rel = tw::test::find_line(r.log, "VELOCITY    -RELATIVE", i);
+    ASSERT_NE(rel, std::string::npos);
+    tv.emplace_back(std::stod(r.log[first].substr(1, 7)), tw::test::numbers(r.log[rel], 46)[0]);
+  }
+  ASSERT_EQ(tv.size(), 40u);
+  EXPECT_EQ(tv[0].second, 0.0);
+  const auto& [t1, v1] = tv[10];
+  const auto& [t2, v2] = tv[39];
+  EXPECT_NEAR((v2 - v1) / (t2 - t1), a, 1e-3 * a);
+  EXPECT_NEAR(v2, a * (t2 - kStep), 1e-3 * v2);  // sliding from the second step on
+}
+
 TEST_F(WinchLaunch, WithoutWinchForceTheWinchIsSilentlyOn) {
   // No force but a winch velocity: the block starts by itself (event 1);
   // below the winch velocity the winch state becomes 1 without the event

@@ -34,7 +34,8 @@ namespace {
 
 class LaunchMesh : public tw::test::LaunchTest {
  protected:
-  tw::test::RunDir dir{"launch_mesh"};
+  // Entered: the plot file of the run's end goes beside the animation file.
+  tw::test::RunDir dir{"launch_mesh", {}, true};
 
   void SetUp() override {
     LaunchTest::SetUp();
