@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/stop.h"
+#include "dhs/header_chain.h"
 #include "fedb/rescom.h"
 #include "fedb/stkcom.h"
 #include "fedb_fixture.h"
@@ -164,6 +165,52 @@ TEST_F(OnDatabase, SavingAndRestoringSuperelements) {
   PSEL73(1, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(OnDatabase, ManySuperelementsContinueTheChainAndADamagedKeyTableIsRefused) {
+  load({vline("GNODE", 1, 12, 6, 0)});
+  // Sixty-odd RESULTS records fill the chain's first area of 512 words; the
+  // chain goes on in an extension area and every superelement is found.
+  int32_t ierr = 0;
+  for (int32_t isel = 1; isel <= 70; ++isel) {
+    PSEL73(isel, ierr);
+    ASSERT_EQ(ierr, 0) << isel;
+  }
+  bool extended = false;
+  tw::dhs::ChainWalk walk(1);
+  while (walk.next()) {
+    if (walk.record().is("IEXT")) extended = true;
+    if (walk.record().is("IEXT")) walk.follow_extension();
+    else if (walk.record().is("IEND")) break;
+    else walk.pass_over();
+  }
+  EXPECT_TRUE(extended);
+  for (int32_t isel : {1, 35, 70}) {
+    int32_t s = isel;
+    CSEL73(s, ierr);
+    EXPECT_EQ(ierr, 0) << isel;
+  }
+  EXPECT_TRUE(messages().empty());
+  // The key table of superelement 70 with its name overwritten.
+  tw::dhs::ChainWalk again(1);
+  int32_t key = 0;
+  while (key == 0 && again.next()) {
+    const tw::dhs::ChainRecord& r = again.record();
+    if (r.is("RESULTS") && r.data(1) == 70) key = r.data(2);
+    else if (r.is("IEXT")) again.follow_extension();
+    else again.pass_over();
+  }
+  ASSERT_GT(key, 0);
+  put_words(1, key + 1, {tw::word_of("XXXX")});
+  int32_t s = 70;
+  CSEL73(s, ierr);
+  EXPECT_EQ(ierr, -7337);
+  const Lines msg = messages();
+  ASSERT_EQ(msg.size(), 4U);
+  EXPECT_EQ(msg[0], " *** Pointer table header is empty or destroyed.");
+  EXPECT_EQ(msg[1], tw::fmt::line("(A,I4,A,I12,A)", {"     File:", 1, " Pointer:", key, " Text:"}) + "XXXX    ");
+  EXPECT_TRUE(msg[2].starts_with("     Header:")) << msg[2];
+  EXPECT_EQ(msg[3], " *** ERROR RETURN FROM CSEL73, ERROR FLAG = -7337");
 }
 
 class Elements : public OnDatabase {
