@@ -36,15 +36,6 @@ Lines hierarch(int ref, int level, std::vector<float> subs) {
   return record("HIERARCH", w);
 }
 
-int stop_status(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const tw::RunStop& s) {
-    return s.status;
-  }
-  return -999;
-}
-
 class OnDatabase : public FedbTest {
  protected:
   void SetUp() override {

@@ -21,15 +21,6 @@ std::string vline(const std::string& name, float a, float b, float c, float d) {
 }
 std::string iend() { return tw::fmt::line("(A8,4(8X,F8.2))", {std::string("IEND    "), 0.0F, 0.0F, 0.0F, 0.0F}); }
 
-int stop_status(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const tw::RunStop& s) {
-    return s.status;
-  }
-  return -999;
-}
-
 class ModelAccess : public FedbTest {
  protected:
   void open_messages() {
