@@ -419,11 +419,22 @@ TEST_F(Copying, TheDatabaseToFormattedWithItsDeclarations) {
   // The predefined two-reference group needs no declaration on a FORMATTED file.
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("W1PANEL"); }), 3);
   EXPECT_EQ(lines.back(), "IEND                1.00            0.00            0.00            0.00");
-  // Read back, every group as the database holds it.
+  // Read back, every group as the database holds it; the same through an
+  // UNFORMATTED copy, which declares every group that has a declaration.
   const std::vector<Rec> again = read_sequential(out, true);
   select(1, "TAVREK", 1, "TAVREK");
   for (const auto& [name, recs] : by_group(again)) EXPECT_EQ(walk(name), recs) << name;
   EXPECT_EQ(again.size(), 26U);
+  const std::string unf = (dir / "out.unf").string();
+  open_unit(OUT, unf, false, true);
+  select(1, "TAVREK", OUT, "UNFORMATTED");
+  EXPECT_EQ(copy(0), 0);
+  tw::units::close(OUT);
+  const std::vector<Rec> unformatted = read_sequential(unf, false);
+  select(1, "TAVREK", 1, "TAVREK");
+  for (const auto& [name, recs] : by_group(unformatted)) EXPECT_EQ(walk(name), recs) << name;
+  EXPECT_EQ(unformatted.size(), 26U);
+  EXPECT_TRUE(printed().empty());
 }
 
 TEST_F(Copying, TheModesOfADatabaseCopy) {
