@@ -120,6 +120,11 @@ TEST_F(ModelAccess, Failures) {
   EXPECT_NE(st, 0);
   EXPECT_EQ(printed(), (Lines{tw::fmt::line("(1X,A,I8)", {" ***** COULD NOT OPEN JACKET INPUT FILE. ERROR CODE:", st})}));
   EXPECT_EQ(UNITCOM.NFATAL, 1);
+  // The toolkit's start on its print unit: the waiting line, the banner, the line of completion.
+  const Lines started = messages();
+  ASSERT_GE(started.size(), 3U);
+  EXPECT_EQ(started.front(), "       ... PLEASE WAIT FOR FILE SYSTEM INITIALIZATION");
+  EXPECT_NE(std::find(started.begin(), started.end(), "           FILE SYSTEM INITIALIZATION COMPLETED."), started.end());
   // A file without IEND: the copy fails, the run ends.
   write({vline("GNODE", 1, 12, 6, 0)});
   auto [status, out] = stopped([] { rdtfem(); });
