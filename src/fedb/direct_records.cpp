@@ -106,7 +106,9 @@ bool read_slots(const PtabDescriptor& t, int64_t pos, int32_t n, int32_t* out) {
 /// "     RECORD:" and the first words of a record found damaged, five a line.
 void record_dump(std::span<const float> words) {
   for (std::size_t i = 0; i < words.size(); i += 5) {
-    std::vector<tw::fmt::Arg> args{i == 0 ? std::string("     RECORD:") : std::string(12, ' ')};
+    // The label outlives the arguments that refer to it.
+    const std::string label = i == 0 ? std::string("     RECORD:") : std::string(12, ' ');
+    std::vector<tw::fmt::Arg> args{label};
     for (std::size_t j = i; j < std::min(words.size(), i + 5); ++j) args.emplace_back(words[j]);
     tw::dhs::put_line(tw::fmt::line("(A,1P,5E12.4)", args));
   }
