@@ -158,6 +158,32 @@ TEST_F(OnDatabase, SavingAndRestoringSuperelements) {
   EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(OnDatabase, BothHeaderFormsAreRestored) {
+  // Two references beyond the compatible form's 21473: the expanded header.
+  load({vline("GNODE", 1, 12, 6, 0), vline("W1PANEL", 6, 21474, 2, 0.5F), vline("", 0.25F, 0.125F, 0, 0),
+        vline("W1PANEL", 6, 1, 1, 1.5F), vline("", 1.25F, 1.125F, 0, 0)});
+  messages();
+  int32_t ierr = 0, isel = 1;
+  PSEL73(1, ierr);
+  ASSERT_EQ(ierr, 0);
+  CSEL73(isel, ierr);
+  ASSERT_EQ(ierr, 0);
+  int32_t idgr = 0, nref = 0, type = 0, st = 0;
+  FPTB73("W1PANEL", idgr, nref, type, st);
+  ASSERT_GT(idgr, 0);
+  const PtabDescriptor& t = RESCOM.PTDESC(tw::fedb::descriptor_of(idgr));
+  EXPECT_EQ((V{t.NWTAB, t.NWALL, t.NWTAB2, t.NWALL2}), (V{21474, 21474, 2, 2}));
+  EXPECT_EQ(words_at(1, t.IHTAB + 3, 1)[0], 7);
+  F w(10, 0.0F);
+  int32_t nw = 0, maxw = 10;
+  const int32_t iref[2] = {21474, 2};
+  GRES73("W1PANEL", nw, iref, 2, w, maxw, st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(w[3], 0.5F);
+  FPTB73("GNODE", idgr, nref, type, st);
+  EXPECT_EQ(words_at(1, RESCOM.PTDESC(tw::fedb::descriptor_of(idgr)).IHTAB + 3, 1)[0], 5);
+}
+
 TEST_F(OnDatabase, ManySuperelementsContinueTheChainAndADamagedKeyTableIsRefused) {
   load({vline("GNODE", 1, 12, 6, 0)});
   // Sixty-odd RESULTS records fill the chain's first area of 512 words; the
