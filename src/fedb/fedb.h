@@ -20,6 +20,7 @@
 //    the lowest byte; such words are moved bit for bit, never as numbers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -104,6 +105,9 @@ void FPDG73(std::string_view name, int32_t& idgr, int32_t& nref, int32_t& itype,
 
 /// Reads the next record of the current input results file into
 /// RECORD(1..NW), word 1 its word count (the internal record).  On a
+/// library-kind file the next record of data group NAME by its table's
+/// cursor (7303 after the last, then the first again; 7351/7352 chained
+/// records; 7321 a temporary table of two or three references); on a
 /// sequential file NAME is set to the record's name; MAXW is the room of
 /// RECORD and comes back smaller on some truncations.  IERR 0 delivered,
 /// 7301/7302 end of data / of a superelement, 7304 truncated (the rest with
@@ -126,6 +130,110 @@ void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, i
 /// GREM73 under the name the copy calls.
 void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
               std::span<float> record, int32_t& maxw, int32_t& ierr);
+
+// ---- superelements ----------------------------------------------------------------
+
+/// The integer stack of the superelement walk (STKCOM, 200 entries):
+/// emptied, pushed, asked whether empty, popped.  A push on a full stack and
+/// a pop from an empty one end the run as a system error of IPUSH / IPOP.
+void IPRSET();
+void IPUSH(int32_t ival);
+bool IPEMPT();
+void IPOP(int32_t& ival);
+/// LIST(1..) the level-1 superelements of the HIERARCH tree below and
+/// including ISEL on the current input file, depth first; N counts all of
+/// them, only as many as LIST holds are stored.  No HIERARCH group: N 0;
+/// one record or none: N that number and LIST(1) 1.  IERR 0, or the status
+/// of the record read that failed (N 0).
+void GESLST(int32_t isel, std::span<int32_t> list, int32_t& n, int32_t& ierr);
+/// Saves the pointer tables of the current output file (library kind) under
+/// superelement reference ISEL: their headers into a new key table, and the
+/// reference into the file's header-record chain.  IERR 0, 7342 the
+/// reference existed (now the new key table), negative an error.
+void PSEL73(int32_t isel, int32_t& ierr);
+/// Restores the tables saved under ISEL on the current input file (library
+/// kind), dropping its others but those of the hierarchy; ISEL 0 takes the
+/// first saved and returns its reference.  IERR 0, 7345 not saved, 7337 a
+/// damaged table header (that table left out), negative an error.
+void CSEL73(int32_t& isel, int32_t& ierr);
+
+// ---- toolkit queries and the data-type catalogue --------------------------------------
+
+/// The columns of one catalogue slot as DTYP73 returns them (texts
+/// blank-padded: group 4, title 50, keys 4 characters).
+struct CatalogueEntry {
+  std::string group = std::string(4, ' ');
+  std::string descr = std::string(50, ' ');
+  int32_t ia1 = 0, ia2 = 0, ia3 = 0;
+  int32_t n1 = 0, n2 = 0, n3 = 0;
+  std::array<std::string, 3> keys1;
+  std::array<int32_t, 3> pos1{}, kind1{};
+  std::array<std::string, 6> keys2;
+  std::array<int32_t, 6> pos2{}, kind2{};
+};
+/// A slot of the data-type catalogue: IOPT 0 the slot of NAME, 1 the first,
+/// 2 the one after the slot returned last.  ISTAT 0; 1 the last slot (IEND);
+/// -1 IOPT negative; -3 an empty slot (NAME "????????"); -4 NAME not in the
+/// catalogue.  Past the last slot NAME is "????????" with ISTAT 0 and ENTRY
+/// unchanged.
+void DTYP73(int32_t iopt, std::string& name, CatalogueEntry& entry, int32_t& istat);
+/// IVAL(1..NVAL) the references OPTION (MATNO, ADDNO, INTNO, MINTNO, PELVOO,
+/// STRENO, STREPONO, GEONO, FIXNO, ECCNO, TRANSNO, abbreviated as far as
+/// unique) of element IELNO from its GELREF1 record (IELNO 0: the record of
+/// the last call); a per-node option gives one value per node.  IERR 0; 1
+/// cut to MXVAL; -1 no GELREF1 record; -2 an unknown or ambiguous option;
+/// -3 IELNO 0 before any record; -4 the element's GELMNT1 not readable; -5
+/// an element type without a node count; -6 MXVAL not positive.
+void KDXGF1(std::string_view option, int32_t ielno, int32_t mxval, int32_t& nval, std::span<int32_t> ival,
+            int32_t& ierr);
+/// The record defining section ISEC: OPTION "SECTION" searches the section
+/// types in catalogue order with GBEAMG last, any other the data type of
+/// that name.  TYPE the data type found and NW the record's length, or
+/// blank and 0.
+void KDXSEC(std::string_view option, int32_t isec, std::string& type, int32_t& nw, std::span<float> record,
+            int32_t maxw);
+/// DATA(1..NDATA) the values (fields 3 on) of the property records NAME
+/// that the selectors of property list ICONC (SCONPLIS) point to.  IERR 0,
+/// or -1 (a failing read, a kind other than a selector, more than NRARR
+/// values).  A missing property list gives no values and IERR 0.
+void GETCAT(int32_t iconc, std::string_view name, std::span<float> data, int32_t nrarr, int32_t& ndata,
+            int32_t& ierr);
+
+// ---- results-file copy ------------------------------------------------------------
+
+/// Copies the current input results file into the current output file:
+/// record by record from a sequential input, by data group from a
+/// library-kind one (IOPT mod 10: 1 all groups but HIERARCH and HSUPTRAN, 2
+/// only those two, else all; IOPT below 10 first releases a library-kind
+/// output's tables).  An UNFORMATTED output begins with IRECSIZE (record
+/// size 1024), a sequential one ends with IEND (1, 0, 0, 0).  IERR 0, 7301
+/// or 7302 the input's end passed on, 7308 one file on both sides (nothing
+/// written), or the negative status of the read or write that failed.
+void MRES73(int32_t iopt, int32_t& ierr);
+
+// ---- records by data group and reference values (library kind) -------------------------
+
+/// NREC the records of data group NAME on the current input file,
+/// IREFMX(1..NIREF) the highest reference values stored, NIREF the group's
+/// references.  IERR 0, 7309 no table (NREC 0), 7331 an unlisted name,
+/// -7308 not the library's kind, -7324 a slot that could not be read.
+void GNRC73(std::string_view name, int32_t& nrec, std::span<int32_t> irefmx, int32_t& niref, int32_t& ierr);
+/// Reads the record of NAME at IREF(1..NIREF) into RECORD(1..NW) and puts
+/// the group's cursor on it.  IERR 0, 7304 cut to MAXW words, 7305 outside
+/// the table, 7306 no record there, 7309 no table, 7351/7352 a chained
+/// record with more / no more behind it, -7356 a record whose words do not
+/// carry its references, -7308, -7324, -7325.
+void GRES73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref,
+            std::span<float> record, int32_t& maxw, int32_t& ierr);
+/// Puts the cursor of NAME before its first record; MODE (1-3) the access
+/// order of the following GREC73 calls, 0 the current one.  IERR 0, 7303 an
+/// empty group, 7309 no table; nothing on a sequential file.
+void RWND73(std::string_view name, int32_t mode, int32_t& ierr);
+/// The first record of NAME whose words IPOS(i) equal IVAL(i), i = 1 ..
+/// NCOND (NCOND 0: the first record).  IERR 0 found, 7303 none, else the
+/// status of the rewind or of the read that ended the search.
+void FREC73(std::string_view name, int32_t& nw, std::span<const int32_t> ipos, std::span<const int32_t> ival,
+            int32_t ncond, std::span<float> record, int32_t& maxw, int32_t& ierr);
 
 // ---- pointer-table life cycle -------------------------------------------------------
 

@@ -17,11 +17,18 @@ int read_values_line(int unit, bool formatted, int width, ValuesLine& line) {
     const int st = tw::units::read_line(unit, text, 8 + 4 * w);
     if (st != 0) return st;
     line.name = text.substr(0, 8);
-    int status = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const int s = tw::fmt::read_real_field(std::string_view(text).substr(8 + i * w, w), 0, line.v[i]);
-      if (status == 0) status = s;
-    }
+    auto fields = [&](std::size_t fw) {
+      int status = 0;
+      for (std::size_t i = 0; i < 4; ++i) {
+        const int s = tw::fmt::read_real_field(std::string_view(text).substr(8 + i * fw, fw), 0, line.v[i]);
+        if (status == 0) status = s;
+      }
+      return status;
+    };
+    const int status = fields(w);
+    // IEND and FORMAT lines of four fixed-point fields stand in 16 columns
+    // whatever the width, and in 24 columns two of them can share a field.
+    if (status != 0 && w == 24 && (line.name == "IEND    " || line.name.starts_with("FORMAT"))) return fields(16);
     return status;
   }
   tw::units::RecordReader rec;
@@ -59,7 +66,8 @@ std::string values_line_24(std::string_view name, const float v[4]) {
   return tw::fmt::line("(A8,1P,4E24.16)", {std::string(name), v[0], v[1], v[2], v[3]});
 }
 
-std::string fixed_line(std::string_view name, const float v[4]) {
+std::string fixed_line(std::string_view name, const float v[4], int n) {
+  if (n == 2) return tw::fmt::line("(A8,2(8X,F8.2))", {std::string(name), v[0], v[1]});
   return tw::fmt::line("(A8,4(8X,F8.2))", {std::string(name), v[0], v[1], v[2], v[3]});
 }
 

@@ -35,9 +35,9 @@ int read_words_record(int unit, std::span<float> words);
 
 /// The values line of NAME with four E24.16 fields (104 characters).
 std::string values_line_24(std::string_view name, const float v[4]);
-/// The line of an IEND or FORMAT record: NAME and four fields of eight
+/// The line of an IEND or FORMAT record: NAME and N (four) fields of eight
 /// blanks and an F8.2 value.
-std::string fixed_line(std::string_view name, const float v[4]);
+std::string fixed_line(std::string_view name, const float v[4], int n = 4);
 
 /// The word of RECORD at one-based K, or nothing when K lies outside the
 /// caller's room CAP (the record array and its MAXW, whichever is smaller).

@@ -18,6 +18,7 @@
 #include "fedb/fedb.h"
 #include "fedb/rescom.h"
 #include "fedb/rfccom.h"
+#include "fedb/sequential_writers.h"
 #include "fedb/table_support.h"
 #include "framework/text.h"
 
@@ -153,6 +154,8 @@ bool table_on_file(std::string_view name, int32_t d, int32_t nref, int32_t& ierr
 }  // namespace
 
 void PTAB73(std::string_view name, std::span<const int32_t> itab_in, int32_t icode, int32_t& ierr) {
+  if (same_name(output_kind(), "FORMATTED") || same_name(output_kind(), "UNFORMATTED"))
+    return declare_sequential(name, itab_in, icode);
   if (!library_output()) return;
   ResCom& r = RESCOM;
   const std::array<int32_t, 3> itab = three(itab_in);

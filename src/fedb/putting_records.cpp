@@ -15,9 +15,11 @@
 
 #include "dhs/dhs.h"
 #include "dhs/dhscom.h"
+#include "fedb/direct_records.h"
 #include "fedb/fedb.h"
 #include "fedb/rescom.h"
 #include "fedb/rfccom.h"
+#include "fedb/sequential_writers.h"
 #include "fedb/table_support.h"
 #include "framework/text.h"
 
@@ -40,19 +42,6 @@ void write_values(int32_t ifile, int32_t a, const float* v, int32_t n, int32_t p
   if (prec == 1) return MAWS02(ifile, p, n, v);
   std::vector<double> wide(v, v + n);
   MAWS02(ifile, p, 2 * n, wide.data());
-}
-
-/// The count word at address A, in the group's precision.
-int32_t read_count(int32_t ifile, int32_t a, int32_t prec) {
-  int32_t p = a;
-  if (prec == 1) {
-    float f = 0.0F;
-    MARS02(ifile, p, 1, &f);
-    return rounded(f);
-  }
-  double d = 0.0;
-  MARS02(ifile, p, 2, &d);
-  return static_cast<int32_t>(std::lround(d));
 }
 
 /// Allocates NW words on IFILE; 0 on a refusal.
@@ -102,8 +91,11 @@ void PRES73(std::string_view name, int32_t nw, std::span<const float> record, in
   Pres w;
   w.name = tw::padded(name, LDGNAM);
   if (!same_name(output_kind(), "TAVREK")) {
-    // The sequential kinds are written by their own writers.
-    if (same_name(output_kind(), "FORMATTED") || same_name(output_kind(), "UNFORMATTED")) return;
+    if (same_name(output_kind(), "FORMATTED") || same_name(output_kind(), "UNFORMATTED")) {
+      put_sequential(name, nw, record, maxw, ierr);
+      if (ierr < 0) pres_exit(w, ierr);
+      return;
+    }
     ierr = -7308;
     tw::dhs::put_line("     Impossible file type.");
     return pres_exit(w, ierr);
@@ -134,11 +126,7 @@ void PRES73(std::string_view name, int32_t nw, std::span<const float> record, in
   PtabDescriptor& t = RESCOM.PTDESC(d);
   const int32_t prec = precision_of(t.NRTAB);
   if (nref >= 1 && record[0] < 0.0F) return;
-  // The reference fields: field 1 is RECORD(2).
-  auto field = [&](int32_t f) { return f < nw && f < static_cast<int32_t>(record.size()) ? rounded(record[f]) : 0; };
-  if (nref == 1) w.refs = {type == 3 ? field(2) : field(1), 0, 0};
-  if (nref == 2) w.refs = {field(1), type == 5 ? field(5) : field(2), 0};
-  if (nref == 3) w.refs = {field(1), field(2), field(3)};
+  w.refs = record_references(record, nw, nref, type);
   if (RESCOM.IPRSW > 3) tw::dhs::put_line("     PRES73, IDGR: " + w.name + refs_text(w.refs, nref));
   for (int32_t k = 0; k < nref; ++k) {
     if (w.refs[static_cast<std::size_t>(k)] < 1) {
@@ -315,7 +303,11 @@ void PREM73(std::string_view name, int32_t nwg, std::span<const int32_t> iref, i
             std::span<const float> values, int32_t& nrec, int32_t& ierr) {
   ierr = 0;
   if (!same_name(output_kind(), "TAVREK")) {
-    if (same_name(output_kind(), "FORMATTED") || same_name(output_kind(), "UNFORMATTED")) return;
+    if (same_name(output_kind(), "FORMATTED") || same_name(output_kind(), "UNFORMATTED")) {
+      put_part_sequential(name, nwg, values, nrec, ierr);
+      if (ierr < 0) prem_exit(ierr);
+      return;
+    }
     ierr = -7308;
     tw::dhs::put_line("     Impossible file type for operation." + output_kind());
     return prem_exit(ierr);
@@ -382,7 +374,7 @@ void PREM73(std::string_view name, int32_t nwg, std::span<const int32_t> iref, i
     return;
   }
   const int32_t ifile = t.IFTAB;
-  int32_t nwr = read_count(ifile, a, prec);
+  int32_t nwr = read_record_count(ifile, a, prec);
   if (DHSCOM.IERR < 0) {
     ierr = -7325;
     tw::dhs::put_line("     Error reading from results file.");

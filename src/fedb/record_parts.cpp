@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dhs/dhs.h"
+#include "fedb/direct_records.h"
 #include "fedb/fedb.h"
 #include "fedb/interface_lines.h"
 #include "fedb/rescom.h"
@@ -146,7 +147,7 @@ void Parts::too_long(int32_t rem) {
   ierr_ = TOO_LONG;
   if (RESCOM.IPRSW > 0) {
     tw::dhs::put_line("     Record is too long to fit in record array.");
-    std::vector<tw::fmt::Arg> args{"     IDGR: ", std::string(name_), " NWR: ", rem, " NREC:", maxw_, " LENREC:"};
+    std::vector<tw::fmt::Arg> args{"     IDGR: ", name_, " NWR: ", rem, " NREC:", maxw_, " LENREC:"};
     for (int32_t s = 1; s <= NRESFL; ++s) args.emplace_back(RESCOM.IRECSIZE(s));
     tw::dhs::put_line(tw::fmt::line("(A,A8,A,I8,A,I8,A,10I6)", args));
   }
@@ -201,8 +202,6 @@ void Parts::count_first() {
 void Parts::run() {
   int32_t idgr = 0, nref = 0;
   FPTB73(name_, idgr, nref, itype_, ierr_);
-  // The direct-access kind addresses the record by its references; that path comes
-  // with the records by data group and reads nothing yet.
   if (!open_sequential(routine())) return;
   if (RESCOM.IPRSW > 3) tw::dhs::put_line("     GREM73, IDGR: " + std::string(name_));
   if (itype_ == 4) text_lines();
@@ -212,12 +211,28 @@ void Parts::run() {
 
 }  // namespace
 
-void GREM73(std::string_view name, int32_t& nw, [[maybe_unused]] std::span<const int32_t> iref,
-            [[maybe_unused]] int32_t niref, int32_t ipos, std::span<float> record, int32_t& maxw, int32_t& ierr) {
+namespace {
+
+/// The library's own kind: the record addressed by its references.
+bool direct(std::string_view routine, std::string_view name, int32_t& nw, std::span<const int32_t> iref,
+            int32_t niref, int32_t ipos, std::span<float> record, int32_t& maxw, int32_t& ierr) {
+  if (!same_name(tw::fedb::input_kind(), "TAVREK")) return false;
+  int32_t idgr = 0, nref = 0, itype = 0;
+  FPTB73(name, idgr, nref, itype, ierr);
+  tw::fedb::direct_part(routine, name, nw, iref, niref, ipos, record, maxw, ierr);
+  return true;
+}
+
+}  // namespace
+
+void GREM73(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+            std::span<float> record, int32_t& maxw, int32_t& ierr) {
+  if (direct("GREM73", name, nw, iref, niref, ipos, record, maxw, ierr)) return;
   Parts(false, name, nw, ipos, record, maxw, ierr).run();
 }
 
-void GREM73_R(std::string_view name, int32_t& nw, [[maybe_unused]] std::span<const int32_t> iref,
-              [[maybe_unused]] int32_t niref, int32_t ipos, std::span<float> record, int32_t& maxw, int32_t& ierr) {
+void GREM73_R(std::string_view name, int32_t& nw, std::span<const int32_t> iref, int32_t niref, int32_t ipos,
+              std::span<float> record, int32_t& maxw, int32_t& ierr) {
+  if (direct("GREM73_R", name, nw, iref, niref, ipos, record, maxw, ierr)) return;
   Parts(true, name, nw, ipos, record, maxw, ierr).run();
 }

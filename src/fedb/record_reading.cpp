@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dhs/dhs.h"
+#include "fedb/direct_records.h"
 #include "fedb/fedb.h"
 #include "fedb/interface_lines.h"
 #include "fedb/rescom.h"
@@ -441,8 +442,6 @@ void Reader::sized_record(const float v[4]) {
 void Reader::run() {
   ierr_ = 0;
   nw_ = 0;
-  // The direct-access kind walks a data group's pointer table; that path comes
-  // with the records by data group and reads nothing yet.
   if (!open_sequential(routine())) return;
   for (;;) {
     float v[4];
@@ -537,9 +536,15 @@ bool Reader::special_or_record(const float v[4]) {
 }  // namespace
 
 void GREC73(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr) {
+  ierr = 0;
+  // The library's own kind walks the pointer table of the data group NAME.
+  if (same_name(tw::fedb::input_kind(), "TAVREK")) return tw::fedb::direct_next("GREC73", name, nw, record, maxw, ierr);
   Reader(false, name, nw, record, maxw, ierr).run();
 }
 
 void GREC73_R(std::string& name, int32_t& nw, std::span<float> record, int32_t& maxw, int32_t& ierr) {
+  ierr = 0;
+  if (same_name(tw::fedb::input_kind(), "TAVREK"))
+    return tw::fedb::direct_next("GREC73_R", name, nw, record, maxw, ierr);
   Reader(true, name, nw, record, maxw, ierr).run();
 }

@@ -31,14 +31,7 @@ struct RecordOut {
     return true;
   }
 
-  bool values_line(std::string_view name8, const float* v) {
-    if (formatted)
-      return done(fmt::print(unit, "(A8,1P,4E16.8)", {std::string(name8), v[0], v[1], v[2], v[3]}));
-    units::RecordWriter rec;
-    rec.text(name8, name8.size());
-    for (int i = 0; i < 4; ++i) rec.r4(v[i]);
-    return done(units::write_record(unit, rec));
-  }
+  bool values_line(std::string_view name8, const float* v) { return done(write_values_line(unit, formatted, name8, v)); }
 
   bool text_line(std::string_view text, std::size_t formatted_len, std::size_t unformatted_len) {
     if (formatted) return done(units::write_line(unit, padded(text, formatted_len)));
@@ -49,6 +42,14 @@ struct RecordOut {
 };
 
 }  // namespace
+
+int write_values_line(int iunit, bool formatted, std::string_view name8, const float v[4]) {
+  if (formatted) return fmt::print(iunit, "(A8,1P,4E16.8)", {std::string(name8), v[0], v[1], v[2], v[3]});
+  units::RecordWriter rec;
+  rec.text(name8, name8.size());
+  for (int i = 0; i < 4; ++i) rec.r4(v[i]);
+  return units::write_record(iunit, rec);
+}
 
 void WRHREC(int iunit, int iform, std::string_view name, std::span<const float> values, int nval,
             const std::vector<std::string>& texts, int& nrec, int& ierr) {
