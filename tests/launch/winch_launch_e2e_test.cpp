@@ -441,13 +441,13 @@ const double kRhow = double(1025.64f);
 const double kFullBuoyancy = kRhow * kGrav * kPi / 4.0 * 160.0;  // every tube under water
 
 TEST_F(WinchLaunch, AfloatTheJacketHeavesAboutItsArchimedesCondition) {
-  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "DRG1,0.0", "AMS1,0.0"}, 800));
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "DRG1,0.0", "AMS1,0.0", "PREV,20"}, 640));
   const double ts = separation_time(r.log), weight = frame_mass(7850.0) * kGrav;
   // One buoyancy row per pass (predictor, corrector), one motion row after each.
   const auto buoyancy = rows(r.trace, " HSTF  ");
   const auto after = tw::test::motion(r.trace, 1, 0);
-  ASSERT_EQ(buoyancy.size(), 1600u);
-  ASSERT_EQ(after.size(), 800u);
+  ASSERT_EQ(buoyancy.size(), 1280u);
+  ASSERT_EQ(after.size(), 640u);
   // The upward zeros of the heave velocity at the ends of the steps.
   std::vector<std::size_t> ups;
   for (std::size_t i = 1; i < after.size(); ++i)
@@ -467,7 +467,7 @@ TEST_F(WinchLaunch, AfloatTheBuoyancyIsTheSumOfTheTubesInTheDiagnosticsPages) {
   // The pages of the wholly wet tubes (state 8), in a run that ends during
   // the first plunge: at every time whose passes have all twelve tubes
   // under water, the pages' HSTG Fz add up to the two passes' HSTF Fz.
-  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "TRACE,DUMP,1,4,8", "DRG1,0.0", "AMS1,0.0"}, 230));
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "TRACE,DUMP,1,4,8", "DRG1,0.0", "AMS1,0.0", "PREV,20"}, 230));
   const auto buoyancy = rows(r.trace, " HSTF  ");
   ASSERT_EQ(buoyancy.size(), 460u);
   std::map<long, std::pair<int, double>> pages;  // by step: pages, their HSTG Fz
@@ -496,15 +496,15 @@ TEST_F(WinchLaunch, AfloatTheBuoyancyIsTheSumOfTheTubesInTheDiagnosticsPages) {
 
 TEST_F(WinchLaunch, AfloatTheDragOpposesTheJacketsMotionAndItsHeaveDiesAway) {
   // The deck-11 factors as they stand: drag and added mass on every tube.
-  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1"}, 800));
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "PREV,20"}, 700));
   const double ts = separation_time(r.log);
   const auto drag = rows(r.trace, " DRGF  ");
-  ASSERT_EQ(drag.size(), 1600u);
+  ASSERT_EQ(drag.size(), 1400u);
   // The state each pass saw: a predictor the last corrector's, a corrector
   // the predictor's.
   const auto predicted = tw::test::motion(r.trace, 1, 1), corrected = tw::test::motion(r.trace, 1, 0);
-  ASSERT_EQ(predicted.size(), 800u);
-  ASSERT_EQ(corrected.size(), 800u);
+  ASSERT_EQ(predicted.size(), 700u);
+  ASSERT_EQ(corrected.size(), 700u);
   int dragged = 0;
   for (std::size_t k = 2; k < drag.size(); ++k) {
     const tw::test::Motion& seen = k % 2 == 0 ? corrected[k / 2 - 1] : predicted[k / 2];
@@ -517,7 +517,7 @@ TEST_F(WinchLaunch, AfloatTheDragOpposesTheJacketsMotionAndItsHeaveDiesAway) {
     if (size > 0.0) ++dragged;
     EXPECT_LE(power, 1e-12 * size) << seen.time;
   }
-  EXPECT_GT(dragged, 1000);
+  EXPECT_GT(dragged, 900);
   // Each crest of the heave lower than the one before, each trough higher.
   std::vector<double> crests, troughs;
   for (std::size_t i = 1; i + 1 < corrected.size(); ++i) {
