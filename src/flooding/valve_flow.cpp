@@ -47,6 +47,17 @@ double sign_of(double v) { return v < 0 ? -1.0 : 1.0; }
 
 bool event_reached(double tevent, double t, double dt) { return (tevent - t) / dt + 0.5 < 1.0; }
 
+bool member_detail_admitted(int row, int m) {
+  if (row == 0) return true;
+  const auto& t = TRCCOM.ITRACE;
+  if (t(2, row) > 0 && t(2, row) != m) return false;
+  if (t(3, row) > 0 && t(3, row) != STPCOM.ITIME) return false;
+  if (t(4, row) <= 0 && t(5, row) <= 0 && t(6, row) <= 0) return true;
+  for (int k = 4; k <= 6; ++k)
+    if (t(k, row) == STFWRK.ISUB) return true;
+  return false;
+}
+
 QuasiSteady no_pumping(const ValvePair& v, const Fluids& f, double zw1, double zp1, double zw2, double zp2,
                        double zint, double pextfs) {
   QuasiSteady q;
@@ -227,16 +238,7 @@ TW_DATA_AREA(ValveRun, VALVERUN);
 struct Trace {
   int level = 0;
   int row = 0;
-  bool detail(int m) const {
-    if (row == 0) return true;
-    const auto& t = TRCCOM.ITRACE;
-    if (t(2, row) > 0 && t(2, row) != m) return false;
-    if (t(3, row) > 0 && t(3, row) != STPCOM.ITIME) return false;
-    if (t(4, row) <= 0 && t(5, row) <= 0 && t(6, row) <= 0) return true;
-    for (int k = 4; k <= 6; ++k)
-      if (t(k, row) == STFWRK.ISUB) return true;
-    return false;
-  }
+  bool detail(int m) const { return member_detail_admitted(row, m); }
 };
 
 double global_z(int is, int point, int m) {
@@ -385,8 +387,8 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
   if (gflow * wflow < 0 && !npump) F.RCFVAR(25, m) = qpintp;
   if (step_pass) {
     const StepCaseValues sc{tvol, fl.densf, wvol, avol, airf, small, pint, pextfs, pnflow, qpintp,
-                            F.RCFVAR(25, m), q.gflow, q.wflow, q.gvel, q.wvel};
-    valve_step_cases(m, sc);
+                            epintp, q.gflow, q.wflow, q.gvel, q.wvel};
+    valve_step_cases(is, m, sc, detail ? tr.level : std::min(tr.level, 3));
   }
 }
 
@@ -401,8 +403,8 @@ void CFBOPV() {
   if (tr.level >= 1) {
     tw::trace::line("");
     tw::trace::line(" *CFBOPV  *");
-    const int h[4] = {STPCOM.ITIME, STFWRK.ISUB, LSTCOM.NBACK, STFWRK.ISUBFL};
-    tw::trace::ints(" ITIME ISUB NBACK ISUBFL", h, 4);
+    const int h[4] = {STPCOM.ITIME, STFWRK.ISUB, LSTCOM.NBACK, STFWRK.ISTAGE};
+    tw::trace::ints(" ITIME ISUB NBACK ISTAGE", h, 4);
   }
   const int nstruc = std::clamp<int>(STSCOM.NSTRUC, 0, 3);
   for (int is = 1; is <= nstruc; ++is) {
