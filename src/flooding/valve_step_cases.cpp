@@ -96,8 +96,11 @@ void water_only(int is, int m, const StepCaseValues& c, int level) {
   }
   if (std::abs(dvcur) < std::abs(wmxvol)) return;
   const LevelSnapshot before = take_snapshot(m);
+  // Gas that would fill more than the bore at the sea pressure empties it
+  // (the rest of the gas leaves through the flood valve): the air volume is
+  // at most the total volume, the water never negative.
   const double gq = c.airf * c.tvol;
-  double avol = patm * c.tvol * c.airf / c.pextfs;
+  double avol = std::min(c.tvol, patm * c.tvol * c.airf / c.pextfs);
   store_water(m, c.tvol - avol, c.densf);
   const int e = D13COM.MEMELM(m);
   for (int k = 1; k <= kLevelUpdates; ++k) {
@@ -110,7 +113,7 @@ void water_only(int is, int m, const StepCaseValues& c, int level) {
       if (level >= 4) tw::trace::reals(" NO EQUILIBRIUM: SURFACE PRESSURE", &p, 1);
       return;
     }
-    avol = gq * patm / p;
+    avol = std::min(c.tvol, gq * patm / p);
     store_water(m, c.tvol - avol, c.densf);
     if (level >= 4) {
       const double v[3] = {fd, avol, c.tvol - avol};
