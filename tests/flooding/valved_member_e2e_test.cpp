@@ -21,11 +21,14 @@ class ValvedMember : public ::testing::Test {
   void SetUp() override {
     if (tw::test::program_path().empty()) GTEST_SKIP() << "tidewright not built";
   }
-  Lines job(bool valved) const {
+  /// The spar with a valved (or a constant TUBE) member; with BARGE a
+  /// second spar as structure 2, 100 m off, whose own valved member opens
+  /// at the start.
+  Lines job(bool valved, bool barge = false) const {
     Lines j = {
         "JOB LAUNCH METRIC",
         "TITLE VALVED SPAR",
-        "OPTIONS STR1 END",
+        barge ? "OPTIONS END" : "OPTIONS STR1 END",
         "      NODE         1       0.0       0.0     -20.0",
         "      NODE         2       0.0       0.0      10.0",
         "      NODE         3       0.0       0.0     -18.0",
@@ -46,8 +49,26 @@ class ValvedMember : public ::testing::Test {
         "      DRG1       0.0",
         "      PREV    2",
     };
+    if (barge) {
+      const Lines b = {
+          "      NODE        11     100.0       0.0     -20.0",
+          "      NODE        12     100.0       0.0      10.0",
+          "      NODE        13     100.0       0.0     -18.0",
+          "      NODE        14     100.0       0.0     -19.0",
+          "      NODE        15     100.0       0.0     -19.0",
+          "      NODE        16     100.0       0.0       9.0",
+          "      NODE        17     100.0       0.0       9.0",
+          "      NSE2 TUBE  201   11   12         1    1",
+          "      NSE2 PMAS  203   13              2    2",
+          "      POS2     100.0       0.0       0.0       0.0       0.0       0.0",
+          "      VEL2       0.0       0.0       0.0       0.0       0.0       0.0",
+      };
+      j.insert(j.end() - 4, b.begin(), b.end());
+    }
     if (valved) {
       j.push_back(tw::test::vtub({"1", "1", "2", "", "", "3"}, "10", "100", {"4", "5", "6", "7"}, "VLV01"));
+      if (barge) j.push_back(tw::test::vtub({"2", "11", "12", "", "", "3"}, "20", "100", {"14", "15", "16", "17"}, "VLV02"));
+      if (barge) j.push_back(tw::test::valve("OPVL", "FLD", "VLV02", "0.0"));
       j.push_back(tw::test::valve("OPVL", "FLD", "VLV01", "1.0"));
     } else {
       j.push_back(tw::test::member("TUBE", {"1", "1", "2", "", "", "1"}, "10"));
@@ -85,6 +106,26 @@ TEST_F(ValvedMember, PrintsTheValveHistoryOnThePrintSteps) {
     EXPECT_NEAR(q, a * v, 0.006) << k;
   }
   EXPECT_EQ(tw::test::count_lines_with(r.log, kTitle), 1);
+}
+
+// The jacket's valved members only: a barge's flooded member beside them
+// leaves the table as it was (its records are passed over).
+TEST_F(ValvedMember, BargeMemberLeavesTheJacketTableAsItWas) {
+  const auto table = [&](bool barge) {
+    const tw::test::JobRun r = tw::test::run_job(dir, job(true, barge));
+    EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***") << barge;
+    std::size_t at = 0;
+    while (at < r.log.size() && r.log[at].find(kTitle) == std::string::npos) ++at;
+    Lines t;
+    for (std::size_t i = at; i < r.log.size(); ++i)
+      if (r.log[i].find("VLV0") != std::string::npos || r.log[i].find("CLOSED") != std::string::npos ||
+          r.log[i].find(" OPEN ") != std::string::npos)
+        t.push_back(r.log[i]);
+    return t;
+  };
+  const Lines alone = table(false), beside = table(true);
+  ASSERT_EQ(alone.size(), 10u);
+  EXPECT_EQ(beside, alone);
 }
 
 TEST_F(ValvedMember, NoValvedMemberNoPage) {
