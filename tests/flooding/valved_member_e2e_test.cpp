@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,71 @@ TEST_F(ValvedMember, BargeMemberLeavesTheJacketTableAsItWas) {
   const Lines alone = table(false), beside = table(true);
   ASSERT_EQ(alone.size(), 10u);
   EXPECT_EQ(beside, alone);
+}
+
+// A valved ballast tube (bore 0.9, from z = -19 to 9) in a spar that floats
+// at rest, its vent shut and its flood valve (d 0.2, CL 1.5) at the foot
+// opened at t = 1: the sea flows in and the print shows the tube filling.
+// By continuity the water gained between two print steps is the flow
+// through the valve, Q = A v with the printed velocities, over the 0.5 s
+// between them (trapezoidal rule).
+TEST_F(ValvedMember, BallastTubeFillsAfterItsValveOpens) {
+  const double kPi = double(3.141592f), kRho = double(1025.64f);
+  const double d = 10.0, t = 0.05, len = 30.0, awp = kPi / 4 * d * d;
+  const double steel = 785.0 * kPi * (d - t) * t * len;
+  const double pm = std::round((kRho * awp * 20.0 - steel) * 10.0) / 10.0;
+  const double zcog = (steel * (-20.0 + len / 2) + pm * -18.0) / (steel + pm);
+  char mate[64], pos[96];
+  std::snprintf(mate, sizeof mate, "      MATE         2%10.1f", pm);
+  std::snprintf(pos, sizeof pos, "      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", zcog);
+  const Lines j = {
+      "JOB LAUNCH METRIC",
+      "TITLE SPAR WITH A VALVED BALLAST TUBE",
+      "OPTIONS STR1 END",
+      "      NODE         1       0.0       0.0     -20.0",
+      "      NODE         2       0.0       0.0      10.0",
+      "      NODE         3       0.0       0.0     -18.0",
+      "      NODE         4       0.0       0.0     -19.0",
+      "      NODE         5       0.0       0.0       9.0",
+      "      MATE         1    785.00",
+      mate,
+      "      GEOM TUBE    1   10.0000    0.0500       0.0",
+      "      GEOM VTUB    3    1.0000    0.0500    0.2000    1.5000    0.1000    2.0000",
+      "      GEOM PMAS    2   5.0E+07       0.0       0.0   5.0E+07       0.0   5.0E+07",
+      "      STRE TUBE    1    1    2         1    1",
+      "      NSE1 PMAS  103    3              2    2",
+      pos,
+      "      VEL1       0.0       0.0       0.0       0.0       0.0       0.0",
+      "      TIME        12         0      0.25",
+      "      DRG1       0.0",
+      "      PREV    2",
+      tw::test::vtub({"1", "4", "5", "", "", "3"}, "10", "100", {"4", "4", "5", "5"}, "BALL1"),
+      tw::test::valve("OPVL", "FLD", "BALL1", "1.0"),
+  };
+  const tw::test::JobRun r = tw::test::run_job(dir, j);
+  EXPECT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  struct Row {
+    double pfl, mass, vel;
+    std::string state;
+  };
+  std::vector<Row> rows;
+  for (const std::string& l : r.log)
+    if (l.find("       1  BALL1 ") != std::string::npos)
+      rows.push_back({std::stod(l.substr(35, 9)), std::stod(l.substr(44, 10)), std::stod(l.substr(83, 9)), l.substr(117)});
+  ASSERT_EQ(rows.size(), 6u);  // steps 1, 3, 5, 7, 9, 11
+  // Closed until t = 1: the content at the start of step 5 is still the initial 10 %.
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(rows[k].pfl, 10.0) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(rows[k].state, k < 2 ? "CLOSED  NONE " : " OPEN   WATER") << k;
+  const double tvol = rows[0].mass / (kRho * 0.1);
+  const double a = kPi / 4 * 0.2 * 0.2;
+  for (int k = 2; k + 1 < 6; ++k) {
+    EXPECT_GT(rows[k + 1].pfl, rows[k].pfl) << k;
+    const double gained = (rows[k + 1].pfl - rows[k].pfl) / 100.0 * tvol;
+    const double flowed = a * (rows[k].vel + rows[k + 1].vel) / 2 * 0.5;
+    EXPECT_NEAR(gained, flowed, 0.03 * flowed) << k;
+  }
+  // The trapped air slows the filling as it is squeezed.
+  EXPECT_LT(rows[5].vel, rows[2].vel);
 }
 
 TEST_F(ValvedMember, NoValvedMemberNoPage) {
