@@ -189,12 +189,18 @@ ValveOut evaluate_valve(const ValveIn& in, const Fluids& f) {
   const double dppipe = f.densf * (in.zp - in.zw) * f.grav;
   const double dpd = nflp == 0 ? 0.0 : kPipeShare * dppipe;
   const double dpfull = dpempt + dppipe;
+  o.dpempt = dpempt;
+  o.dpfull = dpfull;
+  o.nfl1 = nfl1;
+  o.nfl2 = nfl2;
   if (o.state == 0) {
     o.fluid = 0;
     return o;
   }
   const int nflemp = ((dpempt < 0 && nfl1 == 1) || (dpempt > 0 && nfl2 == 1)) ? 1 : 0;
   const int nflful = ((dpfull < 0 && nfl1 == 2) || (dpfull > 0 && nfl2 == 2)) ? 2 : 0;
+  o.nflemp = nflemp;
+  o.nflful = nflful;
   int nfldom = nflp;
   if (std::abs(dpfull) <= std::abs(dpempt) && dpd <= std::abs(dpempt)) nfldom = nflemp;
   else if (std::abs(dpempt) < std::abs(dpfull) && dpd <= std::abs(dpfull)) nfldom = nflful;
@@ -316,10 +322,15 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
     tw::trace::integer(" VALVE FLOODED MEMBER NUMBER", m);
     const double ip[5] = {tvol, wvol, avol, airf, pextfs};
     tw::trace::reals(" INTERNAL PRESSURE", ip, 5);
-    const double qs[5] = {q.pint, q.gvel, q.gflow, q.wvel, q.wflow};
-    tw::trace::reals(pump_asked && F.ICFVAR(3, m) != 0 ? " PUMPING  - QUASI STEADY STATE PRESS"
-                                                       : " NO PUMPING  - QUASI STEADY STATE PRESS",
-                     qs, 5);
+    if (pump_asked && F.ICFVAR(3, m) != 0) {
+      // EPINTP, its flows, and the pumping pressure less the free water head.
+      const double qs[7] = {q.pint, q.gvel, q.gflow, q.wvel, q.wflow, pg, qg};
+      tw::trace::reals(" PUMPING  - QUASI STEADY STATE PRESS", qs, 7);
+    } else {
+      // The gas valve, the cubic's bounds, scale and root, QPINTP and its flows.
+      const double qs[10] = {double(q.ivgas), q.c, q.vcarat, q.a, q.x, q.pint, q.gvel, q.gflow, q.wvel, q.wflow};
+      tw::trace::reals(" NO PUMPING  - QUASI STEADY STATE PRESS", qs, 10);
+    }
     tw::trace::reals(" PINT  ", &pint, 1);
   }
 
@@ -347,8 +358,10 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
       const double pw[4] = {in.zw, in.zp, o.p1, o.p2};
       tw::trace::reals(v == 1 ? " PRESSURE AT WALL/PIPE - FLOOD VALVE 1" : " PRESSURE AT WALL/PIPE - VENT  VALVE 2", pw, 4);
       if (in.pumping) tw::trace::line(" PUMPING AT THE VENT VALVE");
-      const double dv[4] = {o.dppw, o.dp, o.fvel, o.fflow};
-      tw::trace::reals(" PRESSURE DROPS/VELOCITY/FLOW RATE", dv, 4);
+      const double dv[6] = {o.dppw, o.dpempt, o.dpfull, o.dp, o.fvel, o.fflow};
+      tw::trace::reals(" PRESSURE DROPS/VELOCITY/FLOW RATE", dv, 6);
+      const int fw[7] = {o.nfl1, o.nfl2, o.nflemp, o.nflful, in.fluid, o.fluid, o.state};
+      tw::trace::ints(" FLUIDS NFL1 NFL2 NFLEMP NFLFUL NFLP NFL STATE", fw, 7);
     }
     npump = npump || in.pumping;
     VALVERUN.p1 = o.p1;
@@ -381,8 +394,8 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
   F.RCFVAR(17, m) = gflow;
   F.RCFVAR(18, m) = wflow;
   if (detail) {
-    const double gw[2] = {gflow, wflow};
-    tw::trace::reals(" GFLOW WFLOW", gw, 2);
+    const double gw[4] = {gflow, wflow, epintp, pnflow};
+    tw::trace::reals(" GFLOW WFLOW EPINTP PNFLOW", gw, 4);
   }
   if (gflow * wflow < 0 && !npump) F.RCFVAR(25, m) = qpintp;
   if (step_pass) {

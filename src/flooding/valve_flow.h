@@ -67,6 +67,9 @@ struct ValveIn {
 struct ValveOut {
   int state = 0, fluid = 0;
   double p1 = 0, p2 = 0, dppw = 0, dp = 0, fvel = 0, fflow = 0;
+  double dpempt = 0, dpfull = 0;  ///< pressure differences with the pipe empty and full (trace)
+  int nfl1 = 0, nfl2 = 0;         ///< fluid at the wall point inside and at the pipe opening (trace)
+  int nflemp = 0, nflful = 0;     ///< fluid that the empty and the full pipe would pass (trace)
   double gasvel = 0;         ///< the pumped gas velocity (flow pumping only)
   bool flow_pumped = false;  ///< GASVEL was set
   bool blocked = false;      ///< pumping asked with the flood valve closed

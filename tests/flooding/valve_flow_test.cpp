@@ -259,6 +259,9 @@ TEST_F(ValveMember, TraceEntryKeepsToOneMemberRow) {
   EXPECT_EQ(tw::test::count_lines_with(own, " VALVE FLOODED MEMBER NUMBER"), 1);
   EXPECT_EQ(tw::test::count_lines_with(own, " PRESSURE AT WALL/PIPE - VENT  VALVE 2"), 1);
   EXPECT_EQ(tw::test::count_lines_with(own, " NO PUMPING  - QUASI STEADY STATE PRESS"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(own, " FLUIDS NFL1 NFL2 NFLEMP NFLFUL NFLP NFL STATE"), 2);
+  // Both valves closed: no flow, the water-only step case, which changes nothing.
+  EXPECT_EQ(tw::test::count_lines_with(own, " 2.WATER ONLY - STEADY STATE SOLUTION"), 1);
 }
 
 }  // namespace
