@@ -6,6 +6,7 @@
 // flooding sub-steps for the rest of the step.  Otherwise nothing changes
 // and the sub-steps integrate the member.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -96,12 +97,14 @@ void water_only(int is, int m, const StepCaseValues& c, int level) {
   }
   if (std::abs(dvcur) < std::abs(wmxvol)) return;
   const LevelSnapshot before = take_snapshot(m);
-  // Gas that would fill more than the bore at the sea pressure empties it
-  // (the rest of the gas leaves through the flood valve): the air volume is
-  // at most the total volume, the water never negative.
+  // The gas quantity, and its volume at the sea pressure of the present
+  // surface.  Gas that would fill more than the bore at the sea pressure
+  // empties it (the rest of the gas leaves through the flood valve): the air
+  // volume is at most the total volume, the water never negative.  The level
+  // updates start from the member's present level.
   const double gq = c.airf * c.tvol;
   double avol = std::min(c.tvol, patm * c.tvol * c.airf / c.pextfs);
-  store_water(m, c.tvol - avol, c.densf);
+  if (level >= 4) tw::trace::reals(" GQ AVOL", std::array<double, 2>{gq, avol}.data(), 2);
   const int e = D13COM.MEMELM(m);
   for (int k = 1; k <= kLevelUpdates; ++k) {
     int istat = 0;
