@@ -101,6 +101,21 @@ class ValvedTube : public FloodBench {
     STFWRK.ISUB = 0;
     CFINTE();
   }
+  /// The step-case values of member row 1 as its content stands, at its level.
+  static StepCaseValues present_values() {
+    level(1);
+    const auto& F = FLOCOM;
+    StepCaseValues c;
+    c.tvol = F.CFPROP(1, 1);
+    c.densf = F.CFPROP(8, 1);
+    c.wvol = F.RCFVAR(1, 1);
+    c.avol = c.tvol - c.wvol;
+    c.airf = F.RCFVAR(3, 1);
+    c.small = c.tvol * double(1.0e-4f);
+    c.pint = c.airf * c.tvol * F.PATM / c.avol;
+    c.pextfs = PHYCOM.GRAV * c.densf * -F.CFZVAR(1, 1) + F.PATM;
+    return c;
+  }
   /// Water height in the prismatic bore of member row 1.
   static double height() { return FLOCOM.RCFVAR(1, 1) / (FLOCOM.CFPROP(1, 1) / FLOCOM.CFPROP(6, 1)); }
 };
@@ -318,17 +333,8 @@ TEST_F(ValvedTube, WaterOnlyLevelUpdatesBelowZeroPressureChangeNothing) {
   // that the sea pressure at the surface is negative.
   valved_tube("403", "404", "4", "0.5", false);
   auto& F = FLOCOM;
-  level(1);
-  const double zint = F.CFZVAR(1, 1), wvol = F.RCFVAR(1, 1), tv = F.CFPROP(1, 1);
-  StepCaseValues c;
-  c.tvol = tv;
-  c.densf = F.CFPROP(8, 1);
-  c.wvol = wvol;
-  c.avol = tv - wvol;
-  c.airf = F.RCFVAR(3, 1);
-  c.small = tv * double(1.0e-4f);
-  c.pint = c.airf * tv * F.PATM / c.avol;
-  c.pextfs = PHYCOM.GRAV * c.densf * -zint + F.PATM;
+  const StepCaseValues c = present_values();
+  const double zint = F.CFZVAR(1, 1), wvol = F.RCFVAR(1, 1);
   ASSERT_GT(c.pextfs, 0.0);
   F.RCFVAR(18, 1) = 1.0;
   valve_step_cases(1, 1, c, 0);
@@ -342,17 +348,7 @@ TEST_F(ValvedTube, WaterOnlyGasThatWouldOverfillTheBoreEmptiesIt) {
   // the gas, expanded to the sea pressure there, would fill more than the bore.
   valved_tube("401", "402", "5", "100", false);
   auto& F = FLOCOM;
-  level(1);
-  const double tv = F.CFPROP(1, 1);
-  StepCaseValues c;
-  c.tvol = tv;
-  c.densf = F.CFPROP(8, 1);
-  c.wvol = F.RCFVAR(1, 1);
-  c.avol = tv - c.wvol;
-  c.airf = F.RCFVAR(3, 1);
-  c.small = tv * double(1.0e-4f);
-  c.pint = c.airf * tv * F.PATM / c.avol;
-  c.pextfs = PHYCOM.GRAV * c.densf * -F.CFZVAR(1, 1) + F.PATM;
+  const StepCaseValues c = present_values();
   F.RCFVAR(18, 1) = -30.0;
   valve_step_cases(1, 1, c, 0);
   EXPECT_EQ(F.RCFVAR(1, 1), 0.0);
