@@ -235,6 +235,8 @@ using namespace tw::flood;
 struct ValveRun {
   double p1 = 0.0;
   double gasvel = 0.0;
+  /// The step (ITIME + 1) whose step pass last evaluated each member row.
+  tw::Arr1<int32_t> evaluated = tw::Arr1<int32_t>(FloCom::MAXMEM);
 };
 TW_DATA_AREA(ValveRun, VALVERUN);
 
@@ -433,10 +435,19 @@ void CFBOPV() {
       if (!any) valve_schedule(tr);
       any = true;
       if (FLOCOM.ICFPAR(1, m) != kVtube) continue;
+      // With flooded members on several structures the step pass calls this
+      // after each structure's own, and every call sees them all: a member
+      // is evaluated once in the step pass, since its step cases may move
+      // its content by a whole step.
+      if (step_pass && VALVERUN.evaluated(m) == STPCOM.ITIME + 1) continue;
       FLOCOM.RCFVAR(17, m) = 0.0;
       FLOCOM.RCFVAR(18, m) = 0.0;
-      if (step_pass) FLOCOM.ICFVAR(8, m) = 0;
-      else if (FLOCOM.ICFVAR(8, m) == 1) continue;
+      if (step_pass) {
+        VALVERUN.evaluated(m) = STPCOM.ITIME + 1;
+        FLOCOM.ICFVAR(8, m) = 0;
+      } else if (FLOCOM.ICFVAR(8, m) == 1) {
+        continue;
+      }
       member_flows(is, m, step_pass, tr);
     }
   }

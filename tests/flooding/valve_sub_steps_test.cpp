@@ -54,11 +54,12 @@ class ValvedTube : public FloodBench {
   /// Deck 13 with CARDS; structure 1 at rest where the model stands.
   void flood(const std::vector<std::string>& cards) {
     read(cards);
-    for (int k = 1; k <= 3; ++k) {
-      LSTCOM.STRAX1(k, 1) = k == 1;
-      LSTCOM.STRAX2(k, 1) = k == 2;
-      LSTCOM.STRAX3(k, 1) = k == 3;
-    }
+    for (int is = 1; is <= 2; ++is)
+      for (int k = 1; k <= 3; ++k) {
+        LSTCOM.STRAX1(k, is) = k == 1;
+        LSTCOM.STRAX2(k, is) = k == 2;
+        LSTCOM.STRAX3(k, is) = k == 3;
+      }
   }
   /// A valved tube (geometry 8) from node N1 to N2, PFL per cent full, its gas at PPR per cent of
   /// the atmosphere, with its flood valve at N1 (and its vent at N2 when VENT) open from the start.
@@ -147,6 +148,29 @@ TEST_F(ValvedTube, FillsThroughItsFloodValveAsTorricelli) {
   // The water came in at the flood valve, the air left through the vent.
   EXPECT_EQ(FLOCOM.ICFVAR(2, 1), 2);
   EXPECT_EQ(FLOCOM.ICFVAR(4, 1), 1);
+}
+
+// With flooded members on two structures the step driver calls the valve
+// flows after each structure's flooded members, and each call evaluates the
+// members of both: a member put into its limiting state by the first call
+// keeps it, and the step moves its content once.
+TEST_F(ValvedTube, TwoFloodedStructuresMoveTheContentOncePerStep) {
+  flood({vtub({"1", "101", "102", "", "", "8"}, "0", "100", {"101", "101", "102", "102"}, "TUBE1"),
+         vtub({"2", "201", "202", "", "", "8"}, "10", "100", {"201", "201", "202", "202"}, "TUBE2"),
+         valve("OPVL", "FLD", "TUBE1", "0.0"), valve("OPVL", "VNT", "TUBE1", "0.0")});
+  for (int k = 0; k < 3; ++k) step();
+  STFWRK.ISUB = 0;
+  LSTCOM.NBACK = 0;
+  level(0);
+  CFBOPV();
+  ASSERT_EQ(FLOCOM.ICFVAR(8, 1), 1);  // the vent keeps the quasi-steady pressure: settled each step
+  const double once = FLOCOM.RCFVAR(1, 1), flow = FLOCOM.RCFVAR(18, 1);
+  int istat = 0;
+  CFVTUB(0, 2, flooded(2), istat);
+  CFBOPV();
+  EXPECT_EQ(FLOCOM.RCFVAR(1, 1), once);
+  EXPECT_EQ(FLOCOM.RCFVAR(18, 1), flow);
+  EXPECT_EQ(FLOCOM.ICFVAR(8, 1), 1);
 }
 
 // Isothermal trapped air, p V = const: with the vent shut the air of the
