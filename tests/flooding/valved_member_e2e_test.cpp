@@ -131,7 +131,8 @@ TEST_F(ValvedMember, BargeMemberLeavesTheJacketTableAsItWas) {
 
 // A spar that floats at rest holding a valved ballast tube (bore 0.9, from
 // z = -19 to 9) whose flood valve (d 0.2, CL 1.5) at the foot opens at
-// t = 1, its vent (d 0.1, CL 2) at the top opened then too when VENT; with
+// t = 1, its vent at the top (d 0.1, CL 2) shut, or (d 0.5, CL 1) opened
+// then too when VENT; with
 // BARGE a second such spar 100 m off as structure 2, its tube's flood
 // valve opened at the start.
 Lines ballast_job(bool vent, bool barge) {
@@ -158,6 +159,7 @@ Lines ballast_job(bool vent, bool barge) {
       mate,
       "      GEOM TUBE    1   10.0000    0.0500       0.0",
       "      GEOM VTUB    3    1.0000    0.0500    0.2000    1.5000    0.1000    2.0000",
+      "      GEOM VTUB    4    1.0000    0.0500    0.2000    1.5000    0.5000    1.0000",
       "      GEOM PMAS    2   5.0E+07       0.0       0.0   5.0E+07       0.0   5.0E+07",
       "      STRE TUBE    1    1    2         1    1",
       "      NSE1 PMAS  103    3              2    2",
@@ -166,7 +168,7 @@ Lines ballast_job(bool vent, bool barge) {
       "      TIME        12         0      0.25",
       "      DRG1       0.0",
       "      PREV    2",
-      tw::test::vtub({"1", "4", "5", "", "", "3"}, "10", "100", {"4", "4", "5", "5"}, "BALL1"),
+      tw::test::vtub({"1", "4", "5", "", "", vent ? "4" : "3"}, "10", "100", {"4", "4", "5", "5"}, "BALL1"),
   };
   if (barge) {
     const Lines b = {
