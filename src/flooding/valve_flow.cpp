@@ -231,11 +231,13 @@ using namespace tw::flood;
 /// What the valve evaluation keeps from one valve to the next over the run:
 /// the inner pressure of the last valve evaluated and the gas velocity of
 /// the last flow-pumped vent valve (the flow pumping's estimate of the vent
-/// valve's loss).
+/// valve's loss); and which members the present step pass has evaluated.
 struct ValveRun {
   double p1 = 0.0;
   double gasvel = 0.0;
-  /// The step (ITIME + 1) whose step pass last evaluated each member row.
+  /// 1 for a member row the present step pass has evaluated; every call
+  /// outside a step pass (the corrector pass, which follows each predictor,
+  /// or a sub-step, which follows each step) clears them.
   tw::Arr1<int32_t> evaluated = tw::Arr1<int32_t>(FloCom::MAXMEM);
 };
 TW_DATA_AREA(ValveRun, VALVERUN);
@@ -411,6 +413,7 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
 
 void CFBOPV() {
   const bool step_pass = STFWRK.ISUB == 0;
+  if (!step_pass || LSTCOM.NBACK == 1) VALVERUN.evaluated.fill(0);
   if (step_pass && LSTCOM.NBACK == 1) return;
   Trace tr;
   tr.level = tw::trace_level("CFBOPV  ");
@@ -439,11 +442,11 @@ void CFBOPV() {
       // after each structure's own, and every call sees them all: a member
       // is evaluated once in the step pass, since its step cases may move
       // its content by a whole step.
-      if (step_pass && VALVERUN.evaluated(m) == STPCOM.ITIME + 1) continue;
+      if (step_pass && VALVERUN.evaluated(m) == 1) continue;
       FLOCOM.RCFVAR(17, m) = 0.0;
       FLOCOM.RCFVAR(18, m) = 0.0;
       if (step_pass) {
-        VALVERUN.evaluated(m) = STPCOM.ITIME + 1;
+        VALVERUN.evaluated(m) = 1;
         FLOCOM.ICFVAR(8, m) = 0;
       } else if (FLOCOM.ICFVAR(8, m) == 1) {
         continue;

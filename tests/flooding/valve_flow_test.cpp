@@ -12,7 +12,6 @@
 #include "common/lstcom.h"
 #include "common/phycom.h"
 #include "common/stfwrk.h"
-#include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/trccom.h"
 #include "common/unitcom.h"
@@ -190,10 +189,14 @@ class ValveMember : public tw::test::DeckBench {
     F.RCFVAR(1, 1) = 20.0;
     F.RCFVAR(3, 1) = 0.9;
   }
-  /// The step pass of a step of its own (each member is evaluated once per step pass).
+  /// The step pass of a step, then its corrector pass, which ends it (a
+  /// member is evaluated once in a step pass).
   static void step_pass() {
-    STPCOM.ITIME = STPCOM.ITIME + 1;
     CFBOPV();
+    const int nback = LSTCOM.NBACK;
+    LSTCOM.NBACK = 1;
+    CFBOPV();
+    LSTCOM.NBACK = nback;
   }
   void event(int k, double t, int valve, int state) {
     D13COM.NVLVOP = k;
