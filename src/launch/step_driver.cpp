@@ -37,7 +37,6 @@
 #include "common/vtfext.h"
 #include "decks/options.h"
 #include "flooding/flooding.h"
-#include "flooding/placeholders_flooding.h"
 #include "flooding/valve_flow.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
