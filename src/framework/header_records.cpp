@@ -31,14 +31,7 @@ struct RecordOut {
     return true;
   }
 
-  bool values_line(std::string_view name8, const float* v) {
-    if (formatted)
-      return done(fmt::print(unit, "(A8,1P,4E16.8)", {std::string(name8), v[0], v[1], v[2], v[3]}));
-    units::RecordWriter rec;
-    rec.text(name8, name8.size());
-    for (int i = 0; i < 4; ++i) rec.r4(v[i]);
-    return done(units::write_record(unit, rec));
-  }
+  bool values_line(std::string_view name8, const float* v) { return done(write_values_line(unit, formatted, name8, v)); }
 
   bool text_line(std::string_view text, std::size_t formatted_len, std::size_t unformatted_len) {
     if (formatted) return done(units::write_line(unit, padded(text, formatted_len)));
@@ -49,6 +42,14 @@ struct RecordOut {
 };
 
 }  // namespace
+
+int write_values_line(int iunit, bool formatted, std::string_view name, const float* v) {
+  if (formatted) return fmt::print(iunit, "(A8,1P,4E16.8)", {std::string(name), v[0], v[1], v[2], v[3]});
+  units::RecordWriter rec;
+  rec.text(name, name.size());
+  for (int i = 0; i < 4; ++i) rec.r4(v[i]);
+  return units::write_record(iunit, rec);
+}
 
 void WRHREC(int iunit, int iform, std::string_view name, std::span<const float> values, int nval,
             const std::vector<std::string>& texts, int& nrec, int& ierr) {
@@ -153,5 +154,5 @@ void WRDATE(int iunit, int iform, std::string_view prog, std::string_view versn,
   std::vector<std::string> lines(4, std::string(kTextLine, ' '));
   DATLIN(prog, versn, rdate, 4, lines);
   const float values[4] = {1.0f, 0.0f, 4.0f, 72.0f};
-  WRHREC(iunit, iform, "DATE", values, 4, lines, nrec, ierr);
+  WRHREC(iunit, iform, "DATE    ", values, 4, lines, nrec, ierr);
 }

@@ -20,6 +20,12 @@
 /// failing write (0 when all went well).
 void WRHREC(int iunit, int iform, std::string_view name, std::span<const float> values, int nval,
             const std::vector<std::string>& texts, int& nrec, int& ierr);
+/// Writes one values line of an interface record on IUNIT and returns the
+/// write's status: NAME (eight characters, blanks on a continuation line)
+/// and the four single-precision values V, formatted as A8,1P,4E16.8 (the
+/// float itself, not a wider value) or as one unformatted record of the
+/// name's characters and four 32-bit floats (24 bytes for an 8-character name).
+int write_values_line(int iunit, bool formatted, std::string_view name, const float* v);
 /// Writes the DATE record identifying the run (date, time, program,
 /// version, computer, installation, user, account).
 void WRDATE(int iunit, int iform, std::string_view prog, std::string_view versn, std::string_view rdate, int& nrec,
