@@ -64,6 +64,7 @@
 #include "output/element_loads.h"
 #include "output/loads_records.h"
 #include "output/placeholders_output.h"
+#include "output/reactions_report.h"
 #include "output/valved_members.h"
 #include "output/backing_file.h"
 #include "output/step_print.h"

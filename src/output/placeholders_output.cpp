@@ -7,7 +7,6 @@ void VTFGEO() {}
 void VTFSTP() {}
 void VTFROK(double& /*W*/, int& /*NODCNT*/, int& /*ELMCNT*/) {}
 void VTFPLT(std::string_view /*FORM*/) {}
-void PRREAC() {}
 void PRNODH() {}
 void PRBALL() {}
 void PRHOOK() {}

@@ -15,8 +15,6 @@ void VTFSTP();
 void VTFROK(double& W, int& NODCNT, int& ELMCNT);
 /// Time-series plot output.
 void VTFPLT(std::string_view FORM);
-/// Reactions and element loads of the load-output pass.
-void PRREAC();
 /// End-of-run time histories of the print nodes.
 void PRNODH();
 /// End-of-run time history of the ballast.
