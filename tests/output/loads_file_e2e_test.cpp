@@ -3,10 +3,12 @@
 // in both forms and checked against Archimedes and the weight of the masses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,109 @@ TEST_F(LoadsFileE2E, SubmergedSphereCarriesItsBuoyancy) {
   ASSERT_EQ(sums.count(1), 1u);
   const double expect = kRhow * kGrav * kPi / 6.0 - 7850.0 * kPi / 6.0 * kGrav;
   for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(sums.at(1)[i], i == 2 ? expect : 0.0, 1e-6 * std::abs(expect)) << i;
+}
+
+// ---- The reactions and loads report ----
+
+// The lines of the print file's nodal table, and the six values after the
+// label of its residual line.
+std::vector<std::vector<double>> nodal_rows(const Lines& log) {
+  std::vector<std::vector<double>> rows;
+  const std::size_t at = tw::test::find_line(log, "               NODE       X-FORCE");
+  for (std::size_t i = at + 3; i < log.size() && log[i].size() > 18 && log[i].substr(0, 10) == std::string(10, ' ');
+       ++i) {
+    std::vector<double> v;
+    std::istringstream in(log[i]);
+    for (double x; in >> x;) v.push_back(x);
+    if (v.size() != 7) break;
+    rows.push_back(v);
+  }
+  return rows;
+}
+std::vector<double> residual(const Lines& log) {
+  std::vector<double> v;
+  const std::size_t at = tw::test::find_line(log, "   RESIDUAL FORCE(AT C.O.G.)   ");
+  if (at >= log.size()) return v;
+  std::istringstream in(log[at].substr(31));
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
+
+// A free-floating closed vertical tube (D 10, t 0.05, L 6: stable, its
+// draft d = m / (rho pi D^2/4)), of tubes only and every element loaded:
+// D'Alembert makes the residual of inertia, weight and water loads vanish,
+// heaving or at rest, and the nodal table's forces sum to it.
+TEST_F(LoadsFileE2E, TheResidualOfAFreeFloatingTubeVanishes) {
+  const double D = 10.0, t = 0.05, L = 6.0;
+  const double m = kPiStored * 7850.0 * t * (D - t) * L, w = m * kGrav;
+  const double d = m / (kRhow * kPiStored * D * D / 4);
+  for (double raised : {0.0, 0.3}) {
+    SCOPED_TRACE(raised);
+    Lines j = {"JOB LAUNCH METRIC", "TITLE FLOATING TUBE", "OPTIONS LDOP END",
+               card("      NODE         1       0.0       0.0%10.5f", -d),
+               card("      NODE         2       0.0       0.0%10.5f", L - d),
+               "      STRE TUBE    1    1    2         1    1", "      MATE         1    7850.0",
+               card("      GEOM TUBE    1%10.4f%10.4f       0.0", D, t),
+               raised == 0.0 ? "      TIME         1         0    0.0500" : "      TIME        12         0    0.0500"};
+    add_start(j, L / 2 - d + raised);
+    const tw::test::JobRun run = tw::test::run_job(dir, j);
+    EXPECT_EQ(run.nerr + run.nfatal, 0);
+    const std::vector<double> r = residual(run.log);
+    ASSERT_EQ(r.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(r[i], 0.0, 1e-6 * w) << i;
+    const auto rows = nodal_rows(run.log);
+    ASSERT_EQ(rows.size(), 2u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(rows[0][1 + i] + rows[1][1 + i], r[i], 1e-6 * w) << i;
+    // The lower end takes the buoyancy, the upper one half the weight.
+    EXPECT_GT(rows[0][3], 0.4 * w);
+    EXPECT_LT(rows[1][3], -0.4 * w);
+  }
+}
+
+// A pitched jacket of a sphere and a point mass held under water: each
+// node's BNLOAD records in the loads file are its row of the report's
+// TOTAL NODAL LOADS (global axes) turned into the jacket's axes.
+TEST_F(LoadsFileE2E, NodeLoadsOfTheFileAreTheReportsRowsInJacketAxes) {
+  const double ms = 7850.0 * kPiStored / 6.0 * (1.0 - 0.96 * 0.96 * 0.96), mp = 300.0;
+  const double b = kRhow * kGrav * kPiStored * double(0.1666667f);
+  const double pitch = 30.0;
+  Lines j = {
+      "JOB LAUNCH METRIC",
+      "TITLE PITCHED SPHERE AND MASS",
+      "OPTIONS LDOP FORM END",
+      "      NODE         1       0.0       0.0      -5.0",
+      "      MATE         1    7850.0",
+      "      MATE         2     300.0",
+      "      GEOM SPHE    1       1.0      0.02",
+      "      GEOM PMAS    2     100.0       0.0       0.0     100.0       0.0     100.0",
+      "      NSE1 SPHE  101    1              1    1",
+      "      NSE1 PMAS  102    1              2    2",
+      "      TIME         1         0    0.1000",
+      card("      BFEQ    1     %10.4f", (ms + mp) * kGrav - b),
+      "      ZCGE    1          -5.0",
+  };
+  add_start(j, -5.0);
+  for (std::string& c : j)
+    if (c.rfind("      POS1", 0) == 0) c = card("      POS1       0.0       0.0   -5.0000       0.0%10.4f       0.0", pitch);
+  const tw::test::JobRun run = tw::test::run_job(dir, j);
+  EXPECT_EQ(run.nerr + run.nfatal, 0);
+  const auto rows = nodal_rows(run.log);
+  ASSERT_EQ(rows.size(), 1u);
+  const auto sums = node_sums(records(true));
+  ASSERT_EQ(sums.count(1), 1u);
+  // Global to jacket axes after a pitch: the transpose of Ry.
+  const double c = std::cos(pitch * kPi / 180.0), s = std::sin(pitch * kPi / 180.0);
+  auto turned = [&](const double* g, std::size_t i) {
+    return i == 0 ? c * g[0] - s * g[2] : i == 1 ? g[1] : s * g[0] + c * g[2];
+  };
+  const double* f = &rows[0][1];
+  double scale = 0.0;
+  for (std::size_t i = 0; i < 6; ++i) scale = std::max(scale, std::abs(f[i]));
+  EXPECT_GT(std::abs(f[2]), 0.1 * ms * kGrav);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(sums.at(1)[i], turned(f, i), 2e-6 * scale) << i;
+    EXPECT_NEAR(sums.at(1)[3 + i], turned(f + 3, i), 2e-6 * scale) << i;
+  }
 }
 
 }  // namespace
