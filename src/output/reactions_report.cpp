@@ -7,6 +7,8 @@
 
 #include "common/elmcom.h"
 #include "common/lcscom.h"
+#include "common/lgecom.h"
+#include "common/rokcom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
 #include "common/prtcom.h"
@@ -260,6 +262,107 @@ void reactions_free(const Axes& p, const Sums& s) {
   if (ELMCOM.LDANY == 1) print(std::string("(/,/,35X,") + std::string(kNote), {});
 }
 
+// A global point in the jacket's model coordinates: reference point + P (X - centre of gravity).
+V3 model_point(const Axes& p, const V3& x) {
+  const V3 d = {x[0] - STSCOM.STSPOS(1, 1), x[1] - STSCOM.STSPOS(2, 1), x[2] - STSCOM.STSPOS(3, 1)};
+  const V3 r = p.to_jacket(d.data());
+  return {STSCOM.STSREF(1, 1) + r[0], STSCOM.STSREF(2, 1) + r[1], STSCOM.STSREF(3, 1) + r[2]};
+}
+
+// A launch-axis six-vector in global components: A^T on both halves.
+Six from_launch_axes(const double* v) {
+  Six g{};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) {
+      g[i] += LSTCOM.RPADC(k + 1, i + 1) * v[k];
+      g[3 + i] += LSTCOM.RPADC(k + 1, i + 1) * v[3 + k];
+    }
+  return g;
+}
+Six to_jacket(const Axes& p, const Six& g) {
+  const V3 f = p.to_jacket(&g[0]), m = p.to_jacket(&g[3]);
+  return {f[0], f[1], f[2], m[0], m[1], m[2]};
+}
+
+// The reactions while the jacket is on the barge: the support's reaction on
+// the jacket J (REACTF column 1, launch axes, about the launch reference
+// point) balances the loads, so the residual is P (S + J).  The launch state
+// of this system knows no track contact mode other than 0: the rocker pin
+// reaction is the jacket track force, and neither the track force point nor
+// the track force about the rocker reaction point is printed.
+void reactions_on_barge(const Axes& p, const Sums& s) {
+  double reac[6], lead[6];
+  for (int i = 0; i < 6; ++i) {
+    reac[i] = TIMCOM.REACTF(i + 1, 1);
+    lead[i] = ROKCOM.BRGREA(i + 1);
+  }
+  const bool hinged = ROKCOM.NCONST > 0;
+  const Six j = from_launch_axes(reac), b = hinged ? from_launch_axes(lead) : Six{};
+  Six sj{}, jb{};
+  for (int i = 0; i < 6; ++i) {
+    sj[i] = s.total[i] + j[i];
+    jb[i] = j[i] - b[i];
+  }
+  const Six r = to_jacket(p, sj), jt = to_jacket(p, jb), bp = to_jacket(p, b), ps = to_jacket(p, s.total);
+
+  // Points in model coordinates.
+  const V3 origin = {LSTCOM.RPAORG(1), LSTCOM.RPAORG(2), LSTCOM.RPAORG(3)};
+  const V3 rocker_point = model_point(p, origin);
+  const double h = LGECOM.RPST(1, 1);
+  const double c = lead[2] != 0.0 ? (lead[4] - lead[0] * h) / lead[2] : 0.0;
+  const double local[6] = {-c, 0.0, h, 0.0, 0.0, 0.0};
+  const Six lg = from_launch_axes(local);
+  const V3 lp = p.to_jacket(&lg[0]);
+  const V3 lead_point = {lp[0] + rocker_point[0], lp[1] + rocker_point[1], lp[2] + rocker_point[2]};
+  // The operative rocker's track nodes: its pin on the barge, the rocker
+  // axes along and across the barge track, w = u x v.
+  const int op = LGECOM.NRPIN, rk = op == 0 ? 1 : op;
+  V3 pin = {LGECOM.RPNPOS(1, rk), LGECOM.RPNPOS(2, rk), LGECOM.RPNPOS(3, rk)};
+  NODEPN(0, 2, pin[0], pin[1], pin[2]);
+  const V3 u = {LGECOM.BTGDC(1, 1), LGECOM.BTGDC(1, 2), LGECOM.BTGDC(1, 3)};
+  const V3 v = {LGECOM.BTGDC(2, 1), LGECOM.BTGDC(2, 2), LGECOM.BTGDC(2, 3)};
+  const V3 w = cross(u, v);
+  const double a = LGECOM.RPST(1, rk), len = LGECOM.RPST(2, rk), wid = LGECOM.TRKWID;
+  auto node = [&](double su, double sv) {
+    V3 x{};
+    for (int i = 0; i < 3; ++i) x[i] = pin[i] + a * w[i] + su * len / 2 * u[i] + sv * wid / 2 * v[i];
+    return model_point(p, x);
+  };
+  const V3 nodes[4] = {node(1, -1), node(-1, -1), node(1, 1), node(-1, 1)};
+
+  NEWPAG();
+  const Title t;
+  Args hd = t.args();
+  hd.emplace_back(LCSCOM.ILCASE);
+  hd.emplace_back(LSTCOM.TIMNOW);
+  for (int i = 1; i <= 3; ++i) hd.emplace_back(STSCOM.STSREF(i, 1));
+  for (double x : rocker_point) hd.emplace_back(x);
+  hd.emplace_back(op);
+  print(std::string(kTitleLine) +
+            "30X,'* * * * R E A C T I O N A L   A N D   R E S I D U A L ','  F O R C E S * * * *',/,38X,30('- '),/,/," +
+            std::string(kCaseLines) +
+            "51X,' TIME = ',F10.3,' SECONDS',/,52X,25('-'),/,/,/,"
+            "37X,'X-COORDINATE    Y-COORDINATE    Z-COORDINATE',/,37X,44('-'),/,/,"
+            "'   POSITION OF STRUCTURE       ',3F16.4,/,/,'   POSITION OF ROCKER REACTION ',3F16.4,/,/,"
+            "'   ROCKER NUMBER OPERATIVE     ',I11)",
+        hd);
+  if (hinged) print("(/,'   POSITION OF LEAD BARGE FORCE',3F16.4)", {lead_point[0], lead_point[1], lead_point[2]});
+  Args tn;
+  for (const V3& x : nodes)
+    for (double c3 : x) tn.emplace_back(c3);
+  print("(/,'   ROCKER ARM TRACK NODES      ',/,/,'   AFT PORT                    ',3F16.4,/,/,"
+        "'   FORWARD PORT                ',3F16.4,/,/,'   AFT STARBOARD               ',3F16.4,/,/,"
+        "'   FORWARD STARBOARD           ',3F16.4)",
+        tn);
+  print(kColumns, {});
+  if (op != 0) print("(/,'   ROCKER PIN REACTION   (LSA) ',1P,6E16.6)", with_six({}, jt.data()));
+  print("(/,/,'   JACKET TRACK FORCE    (LSA) ',1P,6E16.6)", with_six({}, jt.data()));
+  if (hinged) print("(/,'   LEAD BARGE FORCE      (LSA) ',1P,6E16.6)", with_six({}, bp.data()));
+  print("(/,'   MAGNITUDE OF EXT FORCE(LSA) ',1P,6E16.6,/,/,'   RESIDUAL FORCE              ',1P,6E16.6)",
+        with_six(with_six({}, ps.data()), r.data()));
+  if (ELMCOM.LDANY == 1) print(std::string("(/,/,3X,") + std::string(kNote), {});
+}
+
 // The joint-load fields of every node (SGJL).  No reader fills NODFLG, so no
 // node passes its loads on to the ends of a member; the fields are prepared
 // and, as there is no joint-load card file, kept nowhere.
@@ -435,7 +538,10 @@ void PRREAC() {
   member_table(recs, ref, s);
   if ((RUNCOM.ECCENT & 1) != 0) tube_table(recs);
   nodal_table(s);
-  if (free) reactions_free(p, s);
+  if (free)
+    reactions_free(p, s);
+  else
+    reactions_on_barge(p, s);
   if (optflg(OPT_SGJL) == 1) joint_loads(p, s);
 }
 
