@@ -242,4 +242,17 @@ TEST_F(ReactionsReport, JointLoadFieldsBlankBelowTheTolerances) {
   EXPECT_EQ(tw::test::count_lines_with(printed(), "RESIDUAL FORCE"), 1);
 }
 
+TEST_F(ReactionsReport, LongTablesStartNewPagesWithTheirHeadings) {
+  // Twelve triangles of four lines each: the eleventh finds 40 lines since
+  // the heading, the twelfth 44, so the heading comes again before it.
+  for (int e = 1; e <= 12; ++e) record(1, 11, {1, 2, 3}, {{1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}});
+  PRREAC();
+  const Lines p = printed();
+  EXPECT_EQ(tw::test::count_lines_with(p, "L O A D S   O N   E A C H   M E M B E R"), 2);
+  const std::size_t second = tw::test::find_line(p, " ELEM NO.  TYPE   NODE NUMBERS", tw::test::find_line(p, " ELEM NO.") + 1);
+  ASSERT_LT(second, p.size());
+  const Lines first_page(p.begin(), p.begin() + std::ptrdiff_t(second));
+  EXPECT_EQ(tw::test::count_lines_with(first_page, "   201     TRIA   NODE 1     11"), 11);
+}
+
 }  // namespace
