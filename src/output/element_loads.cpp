@@ -117,9 +117,9 @@ void finish(int IS, int IEL, int type, int nn, const std::array<Six, 4>& f, cons
   PELVON(IS, IEL, nn, rec.head[2], rec.head[3], rec.head[4], f[0].data(), f[1].data(), f[2].data(), t.data());
 }
 
-// The hydrodynamic loads that discs and triangles carry: DRGL - A Gl + AMIL + SLML + FRKL + WVIL.
-Six panel_loads(const M3& d, const Six& g) {
-  Six f{};
+// Adds the water loads of a wet element to F in their order: DRGL, -A Gl,
+// AMIL, SLML, FRKL, WVIL (a sphere adds its HSTL before them).
+void add_water_loads(Six& f, const M3& d, const Six& g) {
   add(f, ELMWRK.DRGL());
   const Six am = added_mass_inertia(d, g);
   for (int i = 0; i < 6; ++i) f[i] += am[i];
@@ -127,7 +127,6 @@ Six panel_loads(const M3& d, const Six& g) {
   add(f, ELMWRK.SLML());
   add(f, FRCWRK.FRKL);
   add(f, FRCWRK.WVIL);
-  return f;
 }
 
 }  // namespace
@@ -153,13 +152,7 @@ void LDSPHE(int IS, int IEL, int ISTAT) {
   f[0] = f[1];
   if (wet) {
     add(f[0], ELMWRK.HSTL());
-    add(f[0], ELMWRK.DRGL());
-    const Six am = added_mass_inertia(d, g);
-    for (int i = 0; i < 6; ++i) f[0][std::size_t(i)] += am[std::size_t(i)];
-    add(f[0], ELMWRK.AMIL());
-    add(f[0], ELMWRK.SLML());
-    add(f[0], FRCWRK.FRKL);
-    add(f[0], FRCWRK.WVIL);
+    add_water_loads(f[0], d, g);
   }
   finish(IS, IEL, kSphere, 1, f, transposed(d));
 }
@@ -202,7 +195,7 @@ void LDDISC(int IS, int IEL, int ISTAT) {
   M3 d = kIdentity;
   if (ISTAT != kDry) {
     d = direction_matrix();
-    f[0] = panel_loads(d, node_acceleration(ELMCOM.ELMTOP(1, IEL), IS));
+    add_water_loads(f[0], d, node_acceleration(ELMCOM.ELMTOP(1, IEL), IS));
   }
   finish(IS, IEL, kDisc, 1, f, transposed(d));
 }
@@ -215,7 +208,8 @@ void LDTRIA(int IS, int IEL, int ISTAT) {
     d = direction_matrix();
     // The local node order: K1 the triangle's reference corner, then cyclically.
     const int k1 = FRCWRK.IPANEL(1), k2 = k1 % 3 + 1, k3 = k2 % 3 + 1;
-    const Six ft = panel_loads(d, node_acceleration(ELMCOM.ELMTOP(k1, IEL), IS));
+    Six ft{};
+    add_water_loads(ft, d, node_acceleration(ELMCOM.ELMTOP(k1, IEL), IS));
     const V3 x1 = node_position(ELMCOM.ELMTOP(k1, IEL), IS);
     const V3 e2 = mul(d, sub(node_position(ELMCOM.ELMTOP(k2, IEL), IS), x1));
     const V3 e3 = mul(d, sub(node_position(ELMCOM.ELMTOP(k3, IEL), IS), x1));

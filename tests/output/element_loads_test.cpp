@@ -26,6 +26,7 @@
 #include "framework/units.h"
 #include "hydro/tube_loads.h"
 #include "support/interface_records.h"
+#include "support/load_output_fixture.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -62,21 +63,13 @@ class ElementLoads : public ::testing::Test {
   tw::test::RunDir dir{"element_loads"};
   void SetUp() override {
     tw::reset_all_areas();
-    for (int i = 1; i <= 3; ++i) {
-      LSTCOM.STRAX1(i, 1) = i == 1;
-      LSTCOM.STRAX2(i, 1) = i == 2;
-      LSTCOM.STRAX3(i, 1) = i == 3;
-    }
+    tw::test::unrotated_jacket_with_load_unit();
     STSCOM.NSTRUC = 2;
     STSCOM.NELSTR(1) = 5;
     STSCOM.NELSTR(2) = 1;
     LCSCOM.ILCASE = 1;
     optflg(OPT_LDOP) = -1;
     optflg(OPT_FORM) = 1;
-    tw::units::OpenMode scratch;
-    scratch.disposition = tw::units::OpenMode::Disposition::Scratch;
-    scratch.formatted = false;
-    ASSERT_EQ(tw::units::open(UNITCOM.NSD13, "", scratch), 0);
     tw::units::OpenMode mode;
     mode.disposition = tw::units::OpenMode::Disposition::New;
     ASSERT_EQ(tw::units::open(kLoads, (dir / "loads.fem").string(), mode), 0);

@@ -23,6 +23,7 @@
 #include "decks/options.h"
 #include "framework/units.h"
 #include "hydro/tube_loads.h"
+#include "support/load_output_fixture.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -96,11 +97,7 @@ class ReactionsReport : public ::testing::Test {
   tw::test::RunDir dir{"reactions_report"};
   void SetUp() override {
     tw::reset_all_areas();
-    for (int i = 1; i <= 3; ++i) {
-      LSTCOM.STRAX1(i, 1) = i == 1;
-      LSTCOM.STRAX2(i, 1) = i == 2;
-      LSTCOM.STRAX3(i, 1) = i == 3;
-    }
+    tw::test::unrotated_jacket_with_load_unit();
     STSCOM.NSTRUC = 1;
     LCSCOM.ILCASE = 1;
     // Nodes 1-7 (user numbers 11-17) along x; node 7 is named by no record.
@@ -111,10 +108,6 @@ class ReactionsReport : public ::testing::Test {
     }
     for (int e = 1; e <= 6; ++e) ELMCOM.ELMNUM(e) = 200 + e;
     STSCOM.NELSTR(1) = 6;
-    tw::units::OpenMode scratch;
-    scratch.disposition = tw::units::OpenMode::Disposition::Scratch;
-    scratch.formatted = false;
-    ASSERT_EQ(tw::units::open(UNITCOM.NSD13, "", scratch), 0);
     tw::units::OpenMode mode;
     mode.disposition = tw::units::OpenMode::Disposition::New;
     ASSERT_EQ(tw::units::open(UNITCOM.NPRT, (dir / "print.txt").string(), mode), 0);
