@@ -492,6 +492,7 @@ void FMTREL(double X, std::string& TEXT) {
       const int b = std::min(s + 6, 20);
       if (p == 0 || b < p) break;
       const int f = w[std::size_t(b - 1)] == '0' ? 1 : 0;
+      if (s - f < 1) break;
       c[std::size_t(k)].text = tw::padded(w.substr(std::size_t(s - f - 1), std::size_t(b - s + 1)), 7);
       c[std::size_t(k)].length = 7;
       if (k == 0) decimals = std::max(0, b - p);
