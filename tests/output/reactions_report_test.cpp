@@ -13,6 +13,9 @@
 #include "common/area.h"
 #include "common/elmcom.h"
 #include "common/lcscom.h"
+#include "common/lgecom.h"
+#include "common/rokcom.h"
+#include "common/timcom.h"
 #include "common/lstcom.h"
 #include "common/nodcom.h"
 #include "common/prtcom.h"
@@ -246,6 +249,76 @@ TEST_F(ReactionsReport, LongTablesStartNewPagesWithTheirHeadings) {
   ASSERT_LT(second, p.size());
   const Lines first_page(p.begin(), p.begin() + std::ptrdiff_t(second));
   EXPECT_EQ(tw::test::count_lines_with(first_page, "   201     TRIA   NODE 1     11"), 11);
+}
+
+TEST_F(ReactionsReport, OnTheBargeTheResidualTakesTheSupportAndTheLeadBargeForce) {
+  // The jacket on its barge (phase 1), launch axes the global ones with
+  // their origin at (1, 2, 3); rocker pin 1 operative, its track 2.0 above
+  // the pin; a hinge joins the barges and the lead barge force is B.
+  TIMCOM.NCNPT = 1;
+  for (int i = 1; i <= 3; ++i) LSTCOM.RPADC(i, i) = 1.0;
+  LSTCOM.RPAORG(1) = 1.0;
+  LSTCOM.RPAORG(2) = 2.0;
+  LSTCOM.RPAORG(3) = 3.0;
+  LGECOM.NRPIN = 1;
+  LGECOM.RPST(1, 1) = 2.0;
+  ROKCOM.NCONST = 1;
+  const double lead[6] = {10.0, 0.0, 4.0, 0.0, 60.0, 0.0};
+  for (int i = 0; i < 6; ++i) ROKCOM.BRGREA(i + 1) = lead[i];
+  // One point mass at node 1 (1, 0, 0) pulled down by 94, whose moment about
+  // the launch origin is (188, 0, 0); the support pushes back.
+  record(1, 9, {1, 0, 0}, {{0, 0, -94, 0, 0, 0}});
+  TIMCOM.REACTF(3, 1) = 94.0;
+  TIMCOM.REACTF(4, 1) = -188.0;
+  PRREAC();
+  const Lines p = printed();
+  const std::vector<std::string> order = {"   ROCKER NUMBER OPERATIVE     ", "   POSITION OF LEAD BARGE FORCE",
+                                          "   ROCKER ARM TRACK NODES      ", "   ROCKER PIN REACTION   (LSA) ",
+                                          "   JACKET TRACK FORCE    (LSA) ", "   LEAD BARGE FORCE      (LSA) ",
+                                          "   MAGNITUDE OF EXT FORCE(LSA) ", "   RESIDUAL FORCE              "};
+  std::size_t at = 0;
+  std::vector<std::size_t> where;
+  for (const std::string& label : order) {
+    at = tw::test::find_line(p, label, at);
+    ASSERT_LT(at, p.size()) << label;
+    where.push_back(at);
+  }
+  EXPECT_EQ(values(p[where[0]], 31), std::vector<double>{1.0});
+  // The lead barge force acts at (-c, 0, h) from the rocker reaction point,
+  // c = (b5 - b1 h) / b3 = 10.
+  const std::vector<double> lp = values(p[where[1]], 31);
+  ASSERT_EQ(lp.size(), 3u);
+  EXPECT_NEAR(lp[0], 1.0 - 10.0, 1e-4);
+  EXPECT_NEAR(lp[1], 2.0, 1e-4);
+  EXPECT_NEAR(lp[2], 3.0 + 2.0, 1e-4);
+  // The track force is the support's reaction less the lead barge force;
+  // the residual the loads (about the launch origin) plus the reaction.
+  const std::vector<double> jt = values(p[where[4]], 31), bp = values(p[where[5]], 31), r = values(p[where[7]], 31);
+  ASSERT_EQ(jt.size(), 6u);
+  EXPECT_NEAR(jt[0], -10.0, 1e-9);
+  EXPECT_NEAR(jt[2], 94.0 - 4.0, 1e-9);
+  EXPECT_NEAR(bp[4], 60.0, 1e-9);
+  ASSERT_EQ(r.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(r[i], 0.0, 1e-9) << i;
+  const std::vector<double> ext = values(p[where[6]], 31);
+  ASSERT_EQ(ext.size(), 6u);
+  EXPECT_NEAR(ext[2], -94.0, 1e-9);
+  EXPECT_NEAR(ext[3], 188.0, 1e-9);
+}
+
+TEST_F(ReactionsReport, WithoutAHingeForceOnTheThirdAxisTheLeadBargePointIsOverThePin) {
+  TIMCOM.NCNPT = 1;
+  for (int i = 1; i <= 3; ++i) LSTCOM.RPADC(i, i) = 1.0;
+  LGECOM.RPST(1, 1) = 2.0;
+  ROKCOM.NCONST = 1;
+  ROKCOM.BRGREA(1) = 10.0;  // b3 = 0: c = 0
+  record(1, 9, {1, 0, 0}, {{0, 0, -94, 0, 0, 0}});
+  PRREAC();
+  const Lines p = printed();
+  const std::size_t at = tw::test::find_line(p, "   POSITION OF LEAD BARGE FORCE");
+  ASSERT_LT(at, p.size());
+  EXPECT_EQ(values(p[at], 31), (std::vector<double>{0.0, 0.0, 2.0}));
+  EXPECT_EQ(tw::test::count_lines_with(p, "   ROCKER PIN REACTION   (LSA) "), 0) << "no rocker operative";
 }
 
 }  // namespace
