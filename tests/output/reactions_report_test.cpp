@@ -321,4 +321,23 @@ TEST_F(ReactionsReport, WithoutAHingeForceOnTheThirdAxisTheLeadBargePointIsOverT
   EXPECT_EQ(tw::test::count_lines_with(p, "   ROCKER PIN REACTION   (LSA) "), 0) << "no rocker operative";
 }
 
+TEST_F(ReactionsReport, FullDiagnosticsAddTheLaunchAxisSumOfEachElement) {
+  optflg(OPT_FDOP) = 1;
+  // Launch axes turned 90 degrees about z: global x is their -y.
+  LSTCOM.RPADC(1, 2) = 1.0;
+  LSTCOM.RPADC(2, 1) = -1.0;
+  LSTCOM.RPADC(3, 3) = 1.0;
+  three_records();
+  PRREAC();
+  const Lines p = printed();
+  // After the triangle's three node lines: its count in both number columns
+  // and the sum of its global loads (1, 2, 3) in launch axes (2, -1, 3).
+  const std::size_t at = tw::test::find_line(p, "                  NODE 3     13");
+  ASSERT_LT(at, p.size());
+  EXPECT_EQ(p[at + 1].substr(0, 31), "                  NODE 3      3");
+  EXPECT_EQ(values(p[at + 1], 31), (std::vector<double>{2, -1, 3, 0, 0, 0}));
+  EXPECT_EQ(tw::test::count_lines_with(p, "                  NODE 2      2"), 1);  // the tube's
+  EXPECT_EQ(tw::test::count_lines_with(p, "                  NODE 1      1"), 1);  // the mass's
+}
+
 }  // namespace
