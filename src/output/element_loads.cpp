@@ -71,6 +71,17 @@ void add(Six& to, const tw::Arr1<double>& v) {
   for (int i = 0; i < 6; ++i) to[i] += v(i + 1);
 }
 
+// The element's material value and geometry value K; 0 for an element
+// that names no material or geometry.
+double material_value(int IEL) {
+  const int m = ELMCOM.ELMTOP(4, IEL);
+  return m >= 1 ? MATCOM.MATVAL(m) : 0.0;
+}
+double geometry_value(int IEL, int k) {
+  const int g = ELMCOM.ELMTOP(5, IEL);
+  return g >= 1 ? GEOCOM.GEOPAR(g, k) : 0.0;
+}
+
 bool skipped(int IS, int IEL) {
   if (ELMCOM.LDANY == 1 && ELMCOM.ELMAUX(1, IEL) == 0) return true;
   return IS > 1;
@@ -137,9 +148,8 @@ void REWRES() {
 
 void LDSPHE(int IS, int IEL, int ISTAT) {
   if (skipped(IS, IEL)) return;
-  const int igeo = ELMCOM.ELMTOP(5, IEL);
-  const double d0 = GEOCOM.GEOPAR(igeo, 1), t = GEOCOM.GEOPAR(igeo, 2), di = d0 - 2.0 * t;
-  const double rho = MATCOM.MATVAL(ELMCOM.ELMTOP(4, IEL));
+  const double d0 = geometry_value(IEL, 1), t = geometry_value(IEL, 2), di = d0 - 2.0 * t;
+  const double rho = material_value(IEL);
   const double pi = PHYCOM.PI;
   const double m = rho * pi * (d0 * d0 * d0 - di * di * di) / 6.0;
   const double j = rho * pi * (d0 * d0 * d0 * d0 * d0 - di * di * di * di * di) / 60.0;
@@ -168,9 +178,8 @@ void LDPBOY(int IS, int IEL, int /*ISTAT*/) {
 
 void LDPMAS(int IS, int IEL) {
   if (skipped(IS, IEL)) return;
-  const double m = MATCOM.MATVAL(ELMCOM.ELMTOP(4, IEL));
-  const int igeo = ELMCOM.ELMTOP(5, IEL);
-  auto p = [&](int k) { return GEOCOM.GEOPAR(igeo, k); };
+  const double m = material_value(IEL);
+  auto p = [&](int k) { return geometry_value(IEL, k); };
   // The inertia in structure axes, symmetric: rows (P1, P2, P3), (P2, P4, P5), (P3, P5, P6).
   const M3 inertia = {p(1), p(2), p(3), p(2), p(4), p(5), p(3), p(5), p(6)};
   // ROTMAT maps global to structure axes, so the global inertia is R^T I R.
