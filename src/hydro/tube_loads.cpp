@@ -25,7 +25,7 @@
 #include "model/tube_mass.h"
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
-#include "output/placeholders_loads.h"
+#include "output/loads_records.h"
 
 namespace tl = tw::tube_loads;
 
@@ -195,10 +195,15 @@ bool member_load_element(int IEL) {
   return IEL <= STSCOM.NSTREL || ELMCOM.ELMAUX(2, IEL) == 2 || ELMCOM.ELMAUX(2, IEL) == 3;
 }
 
+// The loads-file records of the element.  The matrix handed on is the one
+// of the axes the loads are given in: the member axes for the distributed
+// loads and the end pressures, the node-line axes for the node loads of an
+// eccentric member (LDTUEC keeps its end loads in the member axes).
 void send(int kind, int IS, int IEL, const Member& m, double a1, double a2, double L, double f1, double f2,
           const double* qa, const double* qb, const double* tot) {
   if (optflg(OPT_SGJL) != 0) return;
-  WRLOAD(kind, IEL, IS, IEL, m.node_a, m.node_b, m.iswap, a1, a2, L, f1, f2, qa, qb, tot, m.tnode.data());
+  const M3& axes = kind == 3 && m.ecc ? m.tnode : m.tloc;
+  WRLOAD(kind, 0, IS, IEL, m.node_a, m.node_b, m.iswap, a1, a2, L, f1, f2, qa, qb, tot, axes.data());
 }
 
 // DUMP's pin columns: GYRO (AMML) and MASS*A (AMIL) local at end A, TOTINR
@@ -360,8 +365,21 @@ void LDTUBE(int IS, int IEL, int ISTAT) {
   output(IS, IEL, ISTAT, m);
 }
 
+// Before the load-output pass an element's loads are neither kept nor
+// written; unless its trace or the element diagnostics show them, the check
+// of its end cuts (whose report every pass makes) is all that is due.
+namespace {
+bool loads_unseen() {
+  return optflg(OPT_LDOP) != -1 && tw::trace_level("LDTUBE  ") < 1 && tw::trace_row("DUMP    ") == 0;
+}
+}  // namespace
+
 void LDTUEC(int IS, int IEL, int ISTAT) {
   if (skipped(IS, IEL, ISTAT)) return;
+  if (loads_unseen()) {
+    const V3 p1 = node_position(ELMCOM.ELMTOP(1, IEL), IS), p2 = node_position(ELMCOM.ELMTOP(2, IEL), IS);
+    if (norm(sub(p2, p1)) - ELMWRK.XN(10) - ELMWRK.XN(11) > 0.0) return;
+  }
   Member m;
   order_nodes(IS, IEL, m);
   m.pa = m.na;

@@ -21,7 +21,8 @@
 #include "hydro/tube_morison.h"
 #include "hydro/tube_summation.h"
 #include "launch/step_calls.h"
-#include "output/placeholders_output.h"
+#include "output/element_loads.h"
+#include "output/element_loads.h"
 
 namespace tw::launch {
 

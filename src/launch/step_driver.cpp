@@ -37,7 +37,6 @@
 #include "common/vtfext.h"
 #include "decks/options.h"
 #include "flooding/flooding.h"
-#include "flooding/placeholders_flooding.h"
 #include "flooding/valve_flow.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
@@ -55,16 +54,22 @@
 #include "launch/flooded_members.h"
 #include "launch/launch.h"
 #include "launch/launch_trace.h"
-#include "launch/placeholders_launch.h"
+#include "launch/hinges.h"
+#include "launch/rocker_kinematics.h"
 #include "launch/rocker_model.h"
 #include "launch/step_calls.h"
 #include "main/utilities.h"
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
-#include "output/placeholders_output.h"
+#include "output/launch_animation.h"
+#include "output/element_loads.h"
+#include "output/loads_records.h"
+#include "output/reactions_report.h"
 #include "output/valved_members.h"
 #include "output/backing_file.h"
 #include "output/step_print.h"
+#include "output/time_histories.h"
+#include "output/time_series_plots.h"
 #include "output/vtf_ascii.h"
 #include "output/vtf_writer.h"
 
@@ -575,7 +580,7 @@ void end_of_run() {
   if (optflg(OPT_LDOP) == -1) {
     run("PRREAC", PRREAC);
     note_call("WRIEND");
-    WRIEND(optflg(OPT_FORM) == 1);
+    WRIEND(optflg(OPT_FORM) == 1 ? -1 : 0);
   }
   run("VTUBPR", VTUBPR);
   run("PRNODH", PRNODH);
