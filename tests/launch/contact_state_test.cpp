@@ -16,17 +16,20 @@
 
 #include "common/lgecom.h"
 #include "common/lstcom.h"
+#include "common/phycom.h"
 #include "common/rokcom.h"
 #include "common/stfwrk.h"
 #include "common/stncom.h"
 #include "common/stpcom.h"
 #include "common/stscom.h"
 #include "common/timcom.h"
+#include "common/trvcom.h"
 #include "common/unitcom.h"
 #include "common/wrncom.h"
 #include "decks/options.h"
 #include "framework/text.h"
 #include "launch/contact.h"
+#include "launch/rocker_kinematics.h"
 #include "launch_fixture.h"
 
 namespace {
@@ -325,6 +328,51 @@ TEST_F(ContactCheck, ANewPinCarriesTheTravelOver) {
   EXPECT_DOUBLE_EQ(LSTCOM.RPOSN(1), 5.0 - 0.5 * (2.0 - 1.5));
   EXPECT_NEAR(LSTCOM.RPAORG(1), 0.25, 1e-12);
   EXPECT_NEAR(LSTCOM.RPAORG(3), -0.8, 1e-12);
+}
+
+// Deck 7 with pin 1 alone (height 1, width 2, 20 degrees): the start-up's
+// pin table makes the pin not given, height and width 0, the front edge of
+// pin 1's rocker with a limit angle of 90 degrees.  A rocker that turns by
+// itself rests at the deck's limit angle (20 / 57.29578), short of pin 1's
+// 20 pi/180, so in line contact the jacket stays on pin 1; on the tracks the
+// relative pitch has no such bound, and at pin 1's limit the jacket goes on
+// over the rocker's edge.
+TEST_F(ContactCheck, APinNotGivenIsTheRockersEdgeBeyondTheTrackPitchLimit) {
+  const auto one_pin = [] {
+    for (int k = 1; k <= 3; ++k)
+      for (int i = 1; i <= 4; ++i) lg.RPNPOS(i, k) = 0.0;
+    lg.RPNPOS(1, 1) = 1.0;
+    lg.RPNPOS(2, 1) = 2.0;
+    lg.RPNPOS(3, 1) = 20.0;
+    TRVCOM.NRKPIN = 1;
+    TRVCOM.ITRVON = 1;
+    TRVCOM.RKANGS = 20.0 / double(57.29578f);
+    tw::launch::rocker_pin_table();
+  };
+  one_pin();
+  EXPECT_EQ(lg.RPST(3, 1), 20.0 * 0.01745329238474369);
+  EXPECT_EQ(lg.RPST(1, 2), 0.0);
+  EXPECT_EQ(lg.RPST(2, 2), 0.0);
+  EXPECT_EQ(lg.RPST(3, 2), 0.5 * PHYCOM.PI);
+  EXPECT_LT(TRVCOM.RKANGS, lg.RPST(3, 1));
+
+  // The rocker at its limit, the track end short of the slide-off limit.
+  line_contact_on_pin1();
+  ROKCOM.NROKIN = 2;
+  ROKCOM.ROKROT = TRVCOM.RKANGS;
+  lg.JTPOS(1) = 0.5;
+  CTNDOF();
+  EXPECT_EQ(lg.NRPIN, 1);
+  EXPECT_EQ(TIMCOM.NEVENT, 0);
+
+  SetUp();
+  one_pin();
+  lg.NRPIN = 1;
+  STPCOM.NR(5) = 0;
+  LSTCOM.RPOSN(5) = lg.RPST(3, 1);
+  CTNDOF();
+  EXPECT_EQ(lg.NRPIN, 2);
+  EXPECT_EQ(event().rfind("ROCKER PIN 2    CAME INTO OPERATION", 0), 0u) << event();
 }
 
 TEST_F(ContactCheck, DebugSwitches) {
