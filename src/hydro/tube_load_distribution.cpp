@@ -8,7 +8,6 @@ namespace tw::tube_loads {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kQuarterPi = 0.7853982;  // PI/4 as the single-precision constant
 
 // The end intensities of a linear load over a length A with total force F
@@ -33,10 +32,10 @@ void fill_distributed(Spread& s, const double T[6], double A, double qy1, double
 
 }  // namespace
 
-Steel steel(double D, double t, double rho, double L) {
+Steel steel(double D, double t, double rho, double L, double PI) {
   Steel s;
   const double d = D - 2.0 * t;
-  s.mass = kPi * rho * t * (D - t) * L;
+  s.mass = PI * rho * t * (D - t) * L;
   s.axial = s.mass * (D * D + d * d) / 8.0;
   s.transverse = s.mass * ((D * D + d * d) * 0.75 + L * L) / 12.0;
   return s;

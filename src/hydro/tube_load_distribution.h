@@ -7,13 +7,15 @@
 
 namespace tw::tube_loads {
 
-/// Steel mass and inertias of a tube of diameter D, wall t, density RHO and length L.
+/// Steel mass and inertias of a tube of diameter D, wall t, density RHO and
+/// length L, with PI the analysis's stored value of pi (as the mass summary
+/// takes it, so that the member's weight is the jacket's share of it).
 struct Steel {
   double mass = 0.0;
   double axial = 0.0;       ///< about the member axis
   double transverse = 0.0;  ///< about a transverse axis through the centre
 };
-Steel steel(double D, double t, double rho, double L);
+Steel steel(double D, double t, double rho, double L, double PI);
 
 /// A total load spread along [0, A] of a member of length L.
 struct Spread {

@@ -118,7 +118,7 @@ struct Loads {
 void inertia_and_weight(int IEL, const Member& m, int level, Loads& out) {
   const int igeo = ELMCOM.ELMTOP(5, IEL), imat = ELMCOM.ELMTOP(4, IEL);
   const double D = GEOCOM.GEOPAR(igeo, 1), t = GEOCOM.GEOPAR(igeo, 2);
-  const tl::Steel st = tl::steel(D, t, MATCOM.MATVAL(imat), m.len);
+  const tl::Steel st = tl::steel(D, t, MATCOM.MATVAL(imat), m.len, PHYCOM.PI);
   V3 centre{};
   const V3 axis{m.tloc[0], m.tloc[3], m.tloc[6]};
   for (int i = 0; i < 3; ++i) centre[i] = m.pa[i] + axis[i] * m.len / 2.0;

@@ -502,13 +502,14 @@ void FMTREL(double X, std::string& TEXT) {
   for (int dd = 0; dd <= 3; ++dd) {
     std::string w = tw::fmt::line("(1P,E20." + std::to_string(dd) + ")", {X});
     int len = 7 + dd - (X > 0.0 ? 1 : 0);
+    // A minus sign stays, but a leading exponent zero goes either way (1.E-05 becomes 1.E-5).
     if (w.size() == 20 && w[17] == '+') {
       w = " " + w.substr(0, 17) + w.substr(18);
       --len;
-      if (w[18] == '0') {
-        w = " " + w.substr(0, 18) + w.substr(19);
-        --len;
-      }
+    }
+    if (w.size() == 20 && w[18] == '0') {
+      w = " " + w.substr(0, 18) + w.substr(19);
+      --len;
     }
     c[std::size_t(2 + dd)].text = w.substr(w.size() - 7);
     c[std::size_t(2 + dd)].length = len;

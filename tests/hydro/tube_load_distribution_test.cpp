@@ -132,7 +132,7 @@ TEST(TubeLoadDistribution, EndFacePressure) {
 
 TEST(TubeLoadDistribution, SteelPropertiesAndNodeTransfer) {
   const double D = 1.0, t = 0.05, rho = 7850.0, L = 12.0;
-  const tl::Steel s = tl::steel(D, t, rho, L);
+  const tl::Steel s = tl::steel(D, t, rho, L, kPi);
   const double area = kPi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));
   EXPECT_NEAR(s.mass, rho * area * L, 1e-9 * s.mass);
   const double r2 = (D * D + (D - 2 * t) * (D - 2 * t)) / 4.0;  // ro^2 + ri^2

@@ -69,7 +69,8 @@ class TubeLoads : public ::testing::Test {
     NODCOM.NODX(2) = x2;
     NODCOM.NODZ(2) = z2;
   }
-  static double weight(double len) { return kPi * kRho * kT * (kD - kT) * len * PHYCOM.GRAV; }
+  // PI as the analysis stores it, as the mass summary weighs the member.
+  static double weight(double len) { return PHYCOM.PI * kRho * kT * (kD - kT) * len * PHYCOM.GRAV; }
   // The one record the run wrote.
   static EldRec record() {
     EldRec r;
