@@ -343,6 +343,14 @@ TEST_F(Database, ByReferencesTheStatuses) {
                               "     NREF:   1 IREF:      12",
                               "     RECORD:  5.0000E+00  1.0000E+00  9.9000E+01  6.0000E+00  1.2346E+05",
                               " *** ERROR RETURN FROM GRES73, ERROR FLAG = -7356"}));
+  // A count that is not positive: shown as read, no words to dump.
+  const float negative = -3.0F;
+  p = a;
+  MAWS02(1, p, 1, &negative);
+  EXPECT_EQ(by_refs("GNODE", {12}).ierr, -7356);
+  EXPECT_EQ(printed(), (Lines{"     Record is empty or destroyed. IDGR:GNODE   ",
+                              tw::fmt::line("(A,I10,A,I8)", {"     POINTER:", a, " NWG:", -3}),
+                              "     NREF:   1 IREF:      12", " *** ERROR RETURN FROM GRES73, ERROR FLAG = -7356"}));
 }
 
 TEST_F(Database, PartsOfARecordAndTheSearch) {
