@@ -448,6 +448,26 @@ TEST_F(Copying, TheDatabaseToFormattedWithItsDeclarations) {
   EXPECT_TRUE(printed().empty());
 }
 
+TEST_F(Copying, ALastGroupInTwentyFourColumnsGoesBackToSixteenBeforeIEND) {
+  const Lines db = tw::test::read_lines(fixture("database"));
+  const auto first = std::find_if(db.begin(), db.end(), [](const std::string& l) { return l.starts_with("RVNODDIS"); });
+  ASSERT_NE(first, db.end());
+  Lines in(first, first + 6);
+  in.push_back("IEND                0.00            0.00            0.00            0.00");
+  ASSERT_EQ(load(write_input(in)), 7301);
+  const std::string out = (dir / "out.fem").string();
+  open_unit(OUT, out, true, true);
+  select(1, "TAVREK", OUT, "FORMATTED");
+  EXPECT_EQ(copy(0), 0);
+  tw::units::close(OUT);
+  const Lines lines = tw::test::read_lines(out);
+  ASSERT_EQ(lines.size(), 8U);
+  EXPECT_EQ(lines[1], "FORMAT24            2.00           24.16");
+  EXPECT_EQ(lines[2].size(), 104U);
+  EXPECT_EQ(lines[6], "FORMAT16           16.80            0.00            0.00            0.00");
+  EXPECT_EQ(lines[7], "IEND                1.00            0.00            0.00            0.00");
+}
+
 TEST_F(Copying, TheModesOfADatabaseCopy) {
   const std::string in = write_input({vline("GNODE", 1, 12, 6, 0), vline("HIERARCH", 4, 1, 1, 0),
                                       vline("HSUPTRAN", 4, 1, 2, 3),
