@@ -529,7 +529,8 @@ void GRES73(std::string_view name_in, int32_t& nw, std::span<const int32_t> iref
   for (int32_t k = 0; k < nref; ++k) same = same && own[static_cast<std::size_t>(k)] == r[static_cast<std::size_t>(k)];
   if (n <= 0 || !same) {
     ierr = DESTROYED;
-    destroyed_lines(name, a, nw, nref, refs);
+    // The count as read when it is not positive, else the words delivered.
+    destroyed_lines(name, a, n <= 0 ? n : nw, nref, refs);
     record_dump(std::span<const float>(w.data(), std::min<std::size_t>(w.size(), static_cast<std::size_t>(std::min(nw, 6)))));
     nw = 0;
     return error_return_line(ROUTINE, ierr);

@@ -229,5 +229,8 @@ void MRES73(int32_t iopt, int32_t& ierr) {
       }
     }
   }
-  if (copy.out_sequential()) copy.put_short("IEND", {1.0F, 0.0F, 0.0F, 0.0F}, ierr);
+  if (!copy.out_sequential()) return;
+  // IEND is read in 16 columns: a last group written wider goes back first.
+  if (!copy.narrow({16.8F}, ierr)) return;
+  copy.put_short("IEND", {1.0F, 0.0F, 0.0F, 0.0F}, ierr);
 }

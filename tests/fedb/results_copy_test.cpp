@@ -343,6 +343,14 @@ TEST_F(Database, ByReferencesTheStatuses) {
                               "     NREF:   1 IREF:      12",
                               "     RECORD:  5.0000E+00  1.0000E+00  9.9000E+01  6.0000E+00  1.2346E+05",
                               " *** ERROR RETURN FROM GRES73, ERROR FLAG = -7356"}));
+  // A count that is not positive: shown as read, no words to dump.
+  const float negative = -3.0F;
+  p = a;
+  MAWS02(1, p, 1, &negative);
+  EXPECT_EQ(by_refs("GNODE", {12}).ierr, -7356);
+  EXPECT_EQ(printed(), (Lines{"     Record is empty or destroyed. IDGR:GNODE   ",
+                              tw::fmt::line("(A,I10,A,I8)", {"     POINTER:", a, " NWG:", -3}),
+                              "     NREF:   1 IREF:      12", " *** ERROR RETURN FROM GRES73, ERROR FLAG = -7356"}));
 }
 
 TEST_F(Database, PartsOfARecordAndTheSearch) {
@@ -438,6 +446,26 @@ TEST_F(Copying, TheDatabaseToFormattedWithItsDeclarations) {
   for (const auto& [name, recs] : by_group(unformatted)) EXPECT_EQ(walk(name), recs) << name;
   EXPECT_EQ(unformatted.size(), 26U);
   EXPECT_TRUE(printed().empty());
+}
+
+TEST_F(Copying, ALastGroupInTwentyFourColumnsGoesBackToSixteenBeforeIEND) {
+  const Lines db = tw::test::read_lines(fixture("database"));
+  const auto first = std::find_if(db.begin(), db.end(), [](const std::string& l) { return l.starts_with("RVNODDIS"); });
+  ASSERT_NE(first, db.end());
+  Lines in(first, first + 6);
+  in.push_back("IEND                0.00            0.00            0.00            0.00");
+  ASSERT_EQ(load(write_input(in)), 7301);
+  const std::string out = (dir / "out.fem").string();
+  open_unit(OUT, out, true, true);
+  select(1, "TAVREK", OUT, "FORMATTED");
+  EXPECT_EQ(copy(0), 0);
+  tw::units::close(OUT);
+  const Lines lines = tw::test::read_lines(out);
+  ASSERT_EQ(lines.size(), 8U);
+  EXPECT_EQ(lines[1], "FORMAT24            2.00           24.16");
+  EXPECT_EQ(lines[2].size(), 104U);
+  EXPECT_EQ(lines[6], "FORMAT16           16.80            0.00            0.00            0.00");
+  EXPECT_EQ(lines[7], "IEND                1.00            0.00            0.00            0.00");
 }
 
 TEST_F(Copying, TheModesOfADatabaseCopy) {
