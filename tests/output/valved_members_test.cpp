@@ -89,6 +89,44 @@ TEST_F(ValvedRecords, ShortRowsAndNewPages) {
   EXPECT_EQ(count_printed("T I M E   H I S T O R Y   O F   V A L V E"), 2);
 }
 
+// The jacket's first flooded member is a plain tube: the valved member
+// behind it carries the time only on the first row of the page.
+TEST_F(ValvedRecords, TheFullRowFollowsTheTablesFirstMember) {
+  FLOCOM.ICFPAR(1, 1) = tw::flood::kTube;
+  FLOCOM.ICFPAR(1, 2) = tw::flood::kVtube;
+  D13COM.VLVNAM(2) = "JKT02";
+  for (int step = 1; step <= 3; ++step) {
+    LSTCOM.TIMNOW = 0.5 * (step - 1);
+    WRVALV(1, step);
+  }
+  STPCOM.NSTEP = 3;
+  VTUBPR();
+  std::vector<std::string> rows;
+  for (const std::string& l : printed())
+    if (l.find("  JKT02 ") != std::string::npos) rows.push_back(l);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].substr(0, 35), "    0.00      1    1       2  JKT02");
+  for (int k = 1; k < 3; ++k) EXPECT_EQ(rows[k].substr(0, 36), std::string(28, ' ') + "2  JKT02") << k;
+}
+
+// A full page checked at a step that is not printed starts the next page
+// there, with its heading, even when no printed step follows.
+TEST_F(ValvedRecords, AFullPageStartsTheNextOneAtAnUnprintedStep) {
+  for (int step = 1; step <= 34; ++step) {
+    LSTCOM.TIMNOW = 0.5 * (step - 1);
+    WRVALV(1, step);
+  }
+  STPCOM.NSTEP = 34;
+  PRTCOM.PRTINT = 2;
+  VTUBPR();
+  const std::vector<std::string> lines = printed();
+  EXPECT_EQ(tw::test::count_lines_with(lines, "  JKT01 "), 17);
+  EXPECT_EQ(tw::test::count_lines_with(lines, "T I M E   H I S T O R Y   O F   V A L V E"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), " " + std::string(130, '-'));
+  EXPECT_EQ(PRTCOM.NPLINE, 0);
+}
+
 TEST_F(ValvedRecords, NoJacketMembersNoTable) {
   for (int m = 1; m <= 2; ++m) D13COM.MEMSTR(m) = 2;
   STPCOM.NSTEP = 1;
