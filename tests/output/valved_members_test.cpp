@@ -10,9 +10,12 @@
 #include "common/lstcom.h"
 #include "common/prtcom.h"
 #include "common/stpcom.h"
+#include "common/trccom.h"
 #include "common/unitcom.h"
+#include "decks/options.h"
 #include "flooding/flooding.h"
 #include "model/model_fixture.h"
+#include "numerics/printed_lines.h"
 #include "output/valved_members.h"
 
 namespace {
@@ -75,7 +78,14 @@ TEST_F(ValvedRecords, ShortRowsAndNewPages) {
     WRVALV(1, step);
   }
   STPCOM.NSTEP = 9;
-  VTUBPR();
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "VTUBPR  ";
+  TRCCOM.ITRACE(1, 1) = 3;
+  const auto trace = tw::test::lines_printed_on(UNITCOM.NTRC, [] { VTUBPR(); });
+  EXPECT_EQ(tw::test::count_lines_with(trace, " *VTUBPR  * NFLSEQ(1,1)    2"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(trace, " NCFMEM     2"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(trace, " MNTS       9"), 1);
   std::vector<std::string> second;
   for (const std::string& l : printed())
     if (l.find("  JKT02 ") != std::string::npos) second.push_back(l);
