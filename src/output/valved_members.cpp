@@ -141,13 +141,16 @@ void VTUBPR() {
   const int level = tw::trace_level("VTUBPR  ");
   bool any = false;
   const std::vector<int> jacket = valved_rows(1, any);
-  int ncfmem = 0;
+  int ncfmem = 0, first_row = 0;
   for (int m = 1; m <= FloCom::MAXMEM; ++m)
-    if (D13COM.MEMSEQ(m) == kSequence && D13COM.MEMSTR(m) == 1) ++ncfmem;
+    if (D13COM.MEMSEQ(m) == kSequence && D13COM.MEMSTR(m) == 1) {
+      ++ncfmem;
+      if (first_row == 0) first_row = m;
+    }
   if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,I5)", {" *VTUBPR  * NFLSEQ(1,1)", ncfmem});
   if (level >= 3) {
-    tw::trace::integer(" NCFMEM", ncfmem);
-    tw::trace::integer(" MNTS  ", STPCOM.NSTEP);
+    tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" NCFMEM", ncfmem});
+    tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" MNTS  ", STPCOM.NSTEP});
   }
   PRTCOM.NPLINE = 99;
   if (ncfmem == 0) return;
@@ -184,20 +187,23 @@ void VTUBPR() {
       if (tw::units::read_record(unit, rec) != 0) return;
       const MemberRecord b = take(rec);
       if (level >= 5) {
-        tw::trace::integer(" ITYPE ", FLOCOM.ICFPAR(1, jacket[k]));
+        tw::fmt::print(UNITCOM.NTRC, "(A,I6)", {" ITYPE ", FLOCOM.ICFPAR(1, jacket[k])});
         const double d[12] = {b.pfl,    b.wmas,   b.fz,     b.pint,   b.flow[0], b.vel[0],
                               b.dp[0],  b.pext[0], b.flow[1], b.vel[1], b.dp[1],   b.pext[1]};
         tw::trace::reals(" IM " + std::to_string(b.im) + " " + b.name + " " + b.stat[0] + b.fluid[0] + b.stat[1] +
                              b.fluid[1],
                          d, 12);
       }
-      if (!printed) continue;
+      // The page is full-checked at every record read, printed step or not.
       if (PRTCOM.NPLINE > kPageFull) {
         NEWPAG();
         heading(nprt);
         PRTCOM.NPLINE = 0;
       }
-      const bool full = PRTCOM.NPLINE == 0 || k == 0;
+      if (!printed) continue;
+      // The time, step and structure stand on the first row of a page and
+      // on the row of the table's first member (valved or not).
+      const bool full = PRTCOM.NPLINE == 0 || jacket[k] == first_row;
       PRTCOM.NPLINE += kRowLines;
       row(nprt, full, t, istep, is, b.im, b);
     }

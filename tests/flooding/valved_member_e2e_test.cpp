@@ -232,6 +232,37 @@ TEST_F(ValvedMember, BallastTubeFillsAfterItsValveOpens) {
   EXPECT_LT(rows[5].vel, rows[2].vel);
 }
 
+// The water that comes in is the structure's ballast: the ballast history
+// (OPTIONS PTBF) shows at each printed step the weight of the mass flooded
+// that the valved-member table shows, rising once the valve has opened.
+TEST_F(ValvedMember, BallastHistoryCarriesTheWaterWeight) {
+  Lines j = ballast_job(false, false);
+  for (std::string& l : j)
+    if (l == "OPTIONS STR1 END") l = "OPTIONS STR1 PTBF END";
+  const tw::test::JobRun r = tw::test::run_job(dir, j);
+  ASSERT_EQ(r.log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  std::vector<std::pair<double, double>> table;  // time, mass flooded
+  for (const std::string& l : r.log)
+    if (l.find("       1  BALL1 ") != std::string::npos) table.emplace_back(std::stod(l.substr(1, 7)), std::stod(l.substr(44, 10)));
+  ASSERT_EQ(table.size(), 6u);
+  std::size_t at = 0;
+  while (at < r.log.size() && r.log[at] != " STRUCTURE ONE") ++at;
+  std::vector<std::pair<double, double>> ballast;  // time, weight
+  for (std::size_t i = at; i + 1 < r.log.size(); ++i)
+    if (r.log[i] == " STRUCTURE ONE") ballast.emplace_back(std::stod(r.log[i + 1].substr(22, 8)), std::stod(r.log[i + 1].substr(38, 10)));
+  ASSERT_GE(ballast.size(), 11u);
+  const double g = double(9.81f);
+  int matched = 0;
+  for (const auto& [t, mass] : table)
+    for (const auto& [tb, w] : ballast)
+      if (std::abs(tb - t) < 1e-6) {
+        EXPECT_NEAR(-w, g * mass, 2e-3 * g * mass) << t;
+        ++matched;
+      }
+  EXPECT_EQ(matched, 6);
+  EXPECT_GT(-ballast.back().second, 1.3 * -ballast.front().second);
+}
+
 // With the vent open too the air leaves as the water comes in, and the tube
 // fills at the same rate whether or not the other structure floods: the
 // valve flows are evaluated after each structure's flooded members, and

@@ -10,9 +10,12 @@
 #include "common/lstcom.h"
 #include "common/prtcom.h"
 #include "common/stpcom.h"
+#include "common/trccom.h"
 #include "common/unitcom.h"
+#include "decks/options.h"
 #include "flooding/flooding.h"
 #include "model/model_fixture.h"
+#include "numerics/printed_lines.h"
 #include "output/valved_members.h"
 
 namespace {
@@ -75,7 +78,14 @@ TEST_F(ValvedRecords, ShortRowsAndNewPages) {
     WRVALV(1, step);
   }
   STPCOM.NSTEP = 9;
-  VTUBPR();
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "VTUBPR  ";
+  TRCCOM.ITRACE(1, 1) = 3;
+  const auto trace = tw::test::lines_printed_on(UNITCOM.NTRC, [] { VTUBPR(); });
+  EXPECT_EQ(tw::test::count_lines_with(trace, " *VTUBPR  * NFLSEQ(1,1)    2"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(trace, " NCFMEM     2"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(trace, " MNTS       9"), 1);
   std::vector<std::string> second;
   for (const std::string& l : printed())
     if (l.find("  JKT02 ") != std::string::npos) second.push_back(l);
@@ -87,6 +97,44 @@ TEST_F(ValvedRecords, ShortRowsAndNewPages) {
   for (int k = 0; k < 8; ++k) EXPECT_EQ(second[k].substr(0, 36), std::string(28, ' ') + "2  JKT02") << k;
   EXPECT_EQ(second[8].substr(0, 35), "    4.00      9    1       2  JKT02");
   EXPECT_EQ(count_printed("T I M E   H I S T O R Y   O F   V A L V E"), 2);
+}
+
+// The jacket's first flooded member is a plain tube: the valved member
+// behind it carries the time only on the first row of the page.
+TEST_F(ValvedRecords, TheFullRowFollowsTheTablesFirstMember) {
+  FLOCOM.ICFPAR(1, 1) = tw::flood::kTube;
+  FLOCOM.ICFPAR(1, 2) = tw::flood::kVtube;
+  D13COM.VLVNAM(2) = "JKT02";
+  for (int step = 1; step <= 3; ++step) {
+    LSTCOM.TIMNOW = 0.5 * (step - 1);
+    WRVALV(1, step);
+  }
+  STPCOM.NSTEP = 3;
+  VTUBPR();
+  std::vector<std::string> rows;
+  for (const std::string& l : printed())
+    if (l.find("  JKT02 ") != std::string::npos) rows.push_back(l);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].substr(0, 35), "    0.00      1    1       2  JKT02");
+  for (int k = 1; k < 3; ++k) EXPECT_EQ(rows[k].substr(0, 36), std::string(28, ' ') + "2  JKT02") << k;
+}
+
+// A full page checked at a step that is not printed starts the next page
+// there, with its heading, even when no printed step follows.
+TEST_F(ValvedRecords, AFullPageStartsTheNextOneAtAnUnprintedStep) {
+  for (int step = 1; step <= 34; ++step) {
+    LSTCOM.TIMNOW = 0.5 * (step - 1);
+    WRVALV(1, step);
+  }
+  STPCOM.NSTEP = 34;
+  PRTCOM.PRTINT = 2;
+  VTUBPR();
+  const std::vector<std::string> lines = printed();
+  EXPECT_EQ(tw::test::count_lines_with(lines, "  JKT01 "), 17);
+  EXPECT_EQ(tw::test::count_lines_with(lines, "T I M E   H I S T O R Y   O F   V A L V E"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), " " + std::string(130, '-'));
+  EXPECT_EQ(PRTCOM.NPLINE, 0);
 }
 
 TEST_F(ValvedRecords, NoJacketMembersNoTable) {
