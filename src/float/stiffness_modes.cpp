@@ -76,7 +76,7 @@ void not_converged(int kind) {
 
 void record_line(int numrec, int ianal, int icran, int iflood) {
   line(kRule);
-  tw::fmt::print(UNITCOM.NPRT, "(1X,A,I3,A,I3,A,I3,A,I3,A)",
+  tw::fmt::print(UNITCOM.NPRT, "(A,I3,A,I3,A,I3,A,I3,A)",
                  {" RECORD NUMBER ", numrec, " - ANALYSIS NUMBER", ianal, " - CRANE HOOK SEQUENCE", icran,
                   " - FLOODING SEQUENCE", iflood, "           X           Y           Z"});
   line(kRule);

@@ -6,6 +6,7 @@
 // horizontal cylinder and of a half-immersed sphere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -104,6 +105,11 @@ TEST_F(FloatReports, BoxBargeFloatsAtItsArchimedesDraughtWithTheTextbookMetacent
   const double dix = a * b * b / 2 * (1 - 3 * third), diy = a * l * l / 2 * (1 - 3 * third);
   const double gmx = t / 2 + (ixx + dix) / v - kg, gmy = t / 2 + (iyy + diy) / v - kg;
   EXPECT_EQ(r.count(" REPORT OF THE POSITION AND PROPERTIES WHEN THE STRUCTURE IS IN EQUILIBRIUM"), 1);
+  // The record line under the title and again on the modes page, as a whole line.
+  const std::string record =
+      " RECORD NUMBER   1 - ANALYSIS NUMBER  1 - CRANE HOOK SEQUENCE  1 - FLOODING SEQUENCE  1           X           Y"
+      "           Z";
+  EXPECT_EQ(std::count(r.log.begin(), r.log.end(), record), 2);
   // Each printed value: its tag, its place after the tag, the closed form,
   // and its digits (significant for a D edit, else decimals).
   struct Printed {
