@@ -189,7 +189,9 @@ void locked_checks(const Contact& c, int mode) {
         LBMSG2(13);
         ROKCOM.IHTYPE(1) = 2;
         ROKCOM.BRGREA.fill(0.0);
-      } else {
+      } else if (ROKCOM.IHMODE == 0) {
+        // Held locked only by the equilibrium search (EQON), against a deck
+        // that would release it: the tensile reaction is reported.
         LBMSG2(14);
       }
     }

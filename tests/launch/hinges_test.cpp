@@ -349,8 +349,9 @@ TEST_F(BargeWatch, LargerAnglesLimitAndLoadOutput) {
 
 // The contact force from the hinge moment: P = -My / e with e the lever (no
 // friction), and BRGREA(5) its moment P (b1 + L) about the pin.  A tensile
-// force on the locked hinge is reported (message 14); with mode 0 it
-// releases the hinge (message 13) and the barge carries nothing.
+// force on a hinge held locked by EQON against a deck mode 0 is reported
+// (message 14), none on a hinge the deck locks; with mode 0 it releases the
+// hinge (message 13) and the barge carries nothing.
 TEST_F(BargeWatch, ContactForceFromTheHingeMoment) {
   hinge_angle(0.5e-4);
   CONCON();  // the hinge's axes
@@ -364,8 +365,13 @@ TEST_F(BargeWatch, ContactForceFromTheHingeMoment) {
   EXPECT_EQ(ROKCOM.BRGLST, ROKCOM.BRGREA(3));
 
   TIMCOM.REACTF(5, 3) = 2.0e6;
+  EXPECT_EQ(count(watch(2), 14), 0);  // the deck keeps the hinge locked
+  EXPECT_EQ(ROKCOM.IHTYPE(1), 3);
+  ROKCOM.IHMODE = 0;
+  optflg(OPT_EQON) = 1;
   EXPECT_EQ(count(watch(2), 14), 1);
   EXPECT_EQ(ROKCOM.IHTYPE(1), 3);
+  optflg(OPT_EQON) = 0;
   ROKCOM.IHMODE = 0;
   LGECOM.NRPIN = 0;
   EXPECT_EQ(count(watch(2), 13), 1);

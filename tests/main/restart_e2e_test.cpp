@@ -182,6 +182,24 @@ TEST_F(Restart, LevelTwoRunsDecksTenToFifteenWithDecksSevenToNineRestored) {
   }
 }
 
+// A level-2 run that concatenates the graphics file (CNGF) finds no earlier
+// launch records on its scratch backing unit: it writes its own headers and
+// runs its steps to a normal end.
+TEST_F(Restart, LevelTwoConcatenatingTheGraphicsFileRunsToItsEnd) {
+  const std::string no_steps = "      TIME         0         0      0.02";
+  std::string job = first_job("JOB LAUNCH METRIC", "OPTIONS END");
+  job.replace(job.find("      TIME       300"), no_steps.size(), no_steps);
+  dir.write("first.inp", job);
+  ASSERT_EQ(run("first"), 0);
+  dir.write("again.inp", "JOB LAUNCH METRIC\nTITLE LEVEL TWO\nRESTART   2\nOPTIONS CNGF END\n"
+                         "      TIME         3         0      0.02\n");
+  ASSERT_EQ(run("again", "20150102030405"), 0);
+  const std::vector<std::string> again = print("again");
+  EXPECT_EQ(tw::test::last_lines(again, 4), kEndOk);
+  EXPECT_FALSE(has(again, "TO MANY DECK 10 S"));
+  EXPECT_TRUE(has(again, "    3      1  POSITION    -COG"));
+}
+
 TEST_F(Restart, LevelTwoContinuingTheFloodingKeepsTheFloodingTables) {
   // Two flooding sequences (the FINI card passes one member row over), a
   // valved member and a valve event; the level-2 run with CONF reads no
