@@ -264,11 +264,19 @@ class RockerSteps : public ::testing::Test {
 TEST_F(RockerSteps, BinaryRockerBlocksAndArmTransformation) {
   VtfOpenFile((dir / "job.vtf").string(), "8.2-00    ");
   two_steps();
+  LSTCOM.DT(4) = 0.1;
+  VTFGEO();
   VtfCloseFile();
   const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
   ASSERT_TRUE(f.ok()) << f.error;
   vtfcheck::every_element_node_found(f);
   vtfcheck::rotations_proper(f);
+  vtfcheck::steps_have_results(f, 5);
+  ASSERT_EQ(f.views.size(), 1u);
+  ASSERT_EQ(f.views[0].steps.size(), 2u);
+  EXPECT_EQ(f.views[0].steps[1].result_ids, (std::vector<int>{6, 7, 8, 9, 10}));
+  ASSERT_EQ(f.geometries.size(), 1u);
+  EXPECT_EQ(f.geometries[0].element_blocks, (std::vector<int>{1, 4, 5, 8, 9, 10, 11}));
   const vtfread::NodeBlock* n5 = vtfcheck::node_block(f, 5);
   ASSERT_NE(n5, nullptr);
   EXPECT_EQ(n5->node_ids, (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 108}));
