@@ -10,7 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "common/area.h"
+#include "common/lgecom.h"
+#include "common/lstcom.h"
+#include "common/rokcom.h"
+#include "common/stncom.h"
+#include "common/stscom.h"
+#include "common/trvcom.h"
+#include "common/unitcom.h"
+#include "decks/options.h"
+#include "framework/units.h"
 #include "output/launch_animation.h"
+#include "output/vtf_writer.h"
 #include "support/run_dir.h"
 #include "vtf_checks.h"
 #include "vtf_test_reader.h"
@@ -182,6 +193,155 @@ TEST_F(FlightAnimation, TextFormTitlesTheLaunchOption) {
   ASSERT_NE(s, std::string::npos);
   EXPECT_EQ(l[s + 2], "       2");
   EXPECT_EQ(l[s + 3], "%STEPTIME      0.100");
+}
+
+// One rocker on a barge turned by its yaw, the barge track pitched in the
+// barge by b: the rocker solid is drawn once with ids after the barge mesh's
+// counters, and each step's five results stand in block order.  The arm's
+// pivot lies H1 below the track origin in the track's axes, so in the barge
+// it is the track origin less H1 times the track's third axis, carried with
+// the barge; its rotation is the track's pitch and the arm's angle on top of
+// the barge's yaw.
+class RockerSteps : public ::testing::Test {
+ protected:
+  tw::test::RunDir dir{"rocker_steps"};
+  static constexpr double kPitch = 0.3, kYaw = 0.5, kTurn = 0.1;
+  void SetUp() override {
+    tw::reset_all_areas();
+    tw::units::close_all();
+    VtfCloseFile();
+    LgeCom& g = LGECOM;
+    g.RPST(1, 1) = 2.0;
+    g.RPST(2, 1) = 10.0;
+    g.RPST(3, 1) = 0.2;
+    const double c = std::cos(kPitch), s = std::sin(kPitch);
+    const double btdc[3][3] = {{c, 0, -s}, {0, 1, 0}, {s, 0, c}};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) g.BTDC(i + 1, j + 1) = btdc[i][j];
+    const double origin[3] = {4.0, 0.0, 3.0};
+    for (int i = 1; i <= 3; ++i) LSTCOM.RPBORG(i) = origin[i - 1];
+    ROKCOM.TRKHGT = 1.5;
+    ROKCOM.ROKROT = kTurn;
+    STSCOM.NSTRUC = 2;
+    const double ref[3] = {30, 0, 1}, pos[6] = {35, 2, 0.5, 0, 0, kYaw}, jac[6] = {1, 2, 3, 0.1, 0.2, 0.3};
+    for (int i = 1; i <= 3; ++i) STSCOM.STSREF(i, 2) = ref[i - 1];
+    for (int i = 1; i <= 6; ++i) {
+      STSCOM.STSPOS(i, 2) = pos[i - 1];
+      STSCOM.STSPOS(i, 1) = jac[i - 1];
+    }
+    // The barge's local axes in global components: x (cos, sin, 0), y (-sin, cos, 0), z.
+    const double cy = std::cos(kYaw), sy = std::sin(kYaw);
+    const double axes[3][3] = {{cy, sy, 0}, {-sy, cy, 0}, {0, 0, 1}};
+    for (int i = 1; i <= 3; ++i) {
+      LSTCOM.STRAX1(i, 2) = axes[0][i - 1];
+      LSTCOM.STRAX2(i, 2) = axes[1][i - 1];
+      LSTCOM.STRAX3(i, 2) = axes[2][i - 1];
+      LSTCOM.STRAX1(i, 1) = axes[0][i - 1];
+      LSTCOM.STRAX2(i, 1) = axes[1][i - 1];
+      LSTCOM.STRAX3(i, 1) = axes[2][i - 1];
+    }
+  }
+  void TearDown() override {
+    VtfCloseFile();
+    tw::units::close_all();
+    tw::reset_all_areas();
+  }
+  static void two_steps() {
+    double w = 4.0;
+    int nodes = 100, elements = 200;
+    VTFROK(w, nodes, elements);
+    EXPECT_EQ(nodes, 100);
+    EXPECT_EQ(elements, 200);
+    EXPECT_EQ(TRVCOM.NRKPIN, 1);
+    for (int k = 1; k <= 2; ++k) {
+      STNCOM.ISTEP = k;
+      VTFSTP();
+    }
+    EXPECT_EQ(STNCOM.NVTFST, 2);
+  }
+};
+
+TEST_F(RockerSteps, BinaryRockerBlocksAndArmTransformation) {
+  VtfOpenFile((dir / "job.vtf").string(), "8.2-00    ");
+  two_steps();
+  LSTCOM.DT(4) = 0.1;
+  VTFGEO();
+  VtfCloseFile();
+  const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
+  ASSERT_TRUE(f.ok()) << f.error;
+  vtfcheck::every_element_node_found(f);
+  vtfcheck::rotations_proper(f);
+  vtfcheck::steps_have_results(f, 5);
+  ASSERT_EQ(f.views.size(), 1u);
+  ASSERT_EQ(f.views[0].steps.size(), 2u);
+  EXPECT_EQ(f.views[0].steps[1].result_ids, (std::vector<int>{6, 7, 8, 9, 10}));
+  ASSERT_EQ(f.geometries.size(), 1u);
+  EXPECT_EQ(f.geometries[0].element_blocks, (std::vector<int>{1, 4, 5, 8, 9, 10, 11}));
+  const vtfread::NodeBlock* n5 = vtfcheck::node_block(f, 5);
+  ASSERT_NE(n5, nullptr);
+  EXPECT_EQ(n5->node_ids, (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 108}));
+  EXPECT_EQ(n5->xyz, (std::vector<float>{0, -2, 0, -5, -2, 0.5f, -5, -2, 2, 5, -2, 2,
+                                         0, 2, 0,  -5, 2, 0.5f,  -5, 2, 2,  5, 2, 2}));
+  const vtfread::ElementBlock* e5 = vtfcheck::element_block(f, 5);
+  ASSERT_NE(e5, nullptr);
+  EXPECT_EQ(e5->name, "ROCKER 1");
+  ASSERT_EQ(e5->elements.size(), 6u);
+  EXPECT_EQ(e5->elements[0].id, 201);
+  EXPECT_EQ(e5->elements[5].id, 206);
+  EXPECT_EQ(e5->elements[1].nodes, (std::vector<int>{103, 102, 106, 107}));
+  // r = 5: step 2 holds 6 to 10 for the jacket, its track, the barge, the rocker and the barge track.
+  ASSERT_EQ(f.transforms.size(), 10u);
+  const int blocks[5] = {4, 9, 1, 5, 8};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.transforms[static_cast<std::size_t>(5 + i)].result_id, 6 + i);
+    EXPECT_EQ(f.transforms[static_cast<std::size_t>(5 + i)].element_block, blocks[i]);
+  }
+  const vtfread::TransResult& arm = f.transforms[8];
+  const double cy = std::cos(kYaw), sy = std::sin(kYaw);
+  const double r1 = 4.0 - 2.0 * std::sin(kPitch), r3 = 3.0 - 2.0 * std::cos(kPitch);
+  EXPECT_NEAR(arm.values[9], 35.0 + cy * r1, 1e-5);
+  EXPECT_NEAR(arm.values[10], 2.0 + sy * r1, 1e-5);
+  EXPECT_NEAR(arm.values[11], 0.5 + r3, 1e-5);
+  // Pitch by b + turn after the yaw: rows (cp cy, cp sy, -sp), (-sy, cy, 0), (sp cy, sp sy, cp).
+  const double cp = std::cos(kPitch + kTurn), sp = std::sin(kPitch + kTurn);
+  const double want[9] = {cp * cy, cp * sy, -sp, -sy, cy, 0, sp * cy, sp * sy, cp};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(arm.values[static_cast<std::size_t>(i)], want[i], 1e-6) << i;
+  // The barge's own result: its yaw and its position.
+  const vtfread::TransResult& barge = f.transforms[7];
+  EXPECT_NEAR(barge.values[1], sy, 1e-6);
+  EXPECT_FLOAT_EQ(barge.values[9], 35.0f);
+}
+
+TEST_F(RockerSteps, TextRockerBlocksAndResultHeads) {
+  optflg(OPT_FORM) = 1;
+  tw::units::OpenMode m;
+  m.disposition = tw::units::OpenMode::Disposition::New;
+  ASSERT_EQ(tw::units::open(UNITCOM.NVTF1, (dir / "job.vtf").string(), m), 0);
+  two_steps();
+  tw::units::flush_all();
+  const std::vector<std::string> l = dir.lines("job.vtf");
+  const std::vector<std::string> head = {
+      "*NODES  5",
+      "%WITH_ID",
+      "   101    0.0000   -2.0000    0.0000",
+      "   102   -5.0000   -2.0000    0.5000",
+  };
+  ASSERT_GE(l.size(), head.size());
+  for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(l[i], head[i]);
+  const std::size_t e = tw::test::find_line(l, "*ELEMENTS  5");
+  ASSERT_NE(e, std::string::npos);
+  const std::vector<std::string> elements = {
+      "*ELEMENTS  5", "%NAME  \"ROCKER 1\"", "%NODES #5", "%WITH_ID", "%QUADS",
+      "    201    101    102    103    104", "    202    103    102    106    107",
+  };
+  ASSERT_LT(e + elements.size(), l.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(l[e + i], elements[i]);
+  const std::size_t r = tw::test::find_line(l, "*TRANSFORMATIONRESULT     9");
+  ASSERT_NE(r, std::string::npos);
+  EXPECT_EQ(l[r + 1], "%ELEMENT_BLOCK_ID # 5");
+  const std::size_t b = tw::test::find_line(l, "*TRANSFORMATIONRESULT    10");
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(l[b + 1], "%ELEMENT_BLOCK_ID # 8");
 }
 
 }  // namespace
