@@ -154,5 +154,5 @@ void WRDATE(int iunit, int iform, std::string_view prog, std::string_view versn,
   std::vector<std::string> lines(4, std::string(kTextLine, ' '));
   DATLIN(prog, versn, rdate, 4, lines);
   const float values[4] = {1.0f, 0.0f, 4.0f, 72.0f};
-  WRHREC(iunit, iform, "DATE", values, 4, lines, nrec, ierr);
+  WRHREC(iunit, iform, "DATE    ", values, 4, lines, nrec, ierr);
 }

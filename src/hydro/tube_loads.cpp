@@ -25,7 +25,7 @@
 #include "model/tube_mass.h"
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
-#include "output/placeholders_loads.h"
+#include "output/loads_records.h"
 
 namespace tl = tw::tube_loads;
 
@@ -195,10 +195,15 @@ bool member_load_element(int IEL) {
   return IEL <= STSCOM.NSTREL || ELMCOM.ELMAUX(2, IEL) == 2 || ELMCOM.ELMAUX(2, IEL) == 3;
 }
 
+// The loads-file records of the element.  The matrix handed on is the one
+// of the axes the loads are given in: the member axes for the distributed
+// loads and the end pressures, the node-line axes for the node loads of an
+// eccentric member (LDTUEC keeps its end loads in the member axes).
 void send(int kind, int IS, int IEL, const Member& m, double a1, double a2, double L, double f1, double f2,
           const double* qa, const double* qb, const double* tot) {
   if (optflg(OPT_SGJL) != 0) return;
-  WRLOAD(kind, IEL, IS, IEL, m.node_a, m.node_b, m.iswap, a1, a2, L, f1, f2, qa, qb, tot, m.tnode.data());
+  const M3& axes = kind == 3 && m.ecc ? m.tnode : m.tloc;
+  WRLOAD(kind, 0, IS, IEL, m.node_a, m.node_b, m.iswap, a1, a2, L, f1, f2, qa, qb, tot, axes.data());
 }
 
 // DUMP's pin columns: GYRO (AMML) and MASS*A (AMIL) local at end A, TOTINR

@@ -21,6 +21,7 @@
 #include "hydro/tube_morison.h"
 #include "hydro/tube_summation.h"
 #include "launch/step_calls.h"
+#include "output/element_loads.h"
 #include "output/placeholders_output.h"
 
 namespace tw::launch {

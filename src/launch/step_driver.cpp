@@ -61,7 +61,10 @@
 #include "main/utilities.h"
 #include "numerics/solvers.h"
 #include "numerics/vecmat.h"
+#include "output/element_loads.h"
+#include "output/loads_records.h"
 #include "output/placeholders_output.h"
+#include "output/reactions_report.h"
 #include "output/valved_members.h"
 #include "output/backing_file.h"
 #include "output/step_print.h"
@@ -575,7 +578,7 @@ void end_of_run() {
   if (optflg(OPT_LDOP) == -1) {
     run("PRREAC", PRREAC);
     note_call("WRIEND");
-    WRIEND(optflg(OPT_FORM) == 1);
+    WRIEND(optflg(OPT_FORM) == 1 ? -1 : 0);
   }
   run("VTUBPR", VTUBPR);
   run("PRNODH", PRNODH);

@@ -6,8 +6,6 @@
 
 /// Time-history records of the print nodes for the current step.
 void WRPNOD();
-/// Rewinds the element-load unit for the load-output pass.
-void REWRES();
 /// Launch animation model at the end of the run.
 void VTFGEO();
 /// One animation step of the launch.
@@ -17,20 +15,9 @@ void VTFSTP();
 void VTFROK(double& W, int& NODCNT, int& ELMCNT);
 /// Time-series plot output.
 void VTFPLT(std::string_view FORM);
-/// Reactions and element loads of the load-output pass.
-void PRREAC();
-/// Ends the loads file; FORMATTED is true for the text form.
-void WRIEND(bool FORMATTED);
 /// End-of-run time histories of the print nodes.
 void PRNODH();
 /// End-of-run time history of the ballast.
 void PRBALL();
 /// End-of-run time history of the hook loads.
 void PRHOOK();
-/// Load-output pass: element loads of TRIA, DISC, PBOY, SPHE and PMAS elements.
-void LDTRIA(int IS, int IEL, int ISTAT);
-void LDDISC(int IS, int IEL, int ISTAT);
-void LDPBOY(int IS, int IEL, int ISTAT);
-void LDSPHE(int IS, int IEL, int ISTAT);
-void LDPMAS(int IS, int IEL);
-

@@ -123,8 +123,8 @@ TEST_F(HeaderRecords, UnformattedDateRecordReadsBack) {
 
   tw::units::RecordReader rec;
   ASSERT_EQ(tw::units::read_record(kUnit, rec), 0);
-  EXPECT_EQ(rec.size(), 4u + 16u);  // the name as long as the argument, four 32-bit floats
-  EXPECT_EQ(rec.text(4), "DATE");
+  EXPECT_EQ(rec.size(), 8u + 16u);  // an eight-character name and four 32-bit floats
+  EXPECT_EQ(rec.text(8), "DATE    ");
   EXPECT_EQ(rec.r4(), 1.0f);
   EXPECT_EQ(rec.r4(), 0.0f);
   EXPECT_EQ(rec.r4(), 4.0f);
