@@ -1,7 +1,8 @@
 // The loads interface file of a launch: its opening and its header records.
 //
 // The launch writes its node and element loads to NKORLD after the IDENT and
-// DATE records that OPNLDF puts at the head of the file.
+// DATE records that OPNLDF puts at the head of the file, and after the
+// records of the interface file a converted model came from.
 #include <string>
 
 #include "common/onebased.h"

@@ -197,6 +197,20 @@ std::string joined(const std::vector<std::string>& f) {
   return out;
 }
 
+/// An XYZFEM or XYZELE card: the card as read (for the messages and the
+/// comment copy), its fields and the name it defines.
+struct NameCard {
+  NameCard(std::string_view line, int len) : incard(tw::trimmed(card_of(line, len))) {
+    int nf = 0, ierr = 0;
+    SPLFLD(card_of(line, len), ',', fields, nf, ierr);
+    name = stored_name(field(fields, 2));
+    shown = std::string(tw::trimmed(name));
+  }
+  std::string incard;
+  std::vector<std::string> fields;
+  std::string name, shown;
+};
+
 }  // namespace
 
 void GETFLD(std::string_view TEXT, int N, char SEP, std::string& FIELD, int& IEND) {
@@ -252,12 +266,9 @@ void TRXLIN(int IOUT, int IUMSG, std::string_view LINE, int LEN) {
 }
 
 void CVXFEM(int IOUT, int IUMSG, int32_t& FIRST, std::string_view LINE, int LEN) {
-  const std::string card = card_of(LINE, LEN);
-  const std::string incard(tw::trimmed(card));
-  int nf = 0, ierr = 0;
-  const std::vector<std::string> f = fields_of(card, nf, ierr);
-  const std::string name = stored_name(field(f, 2));
-  const std::string shown(tw::trimmed(name));
+  const NameCard c(LINE, LEN);
+  const std::string &incard = c.incard, &name = c.name, &shown = c.shown;
+  const std::vector<std::string>& f = c.fields;
   FemLuk& t = FEMLUK;
   auto define = [&]() {
     if (node_name_defined(name))
@@ -292,12 +303,9 @@ void CVXFEM(int IOUT, int IUMSG, int32_t& FIRST, std::string_view LINE, int LEN)
 }
 
 void CVXELE(int IOUT, int IUMSG, int32_t& FIRST, std::string_view LINE, int LEN) {
-  const std::string card = card_of(LINE, LEN);
-  const std::string incard(tw::trimmed(card));
-  int nf = 0, ierr = 0;
-  const std::vector<std::string> f = fields_of(card, nf, ierr);
-  const std::string name = stored_name(field(f, 2));
-  const std::string shown(tw::trimmed(name));
+  const NameCard c(LINE, LEN);
+  const std::string &incard = c.incard, &name = c.name, &shown = c.shown;
+  const std::vector<std::string>& f = c.fields;
   FemLuk& t = FEMLUK;
   auto define = [&]() {
     if (element_name_defined(name))
