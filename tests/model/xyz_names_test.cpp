@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kOut = 70, kLog = 71;
 
-// Four nodes 101-104 at the corners of a bent frame, beams 11 (101-102),
-// 12 (102-103) and 13 (103-104).
+// Four nodes 101, 102, 103 and 123456789 (a number of more than eight
+// digits) at the corners of a bent frame, beams 11 (101-102), 12 (102-103)
+// and 13 (103-123456789).
 class XyzNames : public ::testing::Test {
  protected:
   tw::test::RunDir dir{"xyz"};
@@ -41,7 +42,7 @@ class XyzNames : public ::testing::Test {
     f.FNODNM = tw::Arr1<std::string>(4, std::string(32, ' '));
     f.FNODXY = tw::Mat1<float>(3, 4);
     for (int i = 1; i <= 4; ++i) {
-      f.FNODNO(i) = 100 + i;
+      f.FNODNO(i) = i < 4 ? 100 + i : 123456789;
       for (int k = 1; k <= 3; ++k) f.FNODXY(k, i) = xyz[i - 1][k - 1];
     }
     f.FELMNO = tw::Arr1<int32_t>(3);
@@ -51,7 +52,7 @@ class XyzNames : public ::testing::Test {
     for (int j = 1; j <= 3; ++j) {
       f.FELMNO(j) = 10 + j;
       f.FELMND(1, j) = 100 + j;
-      f.FELMND(2, j) = 101 + j;
+      f.FELMND(2, j) = j < 3 ? 101 + j : 123456789;
     }
   }
   void TearDown() override {
@@ -124,13 +125,13 @@ TEST_F(XyzNames, CardsByCommand) {
       {"XYZNSE1, TUBE, 99, C", {"NSE1,TUBE,13,103"}, {}},
       {"NODE, 5, 1.0, 2.0, 3.0   ", {"NODE, 5, 1.0, 2.0, 3.0"}, {}},
       {"XYZNODE, 5, 1.0", {"NODE, 5, 1.0"}, {}},
-      {"NODX, A, D", {"NODX,101,104"}, {}},
+      {"NODX, A, D", {"NODX,101,123456789"}, {}},
       {"XYZTITLE  A JACKET", {"TITLE  A JACKET"}, {}},
       {"TITLE  A JACKET  ", {"TITLE  A JACKET"}, {}},
       {"XYZFOR, 1, Q", {"FOR,1,Q"}, {"The node names do not match names on the XYZFEM cards"}},
       {"XYZBLT, A, Q", {"BLT,101,Q"}, {"One or more node names do not match names on the XYZFEM cards"}},
       {"XYZAXI, 1", {"AXI,1"}, {"No node names found. Check input"}},
-      {"XYZCWI, 1, A, 2, D", {"CWI,1,101,2,104"}, {}},
+      {"XYZCWI, 1, A, 2, D", {"CWI,1,101,2,123456789"}, {}},
       {"XYZCTR, OPEN, 1, E1, E2", {"CTR,OPEN,1,11,12"}, {}},
       {"CTR, CLOS, 1, E1", {"CTR, CLOS, 1, E1"}, {}},
       {"CTR, TUBE, 1, E2, X", {"CTR,TUBE,1,12,X"}, {}},
