@@ -91,6 +91,12 @@ struct RokCom {
   /// of 72; nothing in this system sets them.
   tw::Arr1<double> ROKXTR = tw::Arr1<double>(8);
   // ---- end of hinge axes and barge impact block ----
+
+  // ---- Barge impact: the contact force kept between checks ----
+  /// The last contact force of the jacket on the lead barge (force unit),
+  /// used again while the lever arm is too small to give one.
+  double BRGLST = 0.0;
+  // ---- end of barge impact contact force block ----
 };
 
 TW_DATA_AREA(RokCom, ROKCOM);

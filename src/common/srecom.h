@@ -42,6 +42,19 @@ struct SreCom {
   int32_t PLTSTR = 0;  ///< values per step and structure: 6 NROWMX + 12 MAXPN
   int32_t PLTNST = 0;  ///< steps held in PLTRES
   // ---- end of step print block ----
+
+  // ---- Step print: the relative motions' loads and the hinge reactions ----
+  /// TOTFRA: the structure's six load terms of the call in hand, for the
+  /// jacket and the lead barge on the rocker turned back into global axes at
+  /// the centre of gravity with their support reaction included.
+  tw::Arr1<double> TOTFRA = tw::Arr1<double>(6);
+  /// HNGFRA(1..6, IS): the hinge reaction on barge IS (2, 3) in the fixed
+  /// reference axes, its moment about the barge's centre of gravity; cleared
+  /// by every call past the stage filter.
+  tw::Mat1<double> HNGFRA = tw::Mat1<double>(6, 3);
+  /// HNGLOC(1..6, IS): the same reaction in the barge's hinge axes.
+  tw::Mat1<double> HNGLOC = tw::Mat1<double>(6, 3);
+  // ---- end of relative-motion loads block ----
 };
 
 TW_DATA_AREA(SreCom, SRECOM);

@@ -267,9 +267,9 @@ struct TrackErrors {
   }
 };
 
-/// The track geometry of the animation: node blocks 8 (barge tracks on the
-/// track and on the barge deck) and 9 (jacket tracks), element blocks 8 and 9.
-void write_track_geometry() {
+}  // namespace
+
+void tw::deck::write_track_geometry() {
   const Vec3 barge = {STSCOM.STSREF(1, 2), STSCOM.STSREF(2, 2), STSCOM.STSREF(3, 2)};
   const Vec3 jacket = {STSCOM.STSREF(1, 1), STSCOM.STSREF(2, 1), STSCOM.STSREF(3, 1)};
   std::vector<int> ids8, ids9;
@@ -325,6 +325,8 @@ void write_track_geometry() {
   VtfWriteElements(5, 8, 2, 8, quad_ids, corner, quad_values, "B-TRACK");
   VtfWriteElements(1, 9, 2, 9, beam_ids, ends, beam_values, "J-TRACK");
 }
+
+namespace {
 
 /// The checks and the geometry after the deck, for a jacket starting on the barge.
 void set_up_tracks(const Deck7& d) {
@@ -414,7 +416,8 @@ void set_up_tracks(const Deck7& d) {
     LGECOM.BTORG(i) = mid[1][static_cast<std::size_t>(i - 1)] - STSCOM.STSREF(i, 2);
   }
   CALEXT();
-  if (optflg(OPT_VTFF) == 1) write_track_geometry();
+  // A level-2 restart has its tracks written with the animation model.
+  if (optflg(OPT_VTFF) == 1 && RUNCOM.RSTLEV != 2) tw::deck::write_track_geometry();
   for (int i = 0; i < 9; ++i) LSTCOM.RPNCPY(i + 1) = LGECOM.RPNPOS.data()[i];
   err.report();
 }

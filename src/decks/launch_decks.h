@@ -18,4 +18,8 @@ namespace tw::deck {
 /// many cards of a keyword; 41: a negative number of time steps).
 constexpr int kMaxCardsMessage = 40;
 constexpr int kNegativeStepsMessage = 41;
+/// The track geometry of the animation from the track end-node table of
+/// LGECOM: node blocks 8 (barge tracks, lowered copies on the barge deck) and
+/// 9 (jacket tracks), element blocks 8 ("B-TRACK") and 9 ("J-TRACK").
+void write_track_geometry();
 }  // namespace tw::deck

@@ -81,6 +81,20 @@ bool read_link(const PtabDescriptor& t, int32_t a, int32_t& link) {
   return DHSCOM.IERR >= 0;
 }
 
+/// Type 5: the chain cursor IPSEQ from the link before the record at A,
+/// and IERR 7351 (more records of this reference) or 7352 (the last).
+/// False after a failed read (IERR -7324 with LINE and ROUTINE's error return).
+bool chained(PtabDescriptor& t, int32_t a, std::string_view routine, const char* line, int32_t& ierr) {
+  if (!read_link(t, a, t.IPSEQ)) {
+    ierr = TABLE_READ;
+    tw::dhs::put_line(line);
+    error_return_line(routine, ierr);
+    return false;
+  }
+  ierr = t.IPSEQ > 0 ? MORE_CHAINED : LAST_CHAINED;
+  return true;
+}
+
 /// N consecutive slots from POS (CD-array while temporary, else the MD-file).
 bool read_slots(const PtabDescriptor& t, int64_t pos, int32_t n, int32_t* out) {
   int32_t p = static_cast<int32_t>(pos);
@@ -92,7 +106,9 @@ bool read_slots(const PtabDescriptor& t, int64_t pos, int32_t n, int32_t* out) {
 /// "     RECORD:" and the first words of a record found damaged, five a line.
 void record_dump(std::span<const float> words) {
   for (std::size_t i = 0; i < words.size(); i += 5) {
-    std::vector<tw::fmt::Arg> args{i == 0 ? std::string("     RECORD:") : std::string(12, ' ')};
+    // The label outlives the arguments that refer to it.
+    const std::string label = i == 0 ? std::string("     RECORD:") : std::string(12, ' ');
+    std::vector<tw::fmt::Arg> args{label};
     for (std::size_t j = i; j < std::min(words.size(), i + 5); ++j) args.emplace_back(words[j]);
     tw::dhs::put_line(tw::fmt::line("(A,1P,5E12.4)", args));
   }
@@ -247,14 +263,7 @@ void direct_next(std::string_view routine, std::string_view name_in, int32_t& nw
       }
     }
   }
-  if (f.type == 5) {
-    if (!read_link(t, a, t.IPSEQ)) {
-      ierr = TABLE_READ;
-      tw::dhs::put_line("     Error reading pointer table.");
-      return error_return_line(routine, ierr);
-    }
-    ierr = t.IPSEQ > 0 ? MORE_CHAINED : LAST_CHAINED;
-  }
+  if (f.type == 5 && !chained(t, a, routine, "     Error reading pointer table.", ierr)) return;
   const int32_t n = read_record_count(t.IFTAB, a, prec);
   const int32_t cursors[3] = {t.IDSEQ, t.IDSEQ2, t.IDSEQ3};
   if (DHSCOM.IERR >= 0 && n <= 0) {
@@ -499,14 +508,7 @@ void GRES73(std::string_view name_in, int32_t& nw, std::span<const int32_t> iref
     if (RESCOM.IPRSW > 0) tw::dhs::put_line("     Record does not exist." + where);
     return;
   }
-  if (f.type == 5) {
-    if (!read_link(t, a, t.IPSEQ)) {
-      ierr = TABLE_READ;
-      tw::dhs::put_line("     Error reading from pointer table.");
-      return error_return_line(ROUTINE, ierr);
-    }
-    ierr = t.IPSEQ > 0 ? MORE_CHAINED : LAST_CHAINED;
-  }
+  if (f.type == 5 && !chained(t, a, ROUTINE, "     Error reading from pointer table.", ierr)) return;
   const int32_t prec = precision_of(t.NRTAB);
   const int32_t n = read_record_count(t.IFTAB, a, prec);
   const int32_t room = std::max(0, std::min<int32_t>(maxw, static_cast<int32_t>(record.size())));

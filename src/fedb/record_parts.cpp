@@ -147,7 +147,7 @@ void Parts::too_long(int32_t rem) {
   ierr_ = TOO_LONG;
   if (RESCOM.IPRSW > 0) {
     tw::dhs::put_line("     Record is too long to fit in record array.");
-    std::vector<tw::fmt::Arg> args{"     IDGR: ", std::string(name_), " NWR: ", rem, " NREC:", maxw_, " LENREC:"};
+    std::vector<tw::fmt::Arg> args{"     IDGR: ", name_, " NWR: ", rem, " NREC:", maxw_, " LENREC:"};
     for (int32_t s = 1; s <= NRESFL; ++s) args.emplace_back(RESCOM.IRECSIZE(s));
     tw::dhs::put_line(tw::fmt::line("(A,A8,A,I8,A,I8,A,10I6)", args));
   }

@@ -56,6 +56,14 @@ void CALHST(int NSI);
 /// (metacentric radii, BG, righting moments and metacentric heights), the
 /// centre of buoyancy and the residual force per weight, for the prints.
 void CSAHYD(int NSI);
+/// The stability values of structure NSI with the stiffness of the lines of
+/// crane-hook sequence ICRN added (after CCRANE and CSAHYD): the print
+/// summary HYDSUM becomes the point of action of the buoyancy and hook forces
+/// (1-3), the centre of rotation (4, 5, the centre of flotation of the total
+/// stiffness), the metacentric heights (6, 7) and stiffnesses (8, 9) about
+/// the principal axes of the total rotational stiffness and their angle
+/// (10).  Nothing without lines or with a vertical hook force below 1.0e-10.
+void CSACRA(int NSI, int ICRN);
 
 // ---- Force and stiffness sums ----
 

@@ -39,10 +39,13 @@
 #include "common/vtfext.h"
 #include "decks/options.h"
 #include "float/analysis_messages.h"
+#include "float/backing_records.h"
 #include "float/equilibrium.h"
 #include "float/float_elements.h"
+#include "float/float_reports.h"
 #include "float/iteration_print.h"
-#include "float/placeholders_float.h"
+#include "float/flooded_ballast.h"
+#include "float/upending_animation.h"
 #include "framework/fortran_format.h"
 #include "framework/units.h"
 #include "hydro/element_work.h"
@@ -331,15 +334,15 @@ bool iterate(const Increment& n, int kind, int level) {
   }
 }
 
-// The number of increments of an analysis's loop level: last - first + 1,
-// none for an empty range.
-int span(int a, int first_word) {
-  return std::max(0, ANLCOM.NADEFS(first_word + 1, a) - ANLCOM.NADEFS(first_word, a) + 1);
-}
+using tw::flt::span;
 
 }  // namespace
 
 namespace tw::flt {
+
+int span(int a, int first_word) {
+  return std::max(0, ANLCOM.NADEFS(first_word + 1, a) - ANLCOM.NADEFS(first_word, a) + 1);
+}
 
 int run_increments() {
   int total = 0;
@@ -405,4 +408,7 @@ void MFLOAT() {
   FLTCOM.NRECTO = n.numrec;
   call("VTFUPE", VTFUPE);
   if (tw::units::is_open(UNITCOM.NSD4)) tw::units::rewind(UNITCOM.NSD4);
+
+  // 14. The reports from the records read back.
+  tw::flt::results_pass();
 }

@@ -45,6 +45,18 @@ void HFSPHE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN);
 /// added to HSTF, DRGF, AMIF.
 void SSGNRF(int IS, int IEL);
 
+/// Float hydrostatics of plate element IEL (TPPL, QPPL) of structure IS in
+/// the symmetry half (IHALFY, IHALFX), each 1 or 2 (2 mirrors y, resp. x):
+/// the still-water pressure on its wetted triangles (a corner within 1.0e-6
+/// of the surface counts dry) times the structure's hydrostatic factor, as
+/// HSTL in global axes about the structure position, added to HSTF; the
+/// prism between the wetted plate and the surface as its volume share (none
+/// with a factor of 0); its signed waterplane share (the horizontal
+/// projection, negative for a plate facing up); element words 1-10 (words 2
+/// and 3 the whole moment of HSTL) and the sums.  ISTAT is that of its last
+/// triangle.
+void HFPPPL(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int IHALFY, int IHALFX);
+
 /// The hook after every element the float driver dispatches; it does nothing.
 void HFNONE(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int IHALFY, int IHALFX);
 

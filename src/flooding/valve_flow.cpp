@@ -47,6 +47,17 @@ double sign_of(double v) { return v < 0 ? -1.0 : 1.0; }
 
 bool event_reached(double tevent, double t, double dt) { return (tevent - t) / dt + 0.5 < 1.0; }
 
+bool member_detail_admitted(int row, int m) {
+  if (row == 0) return true;
+  const auto& t = TRCCOM.ITRACE;
+  if (t(2, row) > 0 && t(2, row) != m) return false;
+  if (t(3, row) > 0 && t(3, row) != STPCOM.ITIME) return false;
+  if (t(4, row) <= 0 && t(5, row) <= 0 && t(6, row) <= 0) return true;
+  for (int k = 4; k <= 6; ++k)
+    if (t(k, row) == STFWRK.ISUB) return true;
+  return false;
+}
+
 QuasiSteady no_pumping(const ValvePair& v, const Fluids& f, double zw1, double zp1, double zw2, double zp2,
                        double zint, double pextfs) {
   QuasiSteady q;
@@ -178,12 +189,18 @@ ValveOut evaluate_valve(const ValveIn& in, const Fluids& f) {
   const double dppipe = f.densf * (in.zp - in.zw) * f.grav;
   const double dpd = nflp == 0 ? 0.0 : kPipeShare * dppipe;
   const double dpfull = dpempt + dppipe;
+  o.dpempt = dpempt;
+  o.dpfull = dpfull;
+  o.nfl1 = nfl1;
+  o.nfl2 = nfl2;
   if (o.state == 0) {
     o.fluid = 0;
     return o;
   }
   const int nflemp = ((dpempt < 0 && nfl1 == 1) || (dpempt > 0 && nfl2 == 1)) ? 1 : 0;
   const int nflful = ((dpfull < 0 && nfl1 == 2) || (dpfull > 0 && nfl2 == 2)) ? 2 : 0;
+  o.nflemp = nflemp;
+  o.nflful = nflful;
   int nfldom = nflp;
   if (std::abs(dpfull) <= std::abs(dpempt) && dpd <= std::abs(dpempt)) nfldom = nflemp;
   else if (std::abs(dpempt) < std::abs(dpfull) && dpd <= std::abs(dpfull)) nfldom = nflful;
@@ -214,10 +231,14 @@ using namespace tw::flood;
 /// What the valve evaluation keeps from one valve to the next over the run:
 /// the inner pressure of the last valve evaluated and the gas velocity of
 /// the last flow-pumped vent valve (the flow pumping's estimate of the vent
-/// valve's loss).
+/// valve's loss); and which members the present step pass has evaluated.
 struct ValveRun {
   double p1 = 0.0;
   double gasvel = 0.0;
+  /// 1 for a member row the present step pass has evaluated; every call
+  /// outside a step pass (the corrector pass, which follows each predictor,
+  /// or a sub-step, which follows each step) clears them.
+  tw::Arr1<int32_t> evaluated = tw::Arr1<int32_t>(FloCom::MAXMEM);
 };
 TW_DATA_AREA(ValveRun, VALVERUN);
 
@@ -227,16 +248,7 @@ TW_DATA_AREA(ValveRun, VALVERUN);
 struct Trace {
   int level = 0;
   int row = 0;
-  bool detail(int m) const {
-    if (row == 0) return true;
-    const auto& t = TRCCOM.ITRACE;
-    if (t(2, row) > 0 && t(2, row) != m) return false;
-    if (t(3, row) > 0 && t(3, row) != STPCOM.ITIME) return false;
-    if (t(4, row) <= 0 && t(5, row) <= 0 && t(6, row) <= 0) return true;
-    for (int k = 4; k <= 6; ++k)
-      if (t(k, row) == STFWRK.ISUB) return true;
-    return false;
-  }
+  bool detail(int m) const { return member_detail_admitted(row, m); }
 };
 
 double global_z(int is, int point, int m) {
@@ -314,10 +326,15 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
     tw::trace::integer(" VALVE FLOODED MEMBER NUMBER", m);
     const double ip[5] = {tvol, wvol, avol, airf, pextfs};
     tw::trace::reals(" INTERNAL PRESSURE", ip, 5);
-    const double qs[5] = {q.pint, q.gvel, q.gflow, q.wvel, q.wflow};
-    tw::trace::reals(pump_asked && F.ICFVAR(3, m) != 0 ? " PUMPING  - QUASI STEADY STATE PRESS"
-                                                       : " NO PUMPING  - QUASI STEADY STATE PRESS",
-                     qs, 5);
+    if (pump_asked && F.ICFVAR(3, m) != 0) {
+      // EPINTP, its flows, and the pumping pressure less the free water head.
+      const double qs[7] = {q.pint, q.gvel, q.gflow, q.wvel, q.wflow, pg, qg};
+      tw::trace::reals(" PUMPING  - QUASI STEADY STATE PRESS", qs, 7);
+    } else {
+      // The gas valve, the cubic's bounds, scale and root, QPINTP and its flows.
+      const double qs[10] = {double(q.ivgas), q.c, q.vcarat, q.a, q.x, q.pint, q.gvel, q.gflow, q.wvel, q.wflow};
+      tw::trace::reals(" NO PUMPING  - QUASI STEADY STATE PRESS", qs, 10);
+    }
     tw::trace::reals(" PINT  ", &pint, 1);
   }
 
@@ -345,8 +362,10 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
       const double pw[4] = {in.zw, in.zp, o.p1, o.p2};
       tw::trace::reals(v == 1 ? " PRESSURE AT WALL/PIPE - FLOOD VALVE 1" : " PRESSURE AT WALL/PIPE - VENT  VALVE 2", pw, 4);
       if (in.pumping) tw::trace::line(" PUMPING AT THE VENT VALVE");
-      const double dv[4] = {o.dppw, o.dp, o.fvel, o.fflow};
-      tw::trace::reals(" PRESSURE DROPS/VELOCITY/FLOW RATE", dv, 4);
+      const double dv[6] = {o.dppw, o.dpempt, o.dpfull, o.dp, o.fvel, o.fflow};
+      tw::trace::reals(" PRESSURE DROPS/VELOCITY/FLOW RATE", dv, 6);
+      const int fw[7] = {o.nfl1, o.nfl2, o.nflemp, o.nflful, in.fluid, o.fluid, o.state};
+      tw::trace::ints(" FLUIDS NFL1 NFL2 NFLEMP NFLFUL NFLP NFL STATE", fw, 7);
     }
     npump = npump || in.pumping;
     VALVERUN.p1 = o.p1;
@@ -379,14 +398,14 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
   F.RCFVAR(17, m) = gflow;
   F.RCFVAR(18, m) = wflow;
   if (detail) {
-    const double gw[2] = {gflow, wflow};
-    tw::trace::reals(" GFLOW WFLOW", gw, 2);
+    const double gw[4] = {gflow, wflow, epintp, pnflow};
+    tw::trace::reals(" GFLOW WFLOW EPINTP PNFLOW", gw, 4);
   }
   if (gflow * wflow < 0 && !npump) F.RCFVAR(25, m) = qpintp;
   if (step_pass) {
     const StepCaseValues sc{tvol, fl.densf, wvol, avol, airf, small, pint, pextfs, pnflow, qpintp,
-                            F.RCFVAR(25, m), q.gflow, q.wflow, q.gvel, q.wvel};
-    valve_step_cases(m, sc);
+                            epintp, q.gflow, q.wflow, q.gvel, q.wvel};
+    valve_step_cases(is, m, sc, detail ? tr.level : std::min(tr.level, 3));
   }
 }
 
@@ -394,6 +413,7 @@ void member_flows(int is, int m, bool step_pass, const Trace& tr) {
 
 void CFBOPV() {
   const bool step_pass = STFWRK.ISUB == 0;
+  if (!step_pass || LSTCOM.NBACK == 1) VALVERUN.evaluated.fill(0);
   if (step_pass && LSTCOM.NBACK == 1) return;
   Trace tr;
   tr.level = tw::trace_level("CFBOPV  ");
@@ -401,8 +421,8 @@ void CFBOPV() {
   if (tr.level >= 1) {
     tw::trace::line("");
     tw::trace::line(" *CFBOPV  *");
-    const int h[4] = {STPCOM.ITIME, STFWRK.ISUB, LSTCOM.NBACK, STFWRK.ISUBFL};
-    tw::trace::ints(" ITIME ISUB NBACK ISUBFL", h, 4);
+    const int h[4] = {STPCOM.ITIME, STFWRK.ISUB, LSTCOM.NBACK, STFWRK.ISTAGE};
+    tw::trace::ints(" ITIME ISUB NBACK ISTAGE", h, 4);
   }
   const int nstruc = std::clamp<int>(STSCOM.NSTRUC, 0, 3);
   for (int is = 1; is <= nstruc; ++is) {
@@ -418,10 +438,19 @@ void CFBOPV() {
       if (!any) valve_schedule(tr);
       any = true;
       if (FLOCOM.ICFPAR(1, m) != kVtube) continue;
+      // With flooded members on several structures the step pass calls this
+      // after each structure's own, and every call sees them all: a member
+      // is evaluated once in the step pass, since its step cases may move
+      // its content by a whole step.
+      if (step_pass && VALVERUN.evaluated(m) == 1) continue;
       FLOCOM.RCFVAR(17, m) = 0.0;
       FLOCOM.RCFVAR(18, m) = 0.0;
-      if (step_pass) FLOCOM.ICFVAR(8, m) = 0;
-      else if (FLOCOM.ICFVAR(8, m) == 1) continue;
+      if (step_pass) {
+        VALVERUN.evaluated(m) = 1;
+        FLOCOM.ICFVAR(8, m) = 0;
+      } else if (FLOCOM.ICFVAR(8, m) == 1) {
+        continue;
+      }
       member_flows(is, m, step_pass, tr);
     }
   }

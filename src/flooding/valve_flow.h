@@ -67,6 +67,9 @@ struct ValveIn {
 struct ValveOut {
   int state = 0, fluid = 0;
   double p1 = 0, p2 = 0, dppw = 0, dp = 0, fvel = 0, fflow = 0;
+  double dpempt = 0, dpfull = 0;  ///< pressure differences with the pipe empty and full (trace)
+  int nfl1 = 0, nfl2 = 0;         ///< fluid at the wall point inside and at the pipe opening (trace)
+  int nflemp = 0, nflful = 0;     ///< fluid that the empty and the full pipe would pass (trace)
   double gasvel = 0;         ///< the pumped gas velocity (flow pumping only)
   bool flow_pumped = false;  ///< GASVEL was set
   bool blocked = false;      ///< pumping asked with the flood valve closed
@@ -80,11 +83,27 @@ struct StepCaseValues {
   double pnflow = 0, qpintp = 0, epintp = 0;
   double gflowp = 0, wflowp = 0, gvelp = 0, wvelp = 0;
 };
-/// The step cases of valved member row M in the step pass: a member whose
-/// flows would reach a limit within the step is put into it.
-void valve_step_cases(int m, const StepCaseValues& v);
+/// The step cases of valved member row M of structure IS in the step pass,
+/// after its flows (RCFVAR(13-18)) have been stored: a member whose flows
+/// would reach a limit within the launch step is put into it and marked
+/// settled (ICFVAR(8) = 1).  LEVEL is the trace level admitted for the
+/// member (4 prints each case and its values).
+void valve_step_cases(int is, int m, const StepCaseValues& v, int level);
+
+/// Whether the detailed trace of member row M is admitted by the TRACE
+/// entry ROW (0: no entry): the entry may keep it to one member row, one
+/// step and up to three sub-step numbers.
+bool member_detail_admitted(int row, int m);
 
 }  // namespace tw::flood
 
 /// Valve flows of the valved members (no arguments).
 void CFBOPV();
+
+/// One stage of a flooding sub-step: the water volume and air fraction of
+/// every valved member not settled for the step, integrated over the
+/// sub-step with the flows just evaluated, bounded against overshoot.
+void CFIINV();
+/// Content of the time-controlled members at the launch time, at the end of
+/// a step.
+void CFINTE();

@@ -14,8 +14,9 @@
 #include <vector>
 
 /// Writes one values line of an interface file on IUNIT: formatted the
-/// 8-character NAME8 and four 1PE16.8 fields, unformatted one record of
-/// NAME8 and four 32-bit floats.  Returns the I/O status of the write.
+/// 8-character NAME8 (blanks on a continuation line) and four 1PE16.8 fields
+/// (the float itself, not a wider value), unformatted one record of NAME8
+/// and four 32-bit floats (24 bytes).  Returns the I/O status of the write.
 int write_values_line(int iunit, bool formatted, std::string_view name8, const float v[4]);
 /// Writes one record on IUNIT: formatted when bit 0 of IFORM is set, else
 /// unformatted.  VALUES(1..NVAL) are the header values (the caller's values

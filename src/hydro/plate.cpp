@@ -43,6 +43,56 @@ int triangle_state(const double z[3]) {
   return 9 - sum;
 }
 
+namespace {
+constexpr int kCorners[3][2][3] = {{{1, 2, 3}, {1, 3, 4}}, {{1, 3, 2}, {1, 4, 3}}, {{1, 2, 3}, {1, 3, 4}}};
+}  // namespace
+
+std::array<double, 3> along(const std::array<double, 3>& a, const std::array<double, 3>& b, double t) {
+  return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+}
+
+const int* plate_triangle_corners(int ihalfy, int ihalfx, int it) {
+  const int k = std::clamp(ihalfy + ihalfx - 1, 1, 3);
+  return kCorners[k - 1][std::clamp(it, 0, 1)];
+}
+
+std::array<double, 3> plate_corner(int is, int iel, int k, int iy, int ix) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  NODEPN(ELMCOM.ELMTOP(k, iel), 0, x, y, z);
+  const std::array<double, 3> m = tw::mass::mirrored({x, y, z}, iy, ix);
+  x = m[0];
+  y = m[1];
+  z = m[2];
+  NODEPN(0, is, x, y, z);
+  return {x, y, z};
+}
+
+int wetted_part(const std::array<double, 3> (&x)[3], const double z[3], int istat,
+                std::array<double, 3> (&wet)[2][3]) {
+  if (istat == kDry) return 0;
+  if (istat == kSubmerged) {
+    for (int v = 0; v < 3; ++v) wet[0][v] = x[v];
+    return 1;
+  }
+  const int lone = istat <= 3 ? istat - 1 : istat - 4;
+  const int i2 = (lone + 1) % 3, i3 = (lone + 2) % 3;
+  const auto q12 = along(x[lone], x[i2], -z[lone] / (z[i2] - z[lone]));
+  const auto q13 = along(x[lone], x[i3], -z[lone] / (z[i3] - z[lone]));
+  if (istat <= 3) {
+    wet[0][0] = x[lone];
+    wet[0][1] = q12;
+    wet[0][2] = q13;
+    return 1;
+  }
+  wet[0][0] = q13;
+  wet[0][1] = q12;
+  wet[0][2] = x[i2];
+  wet[1][0] = q13;
+  wet[1][1] = x[i2];
+  wet[1][2] = x[i3];
+  return 2;
+}
+
 }  // namespace tw::elem
 
 namespace {
@@ -50,14 +100,8 @@ namespace {
 using tw::elem::triangle_state;
 using V3 = std::array<double, 3>;
 
-/// An immersion closer to 0 than this is set to it: a corner on the surface is dry.
-constexpr double kImmersionFloor = double(1.0E-6f);
 /// The weight of an edge midpoint in the triangle rule, 1/6 in single precision.
 constexpr double kSixth = double(0.1666667f);
-
-/// Corner numbers of the plate's triangles by K = IHALFY + IHALFX - 1: one
-/// mirror reverses the order so that the mirrored plate keeps its outer side.
-constexpr int kCorners[3][2][3] = {{{1, 2, 3}, {1, 3, 4}}, {{1, 3, 2}, {1, 4, 3}}, {{1, 2, 3}, {1, 3, 4}}};
 
 struct Corner {
   V3 x{};          ///< global position
@@ -66,22 +110,13 @@ struct Corner {
 };
 
 V3 sub(const V3& a, const V3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-V3 lerp(const V3& a, const V3& b, double t) {
-  return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
-}
+using tw::elem::along;
 
 // The corner of the element at its position K (1-4) for the half (IY, IX).
 Corner corner_of(int is, int iel, int k, int iy, int ix, int nwaves) {
   Corner c;
   c.node = ELMCOM.ELMTOP(k, iel);
-  double x = 0.0, y = 0.0, z = 0.0;
-  NODEPN(c.node, 0, x, y, z);
-  const V3 m = tw::mass::mirrored({x, y, z}, iy, ix);
-  x = m[0];
-  y = m[1];
-  z = m[2];
-  NODEPN(0, is, x, y, z);
-  c.x = {x, y, z};
+  c.x = tw::elem::plate_corner(is, iel, k, iy, ix);
   double eta = 0.0;
   for (int w = 1; w <= nwaves; ++w) {
     double e = 0.0;
@@ -89,8 +124,8 @@ Corner corner_of(int is, int iel, int k, int iy, int ix, int nwaves) {
     WVELEV(c.x, e);
     eta += e;
   }
-  c.z = z - eta;
-  if (std::abs(c.z) < kImmersionFloor) c.z = kImmersionFloor;
+  c.z = c.x[2] - eta;
+  if (std::abs(c.z) < tw::elem::kPlateImmersionFloor) c.z = tw::elem::kPlateImmersionFloor;
   return c;
 }
 
@@ -101,7 +136,7 @@ void add_wet_triangle(const V3 (&t)[3], const V3& p1, int nwaves, double fac, in
   double ss = 0.0, sd = 0.0;
   V3 rs{}, rd{};
   for (int k = 0; k < 3; ++k) {
-    const V3 m = lerp(t[k], t[(k + 1) % 3], 0.5);
+    const V3 m = along(t[k], t[(k + 1) % 3], 0.5);
     double pstat = 0.0, pdyn = 0.0, psum = 0.0;
     for (int w = 1; w <= nwaves; ++w) {
       CPWAVE(w);
@@ -174,7 +209,6 @@ void HLPPPL(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int IHALFY,
   const int type = std::abs(ELMCOM.ELMTOP(6, IEL));
   const int nodes = type >= 1 && type <= TYPCOM.NGTYPE ? std::clamp(TYPCOM.ELNEED(1, type), 3, 4) : 3;
   const int ntri = nodes - 2;
-  const int k = std::clamp(IHALFY + IHALFX - 1, 1, 3);
   const double fac = IS >= 1 && IS <= StsCom::MAXSTR ? STSCOM.HYDFAC(IS) : 1.0;
 
   // The corners in global axes, kept in XN.
@@ -196,42 +230,16 @@ void HLPPPL(int IS, int IEL, int& ISTAT, double& ZMAX, double& ZMIN, int IHALFY,
   V3 p1{};
   ISTAT = tw::elem::kDry;
   for (int it = 0; it < ntri; ++it) {
-    const int* ids = kCorners[k - 1][it];
+    const int* ids = tw::elem::plate_triangle_corners(IHALFY, IHALFX, it);
     const Corner* c[3] = {&corners[ids[0] - 1], &corners[ids[1] - 1], &corners[ids[2] - 1]};
     const double z[3] = {c[0]->z, c[1]->z, c[2]->z};
     ISTAT = triangle_state(z);
     p1 = c[0]->x;
     if (ISTAT == tw::elem::kDry) continue;
 
-    // The wetted part, in the plate's orientation: the lone corner (wet for
-    // 1-3, dry for 4-6) first, cut where the immersion passes 0.
+    const V3 xs[3] = {c[0]->x, c[1]->x, c[2]->x};
     V3 wet[2][3];
-    int nwet = 1;
-    if (ISTAT == tw::elem::kSubmerged) {
-      wet[0][0] = c[0]->x;
-      wet[0][1] = c[1]->x;
-      wet[0][2] = c[2]->x;
-    } else {
-      const int lone = ISTAT <= 3 ? ISTAT - 1 : ISTAT - 4;
-      const Corner& r1 = *c[lone];
-      const Corner& r2 = *c[(lone + 1) % 3];
-      const Corner& r3 = *c[(lone + 2) % 3];
-      const V3 q12 = lerp(r1.x, r2.x, -r1.z / (r2.z - r1.z));
-      const V3 q13 = lerp(r1.x, r3.x, -r1.z / (r3.z - r1.z));
-      if (ISTAT <= 3) {
-        wet[0][0] = r1.x;
-        wet[0][1] = q12;
-        wet[0][2] = q13;
-      } else {
-        nwet = 2;
-        wet[0][0] = q13;
-        wet[0][1] = q12;
-        wet[0][2] = r2.x;
-        wet[1][0] = q13;
-        wet[1][1] = r2.x;
-        wet[1][2] = r3.x;
-      }
-    }
+    const int nwet = tw::elem::wetted_part(xs, z, ISTAT, wet);
     for (int w = 0; w < nwet; ++w) {
       if (level >= 3) {
         double t9[9];

@@ -365,8 +365,21 @@ void LDTUBE(int IS, int IEL, int ISTAT) {
   output(IS, IEL, ISTAT, m);
 }
 
+// Before the load-output pass an element's loads are neither kept nor
+// written; unless its trace or the element diagnostics show them, the check
+// of its end cuts (whose report every pass makes) is all that is due.
+namespace {
+bool loads_unseen() {
+  return optflg(OPT_LDOP) != -1 && tw::trace_level("LDTUBE  ") < 1 && tw::trace_row("DUMP    ") == 0;
+}
+}  // namespace
+
 void LDTUEC(int IS, int IEL, int ISTAT) {
   if (skipped(IS, IEL, ISTAT)) return;
+  if (loads_unseen()) {
+    const V3 p1 = node_position(ELMCOM.ELMTOP(1, IEL), IS), p2 = node_position(ELMCOM.ELMTOP(2, IEL), IS);
+    if (norm(sub(p2, p1)) - ELMWRK.XN(10) - ELMWRK.XN(11) > 0.0) return;
+  }
   Member m;
   order_nodes(IS, IEL, m);
   m.pa = m.na;

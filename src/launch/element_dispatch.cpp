@@ -22,7 +22,7 @@
 #include "hydro/tube_summation.h"
 #include "launch/step_calls.h"
 #include "output/element_loads.h"
-#include "output/placeholders_output.h"
+#include "output/element_loads.h"
 
 namespace tw::launch {
 

@@ -68,6 +68,10 @@ void CREACT();
 /// travel velocity never negative, nor above the winch velocity while the
 /// winch pulls.
 void INTROK();
+/// Integrates the rocker's own rotation (ROKROT, ROKVEL from ROKACC) for the
+/// stage INTEG has just done and holds it between 0 and the limit angle
+/// (TRVCOM's flags record where it rests).
+void INTTRV();
 
 /// Turns the solved accelerations of the jacket and the first barge from
 /// rocker-pin axes at the pin into global accelerations at their centres of

@@ -243,8 +243,8 @@ void CREACT() {
     trace_values(" X3-TOTAL MOMENT   ", tot, 3);
   }
 
-  // 7. The first hinge's reactions.
+  // 7. The first hinge's reactions: its variables follow the structures'.
   if (ROKCOM.NCONST > 0)
-    for (int i = 1; i <= 6; ++i) r(i, 3) = EQMCOM.EQMRHS(18 + i);
+    for (int i = 1; i <= 6; ++i) r(i, 3) = EQMCOM.EQMRHS(6 * STSCOM.NSTRUC + i);
   if (level >= 2) trace_reactions(3);
 }

@@ -209,6 +209,93 @@ void CRBEAM(int& IROK, int& ISEG, int& IEL) {
   if (tw::trace_level("CRBEAM  ") >= 2) trace_rows("CRBEAM  ", kMaxNod - 2);
 }
 
+namespace {
+
+// A box segment's corner k (1-4 at point j, 5-8 at point j + 1) in track
+// axes: the section below the track level, its height and width scaled so
+// that their product is the area value when both are given.
+Vec3 box_corner(int i, int j, int k) {
+  const int pt = k <= 4 ? j : j + 1;
+  double h = ROKCOM.rkpt(4, pt, i), w = ROKCOM.rkpt(5, pt, i);
+  if (h * w > 0.0) {
+    const double s = ROKCOM.rkpt(3, pt, i) / (h * w);
+    h = h * s;
+    w = w * s;
+  }
+  const double x = ROKCOM.rkpt(1, pt, i);
+  switch ((k - 1) % 4) {
+    case 0: return {x, 0.5 * w, 0.0};
+    case 1: return {x, 0.5 * w, -h};
+    case 2: return {x, -0.5 * w, -h};
+    default: return {x, -0.5 * w, 0.0};
+  }
+}
+
+/// The box's faces as corner quadruples, in the order that makes the
+/// pressure push inward (see hydro/plate.h): the front cap at point j, the
+/// side at negative y, the bottom, the side at positive y, the top and the
+/// rear cap at point j + 1.
+constexpr int kBoxFaces[6][4] = {{1, 2, 3, 4}, {4, 3, 7, 8}, {3, 2, 6, 7}, {5, 6, 2, 1}, {1, 4, 8, 5}, {8, 7, 6, 5}};
+
+}  // namespace
+
+void CRQPPL(int& IROK, int& ISEG, int& IEL) {
+  IEL = 0;
+  if (ROKCOM.NRKMAS <= 0) return;
+  const int i = IROK, j = ISEG;
+  const double y0 = segment_offset(i);
+  // The corners: track axes to barge axes by BTDC^T, then placed from the
+  // track origin and the barge's reference point.
+  const int first_node = kMaxNod - 7;
+  for (int k = 1; k <= 8; ++k) {
+    Vec3 c = box_corner(i, j, k);
+    c[1] += y0;
+    Vec3 g;
+    for (int r = 1; r <= 3; ++r) {
+      double sum = 0.0;
+      for (int q = 1; q <= 3; ++q) sum += LGECOM.BTDC(q, r) * c[static_cast<std::size_t>(q - 1)];
+      g[static_cast<std::size_t>(r - 1)] = sum + LGECOM.BTORG(r) + STSCOM.STSREF(r, 2);
+    }
+    set_node(first_node + k - 1, g);
+  }
+  // The end caps close the arm: the front one on its first segment only,
+  // the rear one on its last.
+  const bool first_segment = j == 1, last_segment = j == ROKCOM.NRKXS(i) - 1;
+  int faces[6], n = 0;
+  for (int f = 1; f <= 6; ++f) {
+    if ((f == 1 && !first_segment) || (f == 6 && !last_segment)) continue;
+    faces[n++] = f;
+  }
+  for (int g = 1; g <= 7; ++g) GEOCOM.GEOPAR(kMaxGeo, g) = 0.0;
+  GEOCOM.GEOPAR(kMaxGeo, 6) = ROKCOM.rkpt(6, j, i);
+  GEOCOM.GEOPAR(kMaxGeo, 7) = ROKCOM.rkpt(7, j, i);
+  GEOCOM.GEOXTR(1, kMaxGeo) = GEOCOM.GEOXTR(2, kMaxGeo) = 0.0;
+  GEOCOM.GEONUM(kMaxGeo) = 0;
+  GEOCOM.GEOTYP(kMaxGeo) = ELT_QPPL;
+  IEL = kMaxEle - n + 1;
+  const int level = tw::trace_level("CRQPPL  ");
+  if (level >= 2) {
+    trace_line(" *CRQPPL  *");
+    for (int nd = first_node; nd <= kMaxNod; ++nd) {
+      const double p[3] = {NODCOM.NODX(nd), NODCOM.NODY(nd), NODCOM.NODZ(nd)};
+      trace_reals(" NODE  ", p, 3);
+    }
+  }
+  for (int e = 0; e < n; ++e) {
+    const int iel = IEL + e;
+    for (int c = 1; c <= 4; ++c) ELMCOM.ELMTOP(c, iel) = first_node - 1 + kBoxFaces[faces[e] - 1][c - 1];
+    ELMCOM.ELMTOP(5, iel) = kMaxGeo;
+    ELMCOM.ELMTOP(6, iel) = ELT_QPPL;
+    ELMCOM.ELMNUM(iel) = 0;
+    ELMCOM.ELMREF(iel) = 0;
+    for (int k = 1; k <= 5; ++k) ELMCOM.ELMAUX(k, iel) = 0;
+    if (level >= 2)
+      tw::fmt::print(UNITCOM.NTRC, "(A,6I8)",
+                     {" ELEM  ", ELMCOM.ELMTOP(1, iel), ELMCOM.ELMTOP(2, iel), ELMCOM.ELMTOP(3, iel),
+                      ELMCOM.ELMTOP(4, iel), ELMCOM.ELMTOP(5, iel), ELMCOM.ELMTOP(6, iel)});
+  }
+}
+
 void CALCRP() {
   const int level = tw::trace_level("CALCRP  ");
   if (level >= 1) {

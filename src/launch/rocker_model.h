@@ -1,6 +1,6 @@
 // The rocker model: the mass properties of the rocker arms (CALCRP) and the
 // builders of one arm segment as a member in the top slots of the model
-// tables (CRTUBE, CRBEAM).
+// tables (CRTUBE, CRBEAM, CRQPPL).
 //
 // The arms lie along the barge track: a point of an arm is given in track
 // axes (x along the track, y across, z up) and placed by adding BTORG and the
@@ -21,6 +21,11 @@ void CRTUBE(int& IROK, int& ISEG, int& IEL);
 /// Builds segment ISEG of arm IROK as a beam element; IEL its element number,
 /// 0 when there are no arms.
 void CRBEAM(int& IROK, int& ISEG, int& IEL);
+/// Builds segment ISEG of arm IROK as a closed box of quadrilateral plates
+/// (its end caps on the arm's first and last segments only) in the top rows
+/// of the element table; IEL the first of them, 0 when there are no arms.
+/// The corners are turned from track to barge axes by BTDC^T.
+void CRQPPL(int& IROK, int& ISEG, int& IEL);
 
 namespace tw::rocker {
 

@@ -75,7 +75,7 @@ Split at_dot(const std::string& name) {
 // The superelement number written after the last "T" of the jacket file's
 // name, before its extension; none keeps the number as it was.
 void superelement_number(const Split& jinp) {
-  const std::size_t t = jinp.base.find_last_of("Tt");
+  const std::size_t t = jinp.base.rfind('T');
   if (t == std::string::npos) return;
   int ierr = 0;
   const int n = tw::TXTINT(jinp.base.substr(t + 1), ierr);

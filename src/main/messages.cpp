@@ -368,6 +368,8 @@ const std::vector<Row>& sya_table() {
        {kEmpty,
         {"(' **** SYSTEM WARNING 1.1 **** IN RC12. NO DEFAULT',' LOAD TOLERANCES FOR THE CURRENT UNITS. ZERO USED')",
          {}}}},
+      {16, Count::Fatal, Cls::None,
+       {kEmpty, {"(' **** SYSTEM ERROR **** TOO MANY LAUNCH EQUATIONS -',I3,' - MAXIMUM = 30')", {V::I1}}}},
   };
   return t;
 }
@@ -641,7 +643,7 @@ Output render_msgind(int num, int i1, int i2) {
 Output render_msgsya(int num, int i1, int i2, int i3, double r1) {
   Output o;
   Vals x{i1, i2, i3, r1, 0, num, 0};
-  if (num < 1 || num > 15) {
+  if (num < 1 || num > 16) {
     for (const Row& r : sya_table()) render_sya_one(o, r, x);
     return o;
   }

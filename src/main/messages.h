@@ -20,8 +20,8 @@
 void MSGIDF(int num, int i1, int i2, int i3);
 /// Input data messages 1-42 on the print unit.  A number outside 1-42 is taken as 1.
 void MSGIND(int num, int i1, int i2);
-/// Analysis and logic messages 1-15 on the print unit; 2-5 also on the trace unit when I3 > 0.
-/// NUM 0 (or below) or above 15 lists every message with the values given.
+/// Analysis and logic messages 1-16 on the print unit; 2-5 also on the trace unit when I3 > 0.
+/// NUM 0 (or below) or above 16 lists every message with the values given.
 void MSGSYA(int num, int i1, int i2, int i3, double r1);
 /// Restart-file messages on the log unit.  1 (and any number but 2-5): the file is of
 /// another version, the run stops; 2: units differ (NERR); 3: no text (NERR); 4: record

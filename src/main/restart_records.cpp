@@ -388,7 +388,9 @@ Items record7() {
       // blocks have none: deck 7's rocker-arm section positions (PRTCOM) and
       // the pins given (TRVCOM, where the launch keeps the rocker at its
       // limits), which a run restarted after deck 7 does not read again, and
-      // deck 10's flag of a jacket at rest on its track.
+      // deck 10's flag of a jacket at rest on its track; then the pin on
+      // which line contact began, which the contact check's slide-off limit
+      // reads (a pin number, so it is checked like one).
       word("NRKSEC", PRTCOM.NRKSEC).at_most(PrtCom::MAXRAS),
       whole("RAPOS", PRTCOM.RAPOS),
       word("NRKPIN", TRVCOM.NRKPIN).at_most(LgeCom::MAXPIN),
@@ -397,6 +399,7 @@ Items record7() {
       word("ITRVLO", TRVCOM.ITRVLO),
       word("ITRVUP", TRVCOM.ITRVUP),
       word("ISTILL", p.ISTILL),
+      word("NRPINL", g.NRPINL).range(0, LgeCom::MAXPIN),
   };
 }
 

@@ -96,7 +96,7 @@ void element_card(tw::card::Card& card, const std::string& line, int s, int leve
     return;
   }
   if (SIZCOM.NELEM >= tw::model::kElementRoom) {
-    MSGEL5(s, 3, tw::model::kElementRoom, 0, 0, 0.0);  // the room there is, not the table size
+    MSGEL5(s, 3, SizCom::MAXELE, 0, 0, 0.0);
     return;
   }
   const int num = card.integer(kNumber);

@@ -43,7 +43,7 @@ void RDELEM() {
       continue;
     }
     if (SIZCOM.NELEM >= tw::model::kElementRoom) {
-      MSGIND(6, tw::model::kElementRoom, 0);  // the room there is, not the table size
+      MSGIND(6, SizCom::MAXELE, 0);
       continue;
     }
     const int num = card.integer(kNumber);

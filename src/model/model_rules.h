@@ -13,8 +13,11 @@ namespace tw::model {
 /// the launch analysis's scratch nodes.  The node and element limit messages
 /// name these rooms, the number of rows a user can really fill.
 constexpr int kNodeRoom = SizCom::MAXNOD - 9;
-/// Element rows the model may fill: row MAXELE is the scratch element.
-constexpr int kElementRoom = SizCom::MAXELE - 1;
+/// Element rows the model may fill: the top six rows (MAXELE - 5 .. MAXELE)
+/// are the launch analysis's scratch elements, a rocker segment built as a
+/// box of up to six plates the most of them.  The limit messages name the
+/// table size MAXELE.
+constexpr int kElementRoom = SizCom::MAXELE - 6;
 /// Geometry rows the model may fill: row MAXGEO is the scratch geometry.
 constexpr int kGeometryRoom = SizCom::MAXGEO - 1;
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "common/fldcom.h"
+#include "common/lgecom.h"
+#include "common/trvcom.h"
 #include "common/frccom.h"
 #include "common/crncom.h"
 #include "common/lstcom.h"
@@ -39,6 +41,7 @@
 #include "main/utilities.h"
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
+#include "numerics/vecmat.h"
 
 namespace {
 
@@ -63,6 +66,38 @@ Six wave_elevation_at_origin(int, double) {
     sum += eta;
   }
   return {sum, 0, 0, 0, 0, 0};
+}
+
+/// V for structure 1, -V for structure OTHER, zeros for the third.
+Six signed_by(Six v, int is, int other) {
+  if (is != 1 && is != other) return Six{};
+  if (is == other)
+    for (double& x : v) x = -x;
+  return v;
+}
+
+/// The rocker-pin reaction on the jacket: the rocker's pin reaction, less
+/// the jacket's load on the lead barge, plus the support reaction on the
+/// jacket; the lead barge takes it with the opposite sign.
+Six rocker_pin_reaction(int is, double) {
+  Six v{};
+  for (int k = 1; k <= 6; ++k) v[k - 1] = STFWRK.RREACT(k) - ROKCOM.BRGREA(k) + TIMCOM.REACTF(k, 1);
+  return signed_by(v, is, 2);
+}
+
+/// The track and winch forces (line force, the two track loads, the pitch
+/// moment); once the jacket has left the barge its track loads are cleared
+/// in place first.
+Six track_winch_forces(int is, double) {
+  if (TIMCOM.NCNPT == 0) TIMCOM.REACTF(2, 2) = TIMCOM.REACTF(3, 2) = 0.0;
+  return signed_by(column(TIMCOM.REACTF, 2), is, 2);
+}
+
+/// The rocker's angular acceleration relative to the barge: while the rocker
+/// follows the jacket's relative pitch on a pin, that pitch acceleration.
+Six rocker_acceleration(int, double) {
+  const bool follows = ROKCOM.NROKIN == 1 && LGECOM.NRPIN > 0;
+  return Six{0, 0, 0, 0, follows ? LSTCOM.RACC(5) : ROKCOM.ROKACC, 0};
 }
 
 /// One result item: its 24-character label, its row class (0 not printed,
@@ -97,29 +132,29 @@ const std::array<Item, kItems> kItemTable = {{
     {"WAVE INERTIA", 2, [](int, double) { return six_of(STFWRK.WVIF); }},
     {"TOTAL CRANE HOOK", 2, [](int, double) { return six_of(CRNCOM.HAWF); }},
     {"TOTAL BALLAST", 2, [](int, double) { return Six{0, 0, FLDCOM.BALTOT(1), FLDCOM.BALTOT(2), FLDCOM.BALTOT(3), 0}; }},
-    {"ROCKER PIN REACTION(RPA)", 2, nullptr},
-    {"TRACK/WINCH FORCES", 2, nullptr},
+    {"ROCKER PIN REACTION(RPA)", 2, rocker_pin_reaction},
+    {"TRACK/WINCH FORCES", 2, track_winch_forces},
     {"ERROR PER TIMESTEP", 2, [](int is, double) { return column(LSTCOM.ERRPOS, is); }},
     {"TOTAL FORCE", 2, [](int is, double) {
        Six v{};
-       for (int k = 1; k <= 6; ++k) v[k - 1] = SOLCOM.TOTF(6 * is - 6 + k);
+       for (int k = 1; k <= 6; ++k) v[k - 1] = SRECOM.TOTFRA(k) + SRECOM.HNGFRA(k, is);
        return v;
      }},
     {"CLEARANCE FROM SEA BED", 3, [](int, double zmin) { return Six{PHYCOM.DEPTH + zmin, 0, 0, 0, 0, 0}; }},
     {"WAVE ELEVATION AT ORIGIN", 3, wave_elevation_at_origin},
-    {"HINGE REACTIONS(LOCAL)", 2, nullptr},
-    {"HINGE REACTIONS(FRA)", 2, nullptr},
-    {"FORCES BETWEEN J/LB(RPA)", 2, nullptr},
+    {"HINGE REACTIONS(LOCAL)", 2, [](int is, double) { return column(SRECOM.HNGLOC, is); }},
+    {"HINGE REACTIONS(FRA)", 2, [](int is, double) { return column(SRECOM.HNGFRA, is); }},
+    {"FORCES BETWEEN J/LB(RPA)", 2, [](int is, double) { return signed_by(six_of(ROKCOM.BRGREA), is, 3); }},
     {"POSN OF ROCKER WRT BARGE", 4, [](int, double) { return Six{0, 0, 0, 0, ROKCOM.ROKROT, 0}; }},
     {"VEL  OF ROCKER WRT BARGE", 4, [](int, double) { return Six{0, 0, 0, 0, ROKCOM.ROKVEL, 0}; }},
-    {"ACC  OF ROCKER WRT BARGE", 4, nullptr},
+    {"ACC  OF ROCKER WRT BARGE", 4, rocker_acceleration},
     {"ACTIVE  ROCKER: NONE", 0, nullptr},
     {"LIM ROT ROCKER", 0, nullptr},
     {"LIM ROT ALL ROCKERS", 0, nullptr},
     {"PIN REACTION FOR TRACKS", 0, nullptr},
     {"", 0, nullptr},
     {"", 0, nullptr},
-    {"", 0, nullptr},
+    {"", 0, [](int is, double) { return signed_by(six_of(STFWRK.RREACT), is, 2); }},
 }};
 // clang-format on
 
@@ -193,15 +228,79 @@ Six suppressed(Six w) {
   return w;
 }
 
+constexpr double kSmallRot = 9.999999974752427E-7;  // 1.0E-6 in single precision
+
+/// The lead barge's active-rocker status: which rocker the rotation has
+/// reached and whether it opens, closes or stays at its last limit, with
+/// that rocker's limit and the limit of all rockers; three rows (value 5:
+/// the rocker, its limit and the sum of the limits in degrees) follow row R.
+void rocker_status(int& r) {
+  const int u = UNITCOM.NPRT;
+  const double rot = ROKCOM.ROKROT;
+  const int nrock = TRVCOM.NRKPIN;
+  const std::string s34 = label24(34), s35 = label24(35);
+  int k = 0;
+  double limit = 0.0, all = 0.0;
+  if (rot >= kSmallRot && (ROKCOM.NROKIN != 0 || TIMCOM.NCNPT != 0)) {
+    double sum = 0.0;
+    k = 4;
+    for (int i = 1; i <= 3; ++i) {
+      sum += LGECOM.RPST(3, i);
+      if (rot < sum) {
+        k = i;
+        break;
+      }
+    }
+    int status = 0;
+    if (nrock < k) {
+      status = 2;
+      k = nrock;
+    } else {
+      status = rot >= SRECOM.ROTKPT ? 1 : 0;
+    }
+    static const char* kWords[3] = {"CLOSING", "OPENING", "STAYING"};
+    tw::fmt::print(u, "(22X,A16,I2,1X,A7)", {s34.substr(0, 16), k, std::string(kWords[status])});
+    SRECOM.ROTKPT = std::max(rot, 0.0);
+    if (k >= 1 && k <= 4) {
+      for (int i = 1; i <= std::min(nrock, LgeCom::MAXPIN); ++i) all += LGECOM.RPST(3, i);
+      limit = k <= LgeCom::MAXPIN ? LGECOM.RPST(3, k) * kDeg : 0.0;
+      all *= kDeg;
+      tw::fmt::print(u, "(22X,A16,I2,58X,F13.4)", {s35.substr(0, 16), k, limit});
+      tw::fmt::print(u, "(22X,A24,52X,F13.4)", {label24(36), all});
+      limit = static_cast<double>(static_cast<float>(limit));
+    } else {
+      k = 0;
+    }
+  } else {
+    if (rot >= kSmallRot)
+      tw::fmt::print(u, "(22X,A8,A7,A7)", {s34.substr(8, 8), std::string("STAYING"), std::string(" OPEN. ")});
+    else if (TRVCOM.ITRVLO == 1 || (rot < 0.0 && TIMCOM.NCNPT == 0))
+      tw::fmt::print(u, "(22X,A8,A7)", {s34.substr(8, 8), std::string("CLOSED ")});
+    else
+      tw::fmt::print(u, "(22X,A20)", {s34.substr(0, 20)});
+    SRECOM.ROTKPT = std::max(rot, 0.0);
+  }
+  const double rows[3] = {double(k), limit, all};
+  for (double v : rows) {
+    if (++r > SreCom::NROWMX) continue;
+    for (int c = 1; c <= 6; ++c) SRECOM.PRTROW(c, r, 2) = 0.0;
+    SRECOM.PRTROW(5, r, 2) = v;
+  }
+}
+
 /// The item rows of structure IS; returns the rows stored.
 int item_rows(int is, int istep) {
   const int u = UNITCOM.NPRT;
   int r = 0;
   for (int n = 1; n <= kItems; ++n) {
     if (!selected(n, is)) continue;
-    // The lead barge's rocker status rows are not built here; the plain
-    // class-0 rule would print a status item as a row of zeros.
-    if (is == 2 && n >= 34 && n <= 36) continue;
+    // The lead barge prints its rocker status for item 34, with the limits
+    // of items 35 and 36 in it.
+    if (is == 2 && (n == 35 || n == 36)) continue;
+    if (is == 2 && n == 34) {
+      rocker_status(r);
+      continue;
+    }
     ++r;
     Six w{};
     for (int k = 1; k <= 6; ++k) w[static_cast<std::size_t>(k - 1)] = rec(n, k);
@@ -383,10 +482,32 @@ void line_rows(int is) {
   }
 }
 
+/// Trace lines of the step print: LABEL and N values, fixed (6F12.6) or
+/// in exponent form (1P6E12.4).
+void trace_fixed(const char* label, tw::CRef v, int n = 6) {
+  const std::string text = label;  // the arguments refer to it
+  std::vector<tw::fmt::Arg> a{text};
+  for (int k = 1; k <= n; ++k) a.emplace_back(v(k));
+  tw::fmt::print(UNITCOM.NTRC, "(A7,6F12.6)", a);
+}
+void trace_exp(const char* label, tw::CRef v, int n = 6) {
+  const std::string text = label;
+  std::vector<tw::fmt::Arg> a{text};
+  for (int k = 1; k <= n; ++k) a.emplace_back(v(k));
+  tw::fmt::print(UNITCOM.NTRC, "(A7,1P,6E12.4)", a);
+}
+/// The rows of a 3 x 3 column-major matrix under LABEL.
+void trace_matrix(const char* label, const double m[9]) {
+  for (int i = 0; i < 3; ++i) {
+    const double row[3] = {m[i], m[i + 3], m[i + 6]};
+    trace_fixed(i == 0 ? label : "       ", row, 3);
+  }
+}
+
 /// The second barge relative to the lead barge, in the second barge's axes:
 /// B (x2 - x3) and the angles of A transpose(B) (A, B the two barges'
 /// ROTMAT), the velocity and acceleration differences turned by B.
-void second_barge_relative() {
+void second_barge_relative(int level) {
   double a[9], b[9], m[9], ang2[3], ang3[3];
   for (int k = 0; k < 3; ++k) {
     ang2[k] = STSCOM.STSPOS(k + 4, 2);
@@ -416,6 +537,177 @@ void second_barge_relative() {
   for (int k = 0; k < 3; ++k) SRECOM.RELPOS(k + 4) = ang[k];
   turned(STSCOM.STSVEL, SRECOM.RELVEL, 1, 2);
   turned(STSCOM.STSACC, SRECOM.RELACC, 1, 2);
+  if (level >= 4) {
+    tw::launch::trace_text(" CALCULATION OF RELATIVE BARGE POSITION");
+    trace_fixed(" POSN2R", SRECOM.RELPOS, 3);
+    trace_matrix(" RABT  ", m);
+    trace_fixed(" RBAPOS", SRECOM.RELPOS);
+  }
+}
+
+/// The operative rocker pin, pin 1 before the jacket has pitched on any.
+int operative_pin() { return LGECOM.NRPIN == 0 ? 1 : LGECOM.NRPIN; }
+
+/// TOTFRA of structure IS on the rocker: its load terms (rocker-pin axes at
+/// the pin) with SIGN times the support reaction added, turned back into
+/// global axes and the moment carried to the centre of gravity.
+void totfra_at_centre(int is, double sign) {
+  double f[6], g[6], adct[9], arm[3], m[3];
+  for (int k = 1; k <= 6; ++k) f[k - 1] = SRECOM.TOTFRA(k) + sign * TIMCOM.REACTF(k, 1);
+  MATTRP(adct, LSTCOM.RPADC, 3);
+  MATVEC(adct, f, g, 3);
+  MATVEC(adct, f + 3, g + 3, 3);
+  VECSUB(arm, LSTCOM.RPAORG, STSCOM.STSPOS.column(is), 3);
+  VECCRS(arm, g, m);
+  VECINC(g + 3, m, 3);
+  CPYDBL(SRECOM.TOTFRA, g, 6);
+}
+
+/// The jacket relative to the rocker system, in rocker-pin axes: the angles
+/// of its track axes against the barge's, the track point from the pin
+/// less the pin's track height, and the velocity of the jacket's point at
+/// the pin less the barge's, each body's rotation carried to the track point.
+void jacket_relative(int level) {
+  if (TIMCOM.NCNPT == 0) {
+    for (int k = 1; k <= 6; ++k) TIMCOM.REACTF(k, 1) = 0.0;
+    return;
+  }
+  const auto& tr = LSTCOM.RPADC;
+  const int k = operative_pin();
+  const double h = LGECOM.RPST(1, k);
+
+  double kt[9], m[9], ang[3];
+  MATTRP(kt, LGECOM.BTGDC, 3);
+  MATMUL(LGECOM.JTGDC, kt, m, 3);
+  ANGXZY(ang, m);
+  double d[3];
+  VECSUB(d, LGECOM.JTPOS, LSTCOM.RPAORG, 3);
+  if (LGECOM.IROLL != 0) {
+    // Rolling: the track point moves to the edge it rolls about.
+    const double s = (LGECOM.IROLL == 1 ? -0.5 : 0.5) * LGECOM.TRKWID;
+    for (int j = 1; j <= 3; ++j) d[j - 1] += s * LGECOM.JTGDC(2, j);
+  }
+  double rel[3];
+  MATVEC(tr, d, rel, 3);
+  rel[2] -= h;
+  CPYDBL(SRECOM.RELPOS, rel, 3);
+  CPYDBL(SRECOM.RELPOS.view().from(4), ang, 3);
+
+  const bool turning = ROKCOM.LINCON == 1;
+  const double e[3] = {turning ? LSTCOM.RPOSN(1) : 0.0, 0.0, h};
+  double u[2][3], o[2][3], op[3] = {0, 0, 0};
+  for (int b = 1; b <= 2; ++b) {
+    double r[3], wr[3], v[3], oe[3];
+    const tw::CRef vel = STSCOM.STSVEL.column(b);
+    VECSUB(r, LSTCOM.RPAORG, STSCOM.STSPOS.column(b), 3);
+    VECCRS(vel.from(4), r, wr);
+    VECADD(v, vel, wr, 3);
+    MATVEC(tr, v, u[b - 1], 3);
+    MATVEC(tr, vel.from(4), o[b - 1], 3);
+    if (b == 1) {
+      CPYDBL(op, o[0], 3);
+    } else if (!turning) {
+      op[0] = o[1][0];
+    } else {
+      CPYDBL(op, o[1], 3);
+      op[1] += ROKCOM.ROKVEL;
+    }
+    VECCRS(op, e, oe);
+    VECINC(u[b - 1], oe, 3);
+  }
+  for (int j = 1; j <= 3; ++j) {
+    SRECOM.RELVEL(j) = u[0][j - 1] - u[1][j - 1];
+    SRECOM.RELVEL(j + 3) = o[0][j - 1] - o[1][j - 1];
+  }
+  if (optflg(OPT_CGAS) == 1) {
+    CPYDBL(tw::DRef(LSTCOM.RPOSN), tw::CRef(SRECOM.RELPOS), 6);
+    CPYDBL(tw::DRef(LSTCOM.RVEL), tw::CRef(SRECOM.RELVEL), 6);
+  }
+  CPYDBL(tw::DRef(SRECOM.RELACC), tw::CRef(LSTCOM.RACC), 6);
+  totfra_at_centre(1, 1.0);
+
+  if (level >= 4) {
+    tw::launch::trace_text(" CALCULATION OF RELATIVE JACKET POSITION");
+    trace_matrix(" XAJT  ", m);
+    trace_fixed(" X1 R/P", d, 3);
+    tw::fmt::print(UNITCOM.NTRC, "(A7,I6)", {" NROLL ", LGECOM.IROLL});
+    trace_fixed(" TRPOSN", rel, 3);
+  }
+  if (level >= 3) {
+    trace_fixed(" POSN  ", STSCOM.STSPOS.column(1));
+    trace_fixed(" VEL   ", STSCOM.STSVEL.column(1));
+    trace_fixed(" RPOSN ", LSTCOM.RPOSN);
+    trace_fixed(" RVEL  ", LSTCOM.RVEL);
+  }
+}
+
+/// The lead barge's rocker pin as a point of the barge: its position, the
+/// barge's rotations, and its velocity and acceleration.
+void lead_barge_pin(int level) {
+  if (TIMCOM.NCNPT == 0) return;
+  const int k = operative_pin();
+  double p[3] = {LGECOM.RPNPOS(1, k), LGECOM.RPNPOS(2, k), LGECOM.RPNPOS(3, k)};
+  NODEPN(0, 2, p[0], p[1], p[2]);
+  const tw::CRef vel = STSCOM.STSVEL.column(2), acc = STSCOM.STSACC.column(2);
+  double r[3], wr[3], wwr[3], ar[3];
+  VECSUB(r, p, STSCOM.STSPOS.column(2), 3);
+  VECCRS(vel.from(4), r, wr);
+  VECCRS(vel.from(4), wr, wwr);
+  VECCRS(acc.from(4), r, ar);
+  for (int j = 1; j <= 3; ++j) {
+    SRECOM.RPNPSN(j) = p[j - 1];
+    SRECOM.RPNPSN(j + 3) = STSCOM.STSPOS(j + 3, 2);
+    SRECOM.RPNVEL(j) = vel(j) + wr[j - 1];
+    SRECOM.RPNVEL(j + 3) = vel(j + 3);
+    SRECOM.RPNACC(j) = acc(j) + wwr[j - 1] + ar[j - 1];
+    SRECOM.RPNACC(j + 3) = acc(j + 3);
+  }
+  totfra_at_centre(2, -1.0);
+  if (level >= 3) {
+    tw::launch::trace_text(" CALCULATION OF ROCKER PIN PSN/VEL/ACC");
+    trace_fixed(" RPNPSN", SRECOM.RPNPSN);
+    trace_fixed(" RPNVEL", SRECOM.RPNVEL);
+  }
+}
+
+/// The first hinge's reaction on barge IS in the fixed reference axes (the
+/// lead barge takes it negated) and in the barge's hinge axes, B = ROTMAT(0,
+/// 0, -PI/2) times the direction cosines of its hinge line; the fixed-axes
+/// moment then carried to the barge's centre of gravity.
+void hinge_reactions(int is, int level) {
+  const double* hm = &ROKCOM.HNGTRN(1, 1, 1);
+  const double sign = is == 2 ? -1.0 : 1.0;
+  double fra[6];
+  MATVEC(hm, TIMCOM.REACTF.column(3), fra, 3);
+  MATVEC(hm, TIMCOM.REACTF.column(3).from(4), fra + 3, 3);
+  for (double& x : fra) x *= sign;
+  const int side = is - 1;
+  double q1[3] = {0, 0, 0}, q2[3] = {0, 0, 0};
+  NODEPN(ROKCOM.ihnode(2, side, 1), is, q1[0], q1[1], q1[2]);
+  NODEPN(ROKCOM.ihnode(3, side, 1), is, q2[0], q2[1], q2[2]);
+  double dq[3], dc[9], turn[9], b[9];
+  VECSUB(dq, q2, q1, 3);
+  DIRCOS(dq, dc);
+  const double quarter[3] = {0.0, 0.0, -PHYCOM.PI / 2.0};
+  ROTMAT(quarter, turn);
+  MATMUL(turn, dc, b, 3);
+  double local[6];
+  MATVEC(b, fra, local, 3);
+  MATVEC(b, fra + 3, local + 3, 3);
+  double arm[3], m[3];
+  VECSUB(arm, q1, STSCOM.STSPOS.column(is), 3);
+  VECCRS(arm, fra, m);
+  VECINC(fra + 3, m, 3);
+  CPYDBL(SRECOM.HNGFRA.column(is), fra, 6);
+  CPYDBL(SRECOM.HNGLOC.column(is), local, 6);
+  if (level >= 3) {
+    tw::launch::trace_text(is == 2 ? " TOTAL FORCES AT HINGE FOR BARGE 1" : " TOTAL FORCES AT HINGE FOR BARGE 2");
+    trace_fixed(" HNODE1", q1, 3);
+    trace_fixed(" HNODE2", q2, 3);
+    trace_exp(" FRA   ", fra);
+    trace_exp(" LOCAL ", local);
+    trace_matrix(" DIRCOS", dc);
+  }
 }
 
 int print_nodes_of(int is) {
@@ -470,7 +762,16 @@ void PRINT1(int IS, double /*ZMAX*/, double ZMIN, int ISTEP) {
   for (tw::Arr1<double>* v :
        {&SRECOM.RELPOS, &SRECOM.RELVEL, &SRECOM.RELACC, &SRECOM.RPNPSN, &SRECOM.RPNVEL, &SRECOM.RPNACC})
     v->fill(0.0);
-  if (IS == 3) second_barge_relative();
+  SRECOM.HNGFRA.fill(0.0);
+  SRECOM.HNGLOC.fill(0.0);
+  for (int k = 1; k <= 6; ++k) SRECOM.TOTFRA(k) = SOLCOM.TOTF(6 * IS - 6 + k);
+  if (level >= 3) trace_exp(" TOTFRA", SRECOM.TOTFRA);
+
+  // The motions relative to the neighbours, and the hinge reactions.
+  if (IS == 1) jacket_relative(level);
+  if (IS == 2) lead_barge_pin(level);
+  if (IS == 3) second_barge_relative(level);
+  if (ROKCOM.NCONST != 0 && (IS == 3 || (IS == 2 && STSCOM.NSTRUC > 2))) hinge_reactions(IS, level);
   fill_record(IS, ZMIN);
   if (!iprint) return;
 

@@ -257,7 +257,9 @@ TEST_F(FloodingDeck, FloatJob) {
   const JobRun none = run_job(dir, float_job());
   EXPECT_EQ(count_lines_with(none.trace, " *CALCFB  *"), 0);
   EXPECT_EQ(count_lines_with(none.log, "     DECK 13"), 1);
-  EXPECT_EQ(none.nwarn + none.nerr + none.nfatal, 0);
+  // Only the analysis warns, of the floating tube's neutral modes (surge, sway, yaw).
+  const int modes = count_lines_with(none.log, " **** ANALYSIS WARNING **** NEUTRAL/UNSTABLE MODES MEAN");
+  EXPECT_EQ(none.nwarn + none.nerr + none.nfatal, modes);
 }
 
 }  // namespace

@@ -218,10 +218,13 @@ TEST_F(AnalysisDecks, HardPointsStifferThanTenTimesTheMassWarnInAFloatJob) {
   EXPECT_EQ(count(log, "                 HARD POINT STIFFNESS EXCEEDS 10 TIME THE MASS OF THE STRUCTURE. CONVERGENCE MAY "
                        "BE ADVERSLY EFFECTED"),
             1);
-  EXPECT_EQ(count(log, "  NO. OF WARNINGS =     1"), 1);
+  // The analysis warns besides of the floating jacket's neutral modes (surge, sway, yaw).
+  const std::string kModes = " **** ANALYSIS WARNING **** NEUTRAL/UNSTABLE MODES MEAN";
+  const auto warnings = [&](int n) { return "  NO. OF WARNINGS =     " + std::to_string(n + count(log, kModes)); };
+  EXPECT_EQ(count(log, warnings(1)), 1);
   log = run(dir, job("9999.0"));
   EXPECT_EQ(count(log, kWarn), 0);
-  EXPECT_EQ(count(log, "  NO. OF WARNINGS =     0"), 1);
+  EXPECT_EQ(count(log, warnings(0)), 1);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/area.h"
+#include "common/stop.h"
 #include "common/unitcom.h"
 #include "dhs/dhs.h"
 #include "dhs/dhscom.h"
@@ -31,6 +33,16 @@ namespace fedbtest {
 
 using V = std::vector<int32_t>;
 using Lines = std::vector<std::string>;
+
+/// The exit status of a run that F ends (-999 when it does not end it).
+inline int stop_status(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const tw::RunStop& s) {
+    return s.status;
+  }
+  return -999;
+}
 
 /// The toolkit's print unit in this program.
 constexpr int32_t KDX_PRINT = 69;

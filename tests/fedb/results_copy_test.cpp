@@ -278,6 +278,9 @@ TEST_F(Database, CursorsAndChains) {
   using P = std::vector<std::pair<int32_t, int32_t>>;
   EXPECT_EQ(panels(walk("W1PANEL", 1)), (P{{1, 1}, {1, 2}, {2, 1}}));
   EXPECT_EQ(panels(walk("W1PANEL", 2)), (P{{1, 1}, {2, 1}, {1, 2}}));
+  // An order the table has no reference for keeps the cursor where it is:
+  // before the first record, the group ends at once.
+  EXPECT_TRUE(walk("W1PANEL", 3).empty());
   // Three masses chained on node 12, then node 13.
   const Rec first = by_refs("BNMASS", {12});
   EXPECT_EQ(first.ierr, 7351);
@@ -419,11 +422,22 @@ TEST_F(Copying, TheDatabaseToFormattedWithItsDeclarations) {
   // The predefined two-reference group needs no declaration on a FORMATTED file.
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("W1PANEL"); }), 3);
   EXPECT_EQ(lines.back(), "IEND                1.00            0.00            0.00            0.00");
-  // Read back, every group as the database holds it.
+  // Read back, every group as the database holds it; the same through an
+  // UNFORMATTED copy, which declares every group that has a declaration.
   const std::vector<Rec> again = read_sequential(out, true);
   select(1, "TAVREK", 1, "TAVREK");
   for (const auto& [name, recs] : by_group(again)) EXPECT_EQ(walk(name), recs) << name;
   EXPECT_EQ(again.size(), 26U);
+  const std::string unf = (dir / "out.unf").string();
+  open_unit(OUT, unf, false, true);
+  select(1, "TAVREK", OUT, "UNFORMATTED");
+  EXPECT_EQ(copy(0), 0);
+  tw::units::close(OUT);
+  const std::vector<Rec> unformatted = read_sequential(unf, false);
+  select(1, "TAVREK", 1, "TAVREK");
+  for (const auto& [name, recs] : by_group(unformatted)) EXPECT_EQ(walk(name), recs) << name;
+  EXPECT_EQ(unformatted.size(), 26U);
+  EXPECT_TRUE(printed().empty());
 }
 
 TEST_F(Copying, TheModesOfADatabaseCopy) {
@@ -448,23 +462,32 @@ TEST_F(Copying, TheModesOfADatabaseCopy) {
 }
 
 TEST_F(Copying, RecordsLongerThanAPartArriveWhole) {
-  // A count-first record of 3000 words, an interface record of 1201 and a
-  // TEXT record of 60 lines (1145 words).
-  Lines lines{vline("AMDSTIFF", 3000, 2, 3, 4)};
-  for (int k = 5; k <= 3000; k += 4) lines.push_back(vline("", k, k + 1, k + 2, k + 3));
+  // A count-first record of 3001 words (its last part not a whole line), an
+  // interface record of 1201 and a TEXT record of 60 lines (1145 words); then
+  // a second record of the first one's references, longer than a part too,
+  // which the database does not take: its rest is not written over the first.
+  Lines lines{vline("SCONCEPT", 3001, 2, 3, 4)};
+  for (int k = 5; k <= 3001; k += 4) lines.push_back(vline("", k, k + 1 <= 3001 ? k + 1 : 0, k + 2 <= 3001 ? k + 2 : 0, k + 3 <= 3001 ? k + 3 : 0));
   lines.push_back(vline("GELREF1", 1, 2, 3, 4));
   for (int k = 6; k <= 1201; k += 4) lines.push_back(vline("", k, k + 1, k + 2, k + 3));
   lines.push_back(vline("TEXT", 1, 0, 60, 72));
   for (int k = 1; k <= 60; ++k) lines.push_back("LINE " + std::to_string(k));
+  Lines twice{vline("SCONCEPT", 3001, 2, 3, 4)};
+  for (int k = 5; k <= 3001; k += 4) twice.push_back(vline("", -1, -1, -1, -1));
   lines.push_back(tw::fmt::line("(A8,4(8X,F8.2))", {std::string("IEND    "), 0.0F, 0.0F, 0.0F, 0.0F}));
   const std::string in = write_input(lines);
   const std::vector<Rec> expect = read_sequential(in, true);
   ASSERT_EQ(expect.size(), 3U);
-  EXPECT_EQ(expect[0].bits.size(), 3000U);
+  EXPECT_EQ(expect[0].bits.size(), 3001U);
+  EXPECT_EQ(expect[0].i(3001), 3001);
   EXPECT_EQ(expect[1].bits.size(), 1201U);
   EXPECT_EQ(expect[2].bits.size(), 1145U);
-  // Into the database, and through a FORMATTED and an UNFORMATTED copy.
-  EXPECT_EQ(load(in), 7301);
+  // Into the database (with the second record), and through a FORMATTED and
+  // an UNFORMATTED copy.
+  Lines with = lines;
+  with.insert(with.end() - 1, twice.begin(), twice.end());
+  EXPECT_EQ(load(write_input(with, "twice.fem")), 7301);
+  printed();
   for (const Rec& r : expect) EXPECT_EQ(walk(std::string(tw::trimmed(r.name))), std::vector<Rec>{r});
   for (bool formatted : {true, false}) {
     const std::string out = (dir / (formatted ? "long.fem" : "long.unf")).string();

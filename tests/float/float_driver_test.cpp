@@ -205,6 +205,8 @@ TEST_F(FloatDriver, FloodedMembersOfTheSequence) {
     ELMCOM.ELMTOP(1, e) = 1;
     ELMCOM.ELMTOP(2, e) = 2;
     ELMCOM.ELMTOP(3, e) = m;
+    ELMCOM.ELMTOP(4, e) = ELMCOM.ELMTOP(4, 1);  // the tube's material and geometry
+    ELMCOM.ELMTOP(5, e) = ELMCOM.ELMTOP(5, 1);
     ELMCOM.ELMTOP(6, e) = codes[m - 1];
     D13COM.MEMELM(m) = e;
     D13COM.MEMSEQ(m) = 1;
@@ -247,8 +249,21 @@ TEST_F(FloatDriver, AnimationMeshAndTransformationResults) {
   EXPECT_EQ(VTFEXT.MSHYMX, 1.0);
   EXPECT_EQ(FLTCOM.NVTFTR, 3);
   tw::units::close(UNITCOM.NVTF1);
-  const std::vector<std::string> lines = tw::test::read_lines(dir / "anim.vtf");
-  ASSERT_EQ(lines.size(), 18u);
+  std::vector<std::string> lines = tw::test::read_lines(dir / "anim.vtf");
+  // The three results come first; the animation model follows them.
+  ASSERT_GT(lines.size(), 18u);
+  EXPECT_EQ(lines[18], "*GLVIEWTRANSFORMATION 1");
+  // One animation step per recorded iteration, each listing its result.
+  int steps = 0;
+  for (int k = 1; k <= FLTCOM.NRECTO; ++k) steps += FLTCOM.NITREC(k);
+  EXPECT_EQ(steps, 3);
+  ASSERT_GT(lines.size(), std::size_t(18 + 3 * steps));
+  for (int s = 1; s <= steps; ++s) {
+    EXPECT_EQ(lines[std::size_t(16 + 3 * s)], "%STEP    " + std::to_string(s));
+    EXPECT_EQ(lines[std::size_t(18 + 3 * s)], " 000" + std::to_string(s));
+  }
+  EXPECT_EQ(lines[std::size_t(19 + 3 * steps)], "*NODES 4");
+  lines.resize(18);
   for (int k = 0; k < 3; ++k) {
     const std::size_t at = std::size_t(6 * k);
     EXPECT_EQ(lines[at], "*TRANSFORMATIONRESULT     " + std::to_string(k + 1));
@@ -280,7 +295,9 @@ TEST_F(FloatDriver, TwoStructuresWriteOneTransformationPerEvaluation) {
   EXPECT_EQ(VTFCOM.MSHNEN(ELT_TUBE), 2);
   EXPECT_EQ(VTFCOM.MSHEID(ELT_TUBE, 2), 102);
   tw::units::close(UNITCOM.NVTF1);
-  EXPECT_EQ(tw::test::read_lines(dir / "anim.vtf").size(), 18u);
+  const std::vector<std::string> lines = tw::test::read_lines(dir / "anim.vtf");
+  ASSERT_GT(lines.size(), 18u);
+  EXPECT_EQ(lines[18], "*GLVIEWTRANSFORMATION 1");
 }
 
 // The increments of a run: per analysis the crane-hook sequences times the

@@ -212,7 +212,9 @@ TEST_F(FloatEquilibrium, DroppedFromAboveStepsItsLargestMovement) {
   const std::string msg4 = " **** ANALYSIS WARNING **** HEAVE(Z) STIFFNESS ZERO. MOVEMENT IS MAXIMUM ALLOWABLE(   0.500)";
   EXPECT_EQ(r.count(msg1), dry);
   EXPECT_EQ(r.count(msg4), dry);
-  EXPECT_EQ(r.nwarn, 2 * dry);
+  // and the equilibrium report warns once of the neutral modes.
+  EXPECT_EQ(r.count(" **** ANALYSIS WARNING **** NEUTRAL/UNSTABLE MODES MEAN"), 1);
+  EXPECT_EQ(r.nwarn, 2 * dry + 1);
 
   // Pages: every header is followed by its rule, a blank line and a full
   // line that goes on with the iteration count.

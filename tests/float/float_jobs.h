@@ -76,6 +76,69 @@ inline std::string mmve_heave(double dz) {
 /// Deck 9: the start position of structure 1.
 inline std::string pos1(double z) { return card("      POS1       0.0       0.0%10.4f       0.0       0.0       0.0", z); }
 
+/// A closed box barge of QPPL plates, L (along x) by B by DEPTH, its bottom at
+/// model z 0 and centred on the model's z axis, the outer side of every plate
+/// facing the water (corners anticlockwise seen from outside), massless;
+/// point masses (PMAS elements, inertia I each) carry its weight.  Nodes 1-8
+/// are the corners, masses take nodes 11 on and materials and geometries 11 on.
+struct BoxBarge {
+  double l = 100.0, b = 30.0, depth = 10.0;
+  struct Mass {
+    double m, x, y, z;
+  };
+  std::vector<Mass> masses;
+  double inertia = 1.0e9;
+
+  double mass() const {
+    double t = 0.0;
+    for (const Mass& m : masses) t += m.m;
+    return t;
+  }
+  /// The model cards of structure 1.
+  Lines cards() const {
+    const double x = l / 2, y = b / 2;
+    const double c[8][3] = {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0},
+                            {-x, -y, depth}, {x, -y, depth}, {x, y, depth}, {-x, y, depth}};
+    Lines j;
+    for (int n = 0; n < 8; ++n) j.push_back(node(n + 1, c[n][0], c[n][1], c[n][2]));
+    // Bottom, deck, the sides at -y and +y, the ends at -x and +x.
+    const int plates[6][4] = {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5}, {4, 8, 7, 3}, {1, 5, 8, 4}, {2, 3, 7, 6}};
+    for (int p = 0; p < 6; ++p) {
+      char s[96];
+      std::snprintf(s, sizeof s, "      NSE1 QPPL%5d%5d%5d%5d%5d", 201 + p, plates[p][0], plates[p][1], plates[p][2],
+                    plates[p][3]);
+      j.push_back(s);
+    }
+    for (std::size_t k = 0; k < masses.size(); ++k) {
+      const int n = 11 + static_cast<int>(k);
+      j.push_back(node(n, masses[k].x, masses[k].y, masses[k].z));
+      j.push_back(card("      MATE%10.0f%10.1f", n, masses[k].m));
+      j.push_back(card("      GEOM PMAS%5.0f%10.3E       0.0       0.0%10.3E       0.0%10.3E", n, inertia, inertia,
+                       inertia));
+      char s[96];
+      std::snprintf(s, sizeof s, "      NSE1 PMAS%5d%5d          %5d%5d", 300 + n, n, n, n);
+      j.push_back(s);
+    }
+    return j;
+  }
+};
+
+/// The values printed after TAG (its first line in LOG), D exponents read as E.
+inline std::vector<double> values_after(const Lines& log, const std::string& tag) {
+  for (const std::string& l : log) {
+    const auto p = l.find(tag);
+    if (p == std::string::npos) continue;
+    std::string rest = l.substr(p + tag.size());
+    for (char& c : rest)
+      if (c == 'D') c = 'E';
+    std::istringstream in(rest);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+  }
+  return {};
+}
+
 /// A row of the iteration table.
 struct Row {
   bool full = false;  ///< the full line (ITER 1 or the top of a page)

@@ -27,6 +27,7 @@
 #include "numerics/node_transforms.h"
 #include "numerics/rotations.h"
 #include "numerics/vecmat.h"
+#include "support/run_dir.h"
 
 namespace {
 
@@ -145,9 +146,38 @@ TEST_F(FloodedLaunch, BallastRecordFollowsTheJacketsAttitude) {
   EXPECT_GT(turned, 0.5);
 }
 
+// A valved member of the jacket held where the model stands (bore 1.0 from
+// z = -10 to 2), its flood valve at the foot open from the start and its
+// vent shut: the sea comes in, and each step's record carries the weight of
+// the water the member held when the step began, -g rho WVOL.
+TEST_F(FloodedLaunch, BallastRecordCarriesTheValvedMembersWaterAsItFills) {
+  read({vtub({"1", "101", "102", "", "", "6"}, "10", "100", {"101", "101", "102", "102"}, "VALV1"),
+        valve("OPVL", "FLD", "VALV1", "0.0")});
+  optflg(OPT_STR1) = 1;
+  STSCOM.NSTRUC = 1;
+  const double zero[3] = {0.0, 0.0, 0.0};
+  body(1, 5.0e4, 0.0, zero, zero);
+  LSTCOM.INTSCH = 3;  // the motion is held
+  steps(1, 0.1);
+  const double g = PHYCOM.GRAV, rho = FLOCOM.CFPROP(8, 1);
+  double wvol = FLOCOM.RCFVAR(1, 1);
+  EXPECT_NEAR(wvol, 0.1 * FLOCOM.CFPROP(1, 1), 1e-12);
+  for (int step = 1; step <= 20; ++step) {
+    MDYNAM();
+    ASSERT_EQ(UNITCOM.NFATAL, 0);
+    const auto rec = records();
+    ASSERT_EQ(rec.size(), 1u) << "step " << step;
+    EXPECT_NEAR(rec[0][0], -g * rho * wvol, 1e-9 * g * rho * wvol) << "step " << step;
+    EXPECT_GT(FLOCOM.RCFVAR(1, 1), wvol) << "step " << step;
+    wvol = FLOCOM.RCFVAR(1, 1);
+  }
+  EXPECT_EQ(FLOCOM.ICFVAR(2, 1), 2);  // water at the flood valve
+}
+
 // With FLOD and VTFF the member enters the animation's water-column group
 // once over the run's steps, with its nodes, its element and its section.
 TEST_F(FloodedLaunch, MemberEntersTheWaterColumnGroupOnce) {
+  const tw::test::RunDir dir{"flooded_launch_vtf", {}, true};  // the run's plot file lands here
   optflg(OPT_FLOD) = 1;
   read({member("TUBE", {"1", "101", "102", "31", "", "1"}, "30")});
   optflg(OPT_STR1) = 1;

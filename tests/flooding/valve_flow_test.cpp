@@ -189,6 +189,15 @@ class ValveMember : public tw::test::DeckBench {
     F.RCFVAR(1, 1) = 20.0;
     F.RCFVAR(3, 1) = 0.9;
   }
+  /// The step pass of a step, then its corrector pass, which ends it (a
+  /// member is evaluated once in a step pass).
+  static void step_pass() {
+    CFBOPV();
+    const int nback = LSTCOM.NBACK;
+    LSTCOM.NBACK = 1;
+    CFBOPV();
+    LSTCOM.NBACK = nback;
+  }
   void event(int k, double t, int valve, int state) {
     D13COM.NVLVOP = k;
     GASCOM.ICFTIM(1, k) = 1;
@@ -202,7 +211,7 @@ TEST_F(ValveMember, BoyleAndTheSchedule) {
   event(1, -1.0, 0, 1);  // flood valve open before the start
   event(2, 2.0, 0, 0);   // and closed at t = 2
   LSTCOM.TIMNOW = 0.0;
-  CFBOPV();
+  step_pass();
   expect_rel(FLOCOM.RCFVAR(6, 1), 0.9 * 100.0 * kPatm / 80.0, 1e-12, "Boyle");
   EXPECT_NE(FLOCOM.ICFVAR(1, 1), 0);
   EXPECT_EQ(FLOCOM.ICFVAR(3, 1), 0);
@@ -210,19 +219,19 @@ TEST_F(ValveMember, BoyleAndTheSchedule) {
   EXPECT_GT(FLOCOM.RCFVAR(18, 1), 0.0);
   EXPECT_EQ(FLOCOM.RCFVAR(17, 1), 0.0);
   LSTCOM.TIMNOW = 1.96;  // half a step ahead counts
-  CFBOPV();
+  step_pass();
   EXPECT_EQ(FLOCOM.ICFVAR(1, 1), 0);
   EXPECT_EQ(FLOCOM.RCFVAR(17, 1), 0.0);
   EXPECT_EQ(FLOCOM.RCFVAR(18, 1), 0.0);
   // A valve without a wall node follows no event.
   FLOCOM.ICFPAR(4, 1) = 0;
   event(3, 0.0, 1, 1);
-  CFBOPV();
+  step_pass();
   EXPECT_EQ(FLOCOM.ICFVAR(3, 1), 0);
   // The corrector pass of a step does nothing.
   FLOCOM.RCFVAR(17, 1) = 7.0;
   LSTCOM.NBACK = 1;
-  CFBOPV();
+  step_pass();
   EXPECT_EQ(FLOCOM.RCFVAR(17, 1), 7.0);
 }
 
@@ -230,16 +239,16 @@ TEST_F(ValveMember, WarningsOncePerRun) {
   // Pumping with the flood valve closed: one warning, the vent stays closed.
   FLOCOM.RCFPAR(7, 1) = 3.0 * kPatm;
   FLOCOM.ICFVAR(3, 1) = 1;
-  CFBOPV();
-  CFBOPV();
+  step_pass();
+  step_pass();
   EXPECT_EQ(FLOCOM.ICFVAR(3, 1), 0);
   EXPECT_EQ(count_printed("CANNOT START PUMPING ON VALVE MEMBER VLV01 - FLOOD VALVE CLOSED"), 1);
   // Gas far above the sea's pressure blows out the vent above Mach 0.5.
   FLOCOM.RCFPAR(7, 1) = 0.0;
   FLOCOM.RCFVAR(3, 1) = 8.0;
   FLOCOM.ICFVAR(3, 1) = 1;
-  CFBOPV();
-  CFBOPV();
+  step_pass();
+  step_pass();
   EXPECT_GT(std::abs(FLOCOM.RCFVAR(14, 1)), 550.0);
   EXPECT_EQ(count_printed("VENT VALVE GAS VELOCITY ON MEMBER VLV01 EXCEEDS MACH .5"), 1);
   EXPECT_EQ(nwarn(), 2);
@@ -251,14 +260,17 @@ TEST_F(ValveMember, TraceEntryKeepsToOneMemberRow) {
   TRCCOM.TRNAME(1) = "CFBOPV  ";
   TRCCOM.ITRACE(1, 1) = 4;
   TRCCOM.ITRACE(2, 1) = 2;  // a row other than the member's: header only
-  const auto other = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CFBOPV(); });
+  const auto other = tw::test::lines_printed_on(UNITCOM.NTRC, [] { step_pass(); });
   EXPECT_EQ(tw::test::count_lines_with(other, " *CFBOPV  *"), 1);
   EXPECT_EQ(tw::test::count_lines_with(other, " VALVE FLOODED MEMBER NUMBER"), 0);
   TRCCOM.ITRACE(2, 1) = 1;
-  const auto own = tw::test::lines_printed_on(UNITCOM.NTRC, [] { CFBOPV(); });
+  const auto own = tw::test::lines_printed_on(UNITCOM.NTRC, [] { step_pass(); });
   EXPECT_EQ(tw::test::count_lines_with(own, " VALVE FLOODED MEMBER NUMBER"), 1);
   EXPECT_EQ(tw::test::count_lines_with(own, " PRESSURE AT WALL/PIPE - VENT  VALVE 2"), 1);
   EXPECT_EQ(tw::test::count_lines_with(own, " NO PUMPING  - QUASI STEADY STATE PRESS"), 1);
+  EXPECT_EQ(tw::test::count_lines_with(own, " FLUIDS NFL1 NFL2 NFLEMP NFLFUL NFLP NFL STATE"), 2);
+  // Both valves closed: no flow, the water-only step case, which changes nothing.
+  EXPECT_EQ(tw::test::count_lines_with(own, " 2.WATER ONLY - STEADY STATE SOLUTION"), 1);
 }
 
 }  // namespace

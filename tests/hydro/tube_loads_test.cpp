@@ -16,10 +16,10 @@
 #include "common/matcom.h"
 #include "common/nodcom.h"
 #include "common/phycom.h"
-#include "common/trccom.h"
 #include "common/prnwrk.h"
 #include "common/prtcom.h"
 #include "common/stscom.h"
+#include "common/trccom.h"
 #include "common/unitcom.h"
 #include "common/wrncom.h"
 #include "decks/options.h"
@@ -191,6 +191,28 @@ TEST_F(TubeLoads, AddedMassInertiaOfTheLowerEndInEveryPass) {
   EXPECT_NEAR(ELMWRK.AMIL()(3), 1000.0, 1e-9);
   EXPECT_NEAR(ELMWRK.AMIL()(5), -21.0, 1e-9);
   EXPECT_EQ(ELMWRK.AMIL()(1), 0.0);
+}
+
+TEST_F(TubeLoads, EndCutVariantLeavesTheAddedMassInertiaForTheDiagnosticsInEveryPass) {
+  // The element diagnostics print AMIL after the loads output: with them on,
+  // a pass before the load-output pass leaves the lower end's added-mass
+  // inertia, as the variant for eccentric ends does.
+  nodes(0.0, 0.0, 10.0, 0.0);
+  optflg(OPT_LDOP) = 1;
+  optflg(OPT_TRCE) = 1;
+  TRCCOM.NTRACE = 1;
+  TRCCOM.TRNAME(1) = "DUMP    ";
+  FRCWRK.ADDL(3, 3) = 500.0;
+  FRCWRK.ADDL(5, 5) = 70.0;
+  for (int i = 1; i <= 3; ++i) FRCWRK.GCA(i, i) = 1.0;  // local axes the global ones
+  STSCOM.STSACC(3, 1) = -2.0;
+  STSCOM.STSACC(5, 1) = 0.3;
+  LDTUEC(1, 1, 1);
+  EXPECT_NEAR(ELMWRK.AMIL()(3), 1000.0, 1e-9);
+  EXPECT_NEAR(ELMWRK.AMIL()(5), -21.0, 1e-9);
+  EldRec r;
+  ASSERT_EQ(tw::units::rewind(UNITCOM.NSD13), 0);
+  EXPECT_NE(read_eldrec(UNITCOM.NSD13, r), 0);  // and writes no record
 }
 
 TEST_F(TubeLoads, EndCutsStartTheLoadsAtTheLowerCut) {

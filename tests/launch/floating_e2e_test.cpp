@@ -19,6 +19,7 @@
 #include "decks/deck_waves.h"
 #include "heave_cycles.h"
 #include "launch_jobs.h"
+#include "trace_rows.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -83,6 +84,24 @@ TEST_F(FloatingRun, BoxBargeStaysAtItsDraft) {
   ASSERT_EQ(z.size(), 101u);
   const double bound = 2.02 * 3.0e-8 * kT0 + 1e-9;
   for (double zi : z) EXPECT_NEAR(zi, z0, bound);
+}
+
+TEST_F(FloatingRun, StepTableBalancesTheWeightAtTheDraft) {
+  // At its draft the box's hydrostatic lift equals its weight, the GRAVITY
+  // row's -g m, and the TOTAL FORCE row's heave is left with the Gauss
+  // shortfall of 3.0e-8 of it.
+  const JobRun r = run_job(dir, box_job(-3.0, {}, 2, 0.05));
+  const std::size_t at = tw::test::find_line(r.log, " JOB TITLE-");
+  ASSERT_NE(at, std::string::npos);
+  const auto z_of = [&](const std::string& label) {
+    const std::size_t i = tw::test::find_line(r.log, label, at);
+    return i == std::string::npos ? 0.0 : tw::test::numbers(r.log[i], 46)[2];
+  };
+  const double weight = -z_of(std::string(22, ' ') + "GRAVITY");
+  EXPECT_GT(weight, 0.99 * kMass * kGrav);
+  EXPECT_NEAR(z_of(std::string(22, ' ') + "HYDROSTATIC"), weight, 1e-4 * weight);  // its 5 printed digits
+  const double total = z_of(std::string(22, ' ') + "TOTAL FORCE");
+  EXPECT_LT(std::fabs(total), 1e-6 * weight);
 }
 
 TEST_F(FloatingRun, BoxBargeHeavesWithTheWaterplaneStiffness) {

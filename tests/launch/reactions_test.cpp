@@ -125,7 +125,8 @@ TEST_F(Reactions, MassTimesAccelerationLessLoadsAndTheWinchLine) {
 // barge's; after separation only the hinge reactions remain.
 TEST_F(Reactions, HingeRockerAndSeparation) {
   for (int i = 1; i <= 6; ++i) SOLCOM.TOTF(18 + i) = i == 3 ? -1.0e4 : 0.0;  // jacket weight
-  for (int i = 1; i <= 6; ++i) EQMCOM.EQMRHS(18 + i) = 100.0 * i;
+  // The first hinge's reactions follow the structures' variables.
+  for (int i = 1; i <= 6; ++i) EQMCOM.EQMRHS(6 * STSCOM.NSTRUC + i) = 100.0 * i;
   ROKCOM.NROKIN = 1;
   ROKCOM.NCONST = 1;
   for (int i = 1; i <= 6; ++i) STFWRK.RREACT(i) = 7.0;  // replaced by the hinge rule

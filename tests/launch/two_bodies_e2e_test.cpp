@@ -113,4 +113,38 @@ TEST_F(TwoBodies, LoadOutputIntegratesAllButTheLastStep) {
   EXPECT_NEAR(s.back().z, b.z0 + b.w0 * 0.4 - 0.5 * kGrav * 0.16, 1e-12 * b.z0);
 }
 
+// The time history of print nodes on both bodies: each body's node (its
+// point mass) gives one row a step on its own structure, the time on the
+// step's first row only, on the parabola of its throw at the row's time.
+TEST_F(TwoBodies, NodeTimeHistoryOfBothBodies) {
+  Lines j = job(3, false);
+  j.push_back("      NOD1    1");
+  j.push_back("      NOD2    2");
+  const tw::test::JobRun r = tw::test::run_job(dir, j);
+  const std::size_t at =
+      tw::test::find_line(r.log, "* * * * T I M E   H I S T O R Y   O F   S P E C I F I E D   N O D E S * * * *");
+  ASSERT_NE(at, std::string::npos);
+  int rows = 0;
+  double t = 0.0;
+  for (std::size_t i = at + 7; i < r.log.size() && rows < 6; i += 2, ++rows) {
+    const std::string& l = r.log[i];
+    ASSERT_GE(l.size(), 120u) << i;
+    const int body = rows % 2;
+    if (body == 0) {
+      t = std::stod(l.substr(1, 8));
+      EXPECT_NEAR(t, 0.1 * (rows / 2), 1e-9);
+    } else {
+      EXPECT_EQ(l.substr(1, 8), std::string(8, ' '));
+    }
+    EXPECT_EQ(std::stoi(l.substr(9, 8)), body + 1);
+    EXPECT_EQ(std::stoi(l.substr(17, 6)), body + 1);
+    const Throw& b = kBodies[body];
+    EXPECT_NEAR(std::stod(l.substr(30, 10)), b.x0 + b.u0 * t, 5e-4);
+    EXPECT_NEAR(std::stod(l.substr(50, 10)), b.z0 + b.w0 * t - kGrav * t * t / 2.0, 5e-4);
+    EXPECT_NEAR(std::stod(l.substr(80, 10)), b.w0 - kGrav * t, 5e-4);
+    EXPECT_EQ(r.log[i + 1], " ");
+  }
+  EXPECT_EQ(rows, 6);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The winch, the skid friction and the contact events through whole LAUNCH
 // runs of the dry frame on its box barge (the jobs of tests/data/accept):
 // a block on an inclined plane and under a winch, the launch from the
-// winch's first pull to the free flight after separation, and a stall.
+// winch's first pull to the free flight after separation, the jacket
+// afloat after it, and a stall.
 //
 // Block on a plane inclined by a (the slope job: a frame of mass m on a
 // barge about 10^4 times heavier): it sticks while tan a < mu_s, with the
@@ -10,11 +11,22 @@
 // level tracks a winch W pulls the frame and back on the barge (M):
 // a_rel = (W - mu_d m g)(1/m + 1/M) until the winch's velocity, at which the
 // line then holds the frame.
+//
+// Afloat after the launch, the frame of sealed tubes (weight m g, buoyancy
+// rho g pi D^2/4 160 = 1.34 m g when wholly under water) heaves through the
+// surface.  Without drag and added mass only its buoyancy B and weight act
+// vertically, so over whole heave periods (from one upward zero of its heave
+// velocity to a later one) the mean of B is m g: it floats at its Archimedes
+// condition about which it oscillates.  With drag each tube's drag opposes
+// its own velocity through the still water, so the drag's power F.v + M.w on
+// the frame is never positive, and the heave dies away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +114,21 @@ const std::string kStarts = " **** JACKET HAS OVERCOME STATIC FRICTION AND IS MO
 const std::string kAtSpeed = " **** JACKET HAS REACHED MAXIMUM WINCH VELOCITY ****";
 const std::string kReapplied = " **** FULL WINCH FORCE HAS BEEN REAPPLIED ****";
 
+/// The launch events of the summary up to the jacket on pin 1 (pulled to the
+/// winch velocity, tipping, the winch let go), then THEN.
+std::vector<std::string> with_tipping(const std::vector<std::string>& then) {
+  std::vector<std::string> v = {
+      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+      "JACKET REACHED MAXIMUM WINCH VELOCITY",
+      "JACKET PITCHES RELATIVE TO BARGE",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+      "ROCKER PIN 1    CAME INTO OPERATION",
+      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
+  };
+  v.insert(v.end(), then.begin(), then.end());
+  return v;
+}
+
 class WinchLaunch : public ::testing::Test {
  protected:
   tw::test::RunDir dir{"winch_launch"};
@@ -159,6 +186,28 @@ TEST_F(WinchLaunch, TheBlockSlidesOnceStaticFrictionGives) {
   }
 }
 
+TEST_F(WinchLaunch, TheStepTableRelativeVelocityRisesAtTheSlidingRate) {
+  // The step print's VELOCITY -RELATIVE surge of the sliding block, read at
+  // each block's time: from the start it rises at a = g (sin a - mu_d cos a);
+  // over 1.5 s the 4 printed decimals hold the rate to 1e-4.
+  const JobRun r = run(job("jacket_on_barge_slope", {{"FRIC,", "FRIC,0.05,0.08"}}, {}));
+  const double a = kGrav * (kSin - 0.05 * kCos);
+  std::vector<std::pair<double, double>> tv;
+  for (std::size_t i = tw::test::find_line(r.log, " JOB TITLE-"); i != std::string::npos;
+       i = tw::test::find_line(r.log, " JOB TITLE-", i + 1)) {
+    const std::size_t first = tw::test::find_line(r.log, "POSITION    -COG", i);
+    const std::size_t rel = tw::test::find_line(r.log, "VELOCITY    -RELATIVE", i);
+    ASSERT_NE(rel, std::string::npos);
+    tv.emplace_back(std::stod(r.log[first].substr(1, 7)), tw::test::numbers(r.log[rel], 46)[0]);
+  }
+  ASSERT_EQ(tv.size(), 40u);
+  EXPECT_EQ(tv[0].second, 0.0);
+  const auto& [t1, v1] = tv[10];
+  const auto& [t2, v2] = tv[39];
+  EXPECT_NEAR((v2 - v1) / (t2 - t1), a, 1e-3 * a);
+  EXPECT_NEAR(v2, a * (t2 - kStep), 1e-3 * v2);  // sliding from the second step on
+}
+
 TEST_F(WinchLaunch, WithoutWinchForceTheWinchIsSilentlyOn) {
   // No force but a winch velocity: the block starts by itself (event 1);
   // below the winch velocity the winch state becomes 1 without the event
@@ -211,25 +260,35 @@ TEST_F(WinchLaunch, TheWinchPullsUpToItsVelocityThenTheLineHolds) {
   }
 }
 
-TEST_F(WinchLaunch, TheJacketIsPulledOffAndFliesFree) {
-  // The acceptance job: its events in order in the summary, the winch
-  // velocity reached at WNCHV / a after static friction gave, and after the
-  // separation a free fall until the tubes reach the water.
-  const Lines lines = tw::test::read_lines(fs::path(TW_TEST_DATA) / "accept" / "jacket_launch" / "job.inp");
+TEST_F(WinchLaunch, TheJacketIsPulledOffTipsOverThePinAndFliesFree) {
+  // The acceptance job: the frame, 6 above the pin at its centre of gravity,
+  // is pulled at the winch velocity until that centre is RESTM / (m g) past
+  // the pin; there it tips.  The winch lets go, and friction at the tracks,
+  // 6 below the centre of gravity, brakes the travel while it turns the
+  // frame on, so that the frame stops on the pin and static friction holds
+  // it until the tracks' tilt overcomes it.  It turns faster than it slides:
+  // the pin's 20 degrees are reached with most of the track still on it,
+  // and the frame goes on over the front edge of the pin's rocker (deck 7's
+  // pin 2, given as nothing: height and width 0, its limit 90 degrees) and
+  // slides off that edge when its tracks' back end reaches it.  Each change
+  // is checked against the rule that makes it, in the contact trace.
+  Lines lines;
+  for (const std::string& l : tw::test::read_lines(fs::path(TW_TEST_DATA) / "accept" / "jacket_launch" / "job.inp")) {
+    lines.push_back(l);
+    if (l.rfind("TRACE", 0) == 0) {
+      lines.push_back("TRACE,CTNDOF,3");
+      lines.push_back("TRACE,CREACT,2");
+      lines.push_back("TRACE,CLOCSY,3");
+    }
+  }
   const JobRun r = run(lines);
   const double m = frame_mass(7850.0), mb = 3596124.10282659;
   const double a = (1.0e5 - 0.05 * m * kGrav) * (1.0 / m + 1.0 / mb);
 
   const auto listed = summary(r.log);
-  const std::vector<std::string> want = {
-      "JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
-      "JACKET REACHED MAXIMUM WINCH VELOCITY",
-      "JACKET PITCHES RELATIVE TO BARGE",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "ROCKER PIN 1    CAME INTO OPERATION",
-      "JACKET ROLLED/PITCHED RELATIVE TO BARGE DECK , WINCH FORCE RELEASED",
-      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER",
-  };
+  const std::vector<std::string> want = with_tipping({"JACKET OVERCAME STATIC FRICTION AND STARTED MOVING FORWARD",
+                                                      "ROCKER PIN 2    CAME INTO OPERATION",
+                                                      "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
   ASSERT_EQ(listed.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
     EXPECT_EQ(listed[k].text, want[k]) << k;
@@ -238,23 +297,239 @@ TEST_F(WinchLaunch, TheJacketIsPulledOffAndFliesFree) {
     }
     EXPECT_EQ(listed[k].record, static_cast<int>(std::lround(listed[k].time / kStep)) + 1) << k;
   }
+  EXPECT_EQ(count(r.log, " **** JACKET HAS SEPARATED FROM THE BARGE BY SLIDING OFF ROCKER PIN  2 ****"), 1);
   EXPECT_NEAR(listed[1].time - listed[0].time, 0.5 / a, kStep);
 
-  // From the separation's pass on the frame is free and still above the water.
+  // The contact check's view at the start of each step n (its predictor):
+  // the travel s, the relative pitch, the travel velocity.
+  const auto rposn = rows(r.trace, " RPOSN ");
+  const auto rvel = rows(r.trace, " RVEL  ");
+  ASSERT_EQ(rposn.size(), 400u);
+  auto s = [&](int n) { return rposn[static_cast<std::size_t>(2 * (n - 1))][0]; };
+  auto pitch = [&](int n) { return rposn[static_cast<std::size_t>(2 * (n - 1))][4]; };
+
+  // It tips in the first step whose reactions, those of the end of the
+  // step before, carry the centre of gravity's moment m g (s - 10) past
+  // the restraint moment (level tracks: the floating pair starts level).
+  const int tips = listed[2].record;
+  const double s_tip = 10.0 + 1.0e5 / (m * kGrav);
+  EXPECT_EQ(listed[3].record, tips);
+  EXPECT_GE(s(tips), s_tip - 1e-3);
+  EXPECT_LT(s(tips - 1), s_tip + 1e-3);
+  for (int n = listed[1].record; n < tips; ++n) EXPECT_EQ(rvel[static_cast<std::size_t>(2 * (n - 1))][0], 0.5) << n;
+  // The first pass free in pitch, still level and dry: the frame turns about
+  // the pin under its weight and the friction mu N at the pin, 6 below its
+  // centre of gravity, so that (x = s - 10 ahead of the pin, k^2 = Iyy / m)
+  //   alpha = g (x + 6 mu) / (k^2 + x (x + 6 mu)),  N = m (g - alpha x),
+  // and the point of the frame at the pin brakes at -mu N / m - 6 alpha
+  // relative to the barge, which the friction pushes on at mu N / M.
+  {
+    const auto racc = rows(r.trace, " RACC  ");
+    ASSERT_GE(racc.size(), static_cast<std::size_t>(2 * tips));  // printed while in contact
+    const std::vector<double>& tip = racc[static_cast<std::size_t>(2 * (tips - 1))];
+    double iyy = 0.0;
+    for (const std::string& l : r.log)
+      if (l.find("INERTIA MATRIX") != std::string::npos) {
+        iyy = tw::test::numbers(l, l.find("MATRIX") + 6).at(3);
+        break;
+      }
+    const double mu = 0.05, zc = 6.0, x = s(tips) - 10.0;
+    const double alpha = kGrav * (x + mu * zc) / (iyy / m + x * (x + mu * zc));
+    const double n = m * (kGrav - alpha * x);
+    EXPECT_NEAR(tip[4], alpha, 0.01 * alpha);
+    const double brake = -mu * n / m - zc * alpha - mu * n / mb;
+    EXPECT_NEAR(tip[0], brake, 0.01 * std::fabs(brake));
+  }
+  // Pin 1 carries it from the first pitch of 1.0e-5 rad on.
+  const int pin1 = listed[4].record;
+  EXPECT_EQ(pin1, tips + 1);
+  EXPECT_LT(pitch(tips), double(1.0e-5f));
+  EXPECT_GE(pitch(pin1), double(1.0e-5f));
+  // Held by static friction on the pin: not travelling, in every step whose
+  // decision was to hold it.
+  const auto states = winch_states(r.trace);
+  ASSERT_EQ(states.size(), 400u);
+  const int restarts = listed[6].record;
+  int held = 0;
+  for (int n = pin1; n < restarts; ++n) {
+    if (states[static_cast<std::size_t>(2 * (n - 1))] != -2) continue;
+    ++held;
+    EXPECT_EQ(rvel[static_cast<std::size_t>(2 * n)][0], 0.0) << n;
+  }
+  EXPECT_GT(held, 10);
+  // Pin 2 once the pitch passes pin 1's limit angle.
+  const int pin2 = listed[7].record;
+  const double limit = 20.0 * 0.01745329238474369;
+  EXPECT_LT(pitch(pin2 - 1), limit);
+  EXPECT_GE(pitch(pin2), limit);
+  EXPECT_LT(s(pin2 - 1), 20.0);
+  // Off pin 2 when the tracks' back end (20 behind their front end) is at it.
+  const int off = listed[8].record;
+  EXPECT_LT(s(off - 1), 20.0);
+  EXPECT_GE(s(off), 20.0);
+
+  // From the separation's pass on nothing joins the two: no support
+  // reactions, and the barge, whose box has only vertical water loads,
+  // recoils at the constant surge velocity the separation left it.
+  const double ts = listed.back().time;
+  const auto reactions = rows(r.trace, " REACTF 1");
+  ASSERT_EQ(reactions.size(), 400u);
+  for (std::size_t k = static_cast<std::size_t>(2 * (off - 1)); k < reactions.size(); ++k)
+    for (double f : reactions[k]) EXPECT_EQ(f, 0.0) << k;
+  int free = 0;
+  double recoil = 0.0;
+  for (const tw::test::Motion& b : tw::test::motion(r.trace, 2, 0)) {
+    if (b.time < ts + kStep - 1e-9) continue;
+    if (free++ == 0) recoil = b.vel[0];
+    EXPECT_LT(recoil, 0.0);
+    EXPECT_EQ(b.acc[0], 0.0) << b.time;
+    EXPECT_EQ(b.vel[0], recoil) << b.time;
+  }
+  EXPECT_GE(free, 20);
+  EXPECT_EQ(count(r.log, "  NO. OF FATAL ERRORS =     0"), 1);
+}
+
+TEST_F(WinchLaunch, AFrameHeldLevelToItsTracksEndFallsFreeOffThePin) {
+  // The acceptance frame with its centre of gravity 0.5 above its tracks
+  // (dense lower legs 29045, the rest 785: the same mass), a restraint
+  // moment of 9.35E+06 that holds it level until its centre of gravity is
+  // 9.35E+06 / (m g) = 9.91 past the pin, and a start with it 6 past: it
+  // tips with 0.09 of track left and slides off pin 1 at once, still above
+  // the water, and from that pass on it falls free.
+  std::vector<Edit> edits = {{"NODE,220,", "NODE,220,0.0,0.0,3.0"},
+                             {"MATE,1,", "MATE,1,29045.0,0.0\nMATE,3,785.0,0.0"},
+                             {"POS1,", "POS1,16.0,0.0,0.0,0.0,0.0,0.0"}};
+  const int ends[10][2] = {{5, 6}, {7, 8}, {1, 3}, {3, 7}, {7, 5}, {5, 1}, {2, 4}, {4, 8}, {8, 6}, {6, 2}};
+  for (int e = 3; e <= 12; ++e) {
+    const std::string head = "STRE,TUBE," + std::to_string(e) + ",";
+    edits.push_back({head, head + std::to_string(ends[e - 3][0]) + "," + std::to_string(ends[e - 3][1]) + ",,3,1"});
+  }
+  const JobRun r = run(job("jacket_launch", edits, {"TRACE,INTEG,1", "RELF,1000.0,9.35E+06"}));
+  const auto listed = summary(r.log);
+  const std::vector<std::string> want = with_tipping({"SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER"});
+  ASSERT_EQ(listed.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(listed[k].text, want[k]) << k;
+  EXPECT_EQ(count(r.log, " **** JACKET HAS SEPARATED FROM THE BARGE BY SLIDING OFF ROCKER PIN  1 ****"), 1);
   const double ts = listed.back().time;
   int free = 0;
   // The predictor of the separation's step is traced at its start ts, its
   // corrector (and the corrector before it) at the step's end.
   for (int nback = 0; nback <= 1; ++nback)
-    for (const tw::test::Motion& s : tw::test::motion(r.trace, 1, nback)) {
-      if (s.time < ts + (nback == 0 ? 1e-9 : -1e-9) || s.time > ts + 0.25) continue;
+    for (const tw::test::Motion& m : tw::test::motion(r.trace, 1, nback)) {
+      if (m.time < ts + (nback == 0 ? 1e-9 : -1e-9) || m.time > ts + 0.25) continue;
       ++free;
-      EXPECT_EQ(s.acc[0], 0.0) << s.time;
-      EXPECT_EQ(s.acc[1], 0.0) << s.time;
-      EXPECT_NEAR(s.acc[2], -kGrav, 1e-12) << s.time;
+      EXPECT_EQ(m.acc[0], 0.0) << m.time;
+      EXPECT_EQ(m.acc[1], 0.0) << m.time;
+      EXPECT_NEAR(m.acc[2], -kGrav, 1e-12) << m.time;
     }
   EXPECT_GE(free, 10);
-  EXPECT_EQ(count(r.log, "  NO. OF FATAL ERRORS =     0"), 1);
+}
+
+// The acceptance job run on after the separation, with these cards added.
+Lines afloat(const Lines& cards, int steps) {
+  return job("jacket_launch", {{"TIME,", "TIME," + std::to_string(steps) + ",0,0.05"}}, cards);
+}
+
+double separation_time(const Lines& log) {
+  for (const Listed& l : summary(log))
+    if (l.text == "SEPARATION: JACKET SLIDES/LIFTS OFF ROCKER") return l.time;
+  ADD_FAILURE() << "no separation";
+  return 1e30;
+}
+
+const double kRhow = double(1025.64f);
+const double kFullBuoyancy = kRhow * kGrav * kPi / 4.0 * 160.0;  // every tube under water
+
+TEST_F(WinchLaunch, AfloatTheJacketHeavesAboutItsArchimedesCondition) {
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "DRG1,0.0", "AMS1,0.0", "PREV,20"}, 640));
+  const double ts = separation_time(r.log), weight = frame_mass(7850.0) * kGrav;
+  // One buoyancy row per pass (predictor, corrector), one motion row after each.
+  const auto buoyancy = rows(r.trace, " HSTF  ");
+  const auto after = tw::test::motion(r.trace, 1, 0);
+  ASSERT_EQ(buoyancy.size(), 1280u);
+  ASSERT_EQ(after.size(), 640u);
+  // The upward zeros of the heave velocity at the ends of the steps.
+  std::vector<std::size_t> ups;
+  for (std::size_t i = 1; i < after.size(); ++i)
+    if (after[i - 1].time > ts + kStep && after[i - 1].vel[2] < 0.0 && after[i].vel[2] >= 0.0) ups.push_back(i);
+  ASSERT_GE(ups.size(), 3u);
+  // The passes of the steps after the first zero up to the last.
+  double sum = 0.0, most = 0.0;
+  int passes = 0;
+  for (std::size_t k = 2 * (ups.front() + 1); k < 2 * (ups.back() + 1); ++k, ++passes) sum += buoyancy[k][2];
+  EXPECT_NEAR(sum / passes, weight, 0.01 * weight);
+  // It plunges wholly under water on its way, where B is the whole frame's.
+  for (const auto& b : buoyancy) most = std::max(most, b[2]);
+  EXPECT_NEAR(most, kFullBuoyancy, 1e-4 * kFullBuoyancy);  // the trace prints five digits
+}
+
+TEST_F(WinchLaunch, AfloatTheBuoyancyIsTheSumOfTheTubesInTheDiagnosticsPages) {
+  // The pages of the wholly wet tubes (state 8), in a run that ends during
+  // the first plunge: at every time whose passes have all twelve tubes
+  // under water, the pages' HSTG Fz add up to the two passes' HSTF Fz.
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "TRACE,DUMP,1,4,8", "DRG1,0.0", "AMS1,0.0", "PREV,20"}, 230));
+  const auto buoyancy = rows(r.trace, " HSTF  ");
+  ASSERT_EQ(buoyancy.size(), 460u);
+  std::map<long, std::pair<int, double>> pages;  // by step: pages, their HSTG Fz
+  const std::string head = " DETAILED DIAGNOSTICS OF EACH ELEMENT ON STRUCTURE  1 AT TIME=";
+  for (std::size_t i = 0; i < r.log.size(); ++i) {
+    if (r.log[i].rfind(head, 0) != 0) continue;
+    const long step = std::lround(std::stod(r.log[i].substr(head.size(), 10)) / kStep);
+    const std::size_t g = tw::test::find_line(r.log, " G L O B A L", i);
+    ASSERT_NE(g, std::string::npos);
+    const std::vector<double> fz = tw::test::numbers(r.log[g + 3], 0);  // row 3, six of ADDG, then HSTG
+    ASSERT_EQ(fz.size(), 12u);
+    pages[step].first += 1;
+    pages[step].second += fz[7];
+  }
+  int whole = 0;
+  for (const auto& [step, p] : pages) {
+    if (p.first != 24) continue;
+    ++whole;
+    const auto n = static_cast<std::size_t>(step);
+    const double both = buoyancy[2 * n][2] + buoyancy[2 * n + 1][2];
+    EXPECT_NEAR(p.second, both, 1e-3 * both) << step;  // the pages print four digits
+    EXPECT_NEAR(both, 2.0 * kFullBuoyancy, 2e-4 * kFullBuoyancy) << step;
+  }
+  EXPECT_GE(whole, 10);
+}
+
+TEST_F(WinchLaunch, AfloatTheDragOpposesTheJacketsMotionAndItsHeaveDiesAway) {
+  // The deck-11 factors as they stand: drag and added mass on every tube.
+  const JobRun r = run(afloat({"TRACE,INTEG,1", "TRACE,SUMFAM,2,1", "PREV,20"}, 700));
+  const double ts = separation_time(r.log);
+  const auto drag = rows(r.trace, " DRGF  ");
+  ASSERT_EQ(drag.size(), 1400u);
+  // The state each pass saw: a predictor the last corrector's, a corrector
+  // the predictor's.
+  const auto predicted = tw::test::motion(r.trace, 1, 1), corrected = tw::test::motion(r.trace, 1, 0);
+  ASSERT_EQ(predicted.size(), 700u);
+  ASSERT_EQ(corrected.size(), 700u);
+  int dragged = 0;
+  for (std::size_t k = 2; k < drag.size(); ++k) {
+    const tw::test::Motion& seen = k % 2 == 0 ? corrected[k / 2 - 1] : predicted[k / 2];
+    if (seen.time < ts) continue;
+    double power = 0.0, size = 0.0;
+    for (int i = 0; i < 6; ++i) {
+      power += drag[k][static_cast<std::size_t>(i)] * seen.vel[static_cast<std::size_t>(i)];
+      size += std::fabs(drag[k][static_cast<std::size_t>(i)] * seen.vel[static_cast<std::size_t>(i)]);
+    }
+    if (size > 0.0) ++dragged;
+    EXPECT_LE(power, 1e-12 * size) << seen.time;
+  }
+  EXPECT_GT(dragged, 900);
+  // Each crest of the heave lower than the one before, each trough higher.
+  std::vector<double> crests, troughs;
+  for (std::size_t i = 1; i + 1 < corrected.size(); ++i) {
+    if (corrected[i].time < ts) continue;
+    const double z0 = corrected[i - 1].pos[2], z = corrected[i].pos[2], z1 = corrected[i + 1].pos[2];
+    if (z > z0 && z >= z1) crests.push_back(z);
+    if (z < z0 && z <= z1) troughs.push_back(z);
+  }
+  ASSERT_GE(crests.size(), 5u);
+  ASSERT_GE(troughs.size(), 5u);
+  for (std::size_t k = 1; k < crests.size(); ++k) EXPECT_LT(crests[k], crests[k - 1]) << k;
+  for (std::size_t k = 1; k < troughs.size(); ++k) EXPECT_GT(troughs[k], troughs[k - 1]) << k;
 }
 
 TEST_F(WinchLaunch, AStalledJacketStopsTheRun) {

@@ -95,7 +95,8 @@ TEST_F(FemConversion, TripodIntoTheFinalInput) {
                         "                                          4     104      0.000     5.000     0.000",
                         "                         2            12      TUBE       102       103         1        12",
                         "                                                     2       2000.000          0.000",
-                        "                      3       4     PMAS         103         0         0           2          901"})
+                        "                      3       4     PMAS         103         0         0           2          901",
+                        "     2     11     TUBE   1.000       0.025000    0.000       0.100       0.200       0.000        0.0000000   0.0000000  1.00  0.70"})
     EXPECT_NE(tw::test::find_line(log, l), std::string::npos) << l;
   // The tubes' mass: 10 m and 20 m members less their end cuts.
   const double le = (10.0 - double(0.1f) - double(0.2f)) + (20.0 - double(0.5f) - double(0.25f));
@@ -198,7 +199,13 @@ TEST_F(FemConversion, Variants) {
        {"  ***** COULD NOT OPEN JACKET INPUT FILE. ERROR CODE:      29"}, 0, " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
       {"missing node-name file", nullptr,
        {"AINP final.inp", "NINP nothere.inp", "JINP tripodT2.FEM", "EINP endcut.inp", "OINP options.inp"},
-       {"**** END OF FEM-FILE TRANSLATION ****"}, {}, {}},
+       {"**** END OF FEM-FILE TRANSLATION ****"}, {},
+       {"ERROR opening NINP command file nothere.inp: No XYZFEM card read from the file"}},
+      {"an endcut line of two numbers", nullptr,
+       {"AINP final.inp", "JINP tripodT2.FEM", "EINP badcut.inp", "OINP options.inp"},
+       {"GEOM,TUBE,     11,       1.0,   2.5E-02,       0.0,       0.0,       0.0",
+        "GEOM,TUBE,     12,       1.0,   2.5E-02,       0.0,       0.5,      0.25"},
+       {}, {"**** WARNING - ENDCUT FILE LINE 1 IS NOT THREE NUMBERS - LINE IGNORED", "  NO. OF WARNINGS =     1"}},
       {"options before the final input", nullptr, {"OINP options.inp", "AINP final.inp"}, {}, {},
        {" ***** NO FINAL INPUT FILE (AINP) BEFORE THE OINP CARD"}, 0, " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
       // A system error ends the run with status 1 and the walkback on the message log.
@@ -213,6 +220,7 @@ TEST_F(FemConversion, Variants) {
     tw::test::write_lines(dir / "tripodT2.FEM", tw::test::fem_lines(r));
     tw::test::write_lines(dir / "endcut.inp", {"12 0.5 0.25", "11, 0.1, 0.2"});
     tw::test::write_lines(dir / "short.inp", {"11 0.1 0.2"});
+    tw::test::write_lines(dir / "badcut.inp", {"11 0.1", "12 0.5 0.25"});
     tw::test::write_lines(dir / "options.inp", {"OPTIONS,DATA,END", "TIME,10,0,0.1"});
     std::filesystem::remove(dir / "final.inp");
     // JOB fields: module, units, echo, conversion, input version, then options.

@@ -9,6 +9,7 @@
 #include "common/femluk.h"
 #include "common/modcom.h"
 #include "common/runcom.h"
+#include "common/unitcom.h"
 #include "fedb/fedb_fixture.h"
 #include "framework/units.h"
 #include "main/fem_conversion.h"
@@ -20,8 +21,9 @@ using tw::test::FemRecord;
 
 class ConversionTables : public fedbtest::FedbTest {
  protected:
-  void convert(const std::vector<FemRecord>& records, const std::vector<std::string>& control) {
-    tw::test::write_lines(dir / "tripodT2.FEM", tw::test::fem_lines(records));
+  void convert(const std::vector<FemRecord>& records, const std::vector<std::string>& control,
+               const std::string& fem = "tripodT2.FEM") {
+    tw::test::write_lines(dir / fem, tw::test::fem_lines(records));
     tw::test::write_lines(dir / "endcut.inp", {"12 0.5 0.25", "11, 0.1, 0.2"});
     tw::test::write_lines(dir / "control.inp", control);
     int ios = 0;
@@ -58,6 +60,15 @@ TEST_F(ConversionTables, NodesElementsAndCounts) {
   EXPECT_EQ(f.NECCEL, 0);
 }
 
+// The superelement number stands after the name's last capital T; a name
+// without one keeps the number as it was (a lower-case t does not count).
+TEST_F(ConversionTables, NameWithoutACapitalTKeepsTheSuperelement) {
+  RUNCOM.NSUPEL = 7;
+  convert(tw::test::tripod(), {"JOB,LAUNCH,METRIC,ECHO,CONV", "AINP final.inp", "JINP jacket3.FEM"}, "jacket3.FEM");
+  EXPECT_EQ(RUNCOM.NSUPEL, 7);
+  EXPECT_EQ(MODCOM.NNODF, 4);
+}
+
 // Under ECCENT each beam end's eccentricity vector is kept, components below
 // 1.0E-9 as 0; a beam whose ends have no eccentricity record gets no entry.
 TEST_F(ConversionTables, EndEccentricities) {
@@ -79,6 +90,32 @@ TEST_F(ConversionTables, EndEccentricities) {
   EXPECT_NE(tw::test::find_line(fin, "GEOM,TUBE,     11,       1.0,   2.5E-02,       0.0,       0.5,      0.25"),
             std::string::npos);
   EXPECT_EQ(tw::test::find_line(fin, "**** END OF FEM-FILE TRANSLATION ****"), std::string::npos);
+}
+
+// The user's input goes in whole 132-column lines, the first 10000 only; a
+// card beyond them is reported as an error, comment and blank lines are not.
+TEST_F(ConversionTables, InputCopyStopsAtTenThousandLines) {
+  std::vector<std::string> in(10000, "STRE, TUBE, 1, 2, 3");
+  in.push_back("****");
+  in.push_back("");
+  tw::test::write_lines(dir / "user.inp", in);
+  int ios = 0;
+  OPNFIL(95, "", "user", ".inp", "OLD", "FORMATTED", ios);
+  ASSERT_EQ(ios, 0);
+  OPNFIL(96, "", "copy", ".inp", "NEW", "FORMATTED", ios);
+  ASSERT_EQ(ios, 0);
+  CPYINP(96, 95);
+  EXPECT_EQ(UNITCOM.NERR, 0);
+  in.push_back("NODE, 1, 0.0, 0.0, 0.0");
+  tw::test::write_lines(dir / "user.inp", in);
+  tw::units::rewind(96);
+  CPYINP(96, 95);
+  tw::units::flush_all();
+  EXPECT_EQ(UNITCOM.NERR, 1);
+  const std::vector<std::string> out = dir.lines("copy.inp");
+  ASSERT_EQ(out.size(), 10000u);
+  EXPECT_EQ(out[9999], tw::padded("STRE, TUBE, 1, 2, 3", 132));
+  EXPECT_NE(tw::test::find_line(printed(), " **** ERROR - INPUT FILE LONGER THAN 10000 LINES"), std::string::npos);
 }
 
 }  // namespace

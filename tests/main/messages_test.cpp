@@ -228,6 +228,7 @@ TEST(Msgsya, EveryNumber) {
        'F'},
       {15, 0, 0, 0.0,
        {"", " **** SYSTEM WARNING 1.1 **** IN RC12. NO DEFAULT LOAD TOLERANCES FOR THE CURRENT UNITS. ZERO USED"}, 'W'},
+      {16, 31, 0, 0.0, {"", " **** SYSTEM ERROR **** TOO MANY LAUNCH EQUATIONS - 31 - MAXIMUM = 30"}, 'F'},
   };
   for (const C& c : cases) {
     Expect e;
@@ -254,11 +255,11 @@ TEST(Msgsya, TraceCopyOfTwoToFiveAndSilentSeven) {
 }
 
 TEST(Msgsya, ListingModeRaisesEveryCount) {
-  for (int num : {0, 16, -3}) {
+  for (int num : {0, 17, -3}) {
     const Output o = tw::msg::render_msgsya(num, 1, 2, 0, 0.0);
-    EXPECT_EQ(o.nfatal, 13) << num;
+    EXPECT_EQ(o.nfatal, 14) << num;
     EXPECT_EQ(o.nwarn, 1) << num;
-    EXPECT_EQ(o.blocks.size(), 14u) << num;  // message 7 prints nothing
+    EXPECT_EQ(o.blocks.size(), 15u) << num;  // message 7 prints nothing
   }
 }
 

@@ -125,7 +125,7 @@ const std::vector<Field>& file_fields() {
       TW_FIELD(TRVCOM.ITRVON), TW_FIELD(TRVCOM.ITRVLO), TW_FIELD(TRVCOM.ITRVUP), TW_FIELD(LGECOM.NRPINO),
       TW_FIELD(LGECOM.NWINCH), TW_FIELD(STPCOM.NFLCUR), TW_FIELD(STPCOM.NSTEP), TW_FIELD(STPCOM.ITIME),
       TW_FIELD(STPCOM.ISTPWD), TW_FIELD(STPCOM.NR), TW_FIELD(STPCOM.ASPEC), TW_FIELD(STPCOM.ASPXTR),
-      TW_FIELD(STPCOM.ISTILL), TW_FIELD(STPCOM.PRNSTR), TW_FIELD(STPCOM.PRNIDX), TW_FIELD(STPCOM.PRSIW1),
+      TW_FIELD(STPCOM.ISTILL), TW_FIELD(LGECOM.NRPINL), TW_FIELD(STPCOM.PRNSTR), TW_FIELD(STPCOM.PRNIDX), TW_FIELD(STPCOM.PRSIW1),
       TW_FIELD(STPCOM.PRSIW2), TW_FIELD(STPCOM.PRSDW1), TW_FIELD(STPCOM.PRSDW2), TW_FIELD(STPCOM.IPRSTH),
       TW_FIELD(STPCOM.PRSIW3), TW_FIELD(STPCOM.PRSDW3),
       // Record 7: FLOAT analyses, crane-hook tables, the rocker.
@@ -280,6 +280,7 @@ void fill_areas(const Model& m) {
     f.fill(*v);
   f.fill(g.NRPINO);
   f.fill(g.NWINCH);
+  g.NRPINL = 2;
   PRTCOM.NRKSEC = 4;
   f.fill(PRTCOM.RAPOS);
   TRVCOM.NRKPIN = 2;
@@ -393,8 +394,9 @@ constexpr int64_t kRecord7Blocks =
 // (deck 10's stationary velocity and acceleration limits, deck 7's nine pin
 // values), and the record ends with the deck words that no block has: the
 // rocker-arm section count and positions, the pin count, their angle sum,
-// the three travel-limit switches, the flag of a jacket at rest.
-constexpr int64_t kRecord7Tail = kI + 30 * kD + kI + kD + 3 * kI + kI;
+// the three travel-limit switches, the flag of a jacket at rest, the pin
+// of line contact.
+constexpr int64_t kRecord7Tail = kI + 30 * kD + kI + kD + 3 * kI + kI + kI;
 constexpr int64_t kRecord7 = kRecord7Blocks - 3 * kD + kRecord7Tail;
 constexpr int64_t kRecord8 = kI + 4 * kD + 2 * kI;
 int64_t record9(const Model& m) {
@@ -594,6 +596,7 @@ TEST_F(RestartFile, DamagedFileIsRefusedAtTheRecordThatShowsIt) {
       {"NCRSEQ 101", patched(7, "NCRSEQ", 101), 7},
       {"NCRLIN 501", patched(7, "NCRLIN", 501), 7},
       {"S 101", patched(7, "NOFSEQ", 101), 7},
+      {"line-contact pin 4", patched(7, "NRPINL", 4), 7},
       {"N 501", patched(8, "N", 501), 8},
       {"N below 0", patched(8, "N", -1), 8},
       {"V 251", patched(8, "NVLVOP", 251), 8},

@@ -16,6 +16,10 @@ const std::string kExe = TW_EXE;
 
 const std::vector<std::string> kEndOk = {"  NO. OF WARNINGS =     0", "  NO. OF ERRORS =     0",
                                          "  NO. OF FATAL ERRORS =     0", " *** TIDEWRIGHT ENDED - OK ***"};
+/// The end of the good FLOAT job: its free-floating spar is neutral in surge,
+/// sway and yaw, which the stiffness modes of its equilibrium report warn of.
+const std::vector<std::string> kEndOkFloat = {"  NO. OF WARNINGS =     1", "  NO. OF ERRORS =     0",
+                                              "  NO. OF FATAL ERRORS =     0", " *** TIDEWRIGHT ENDED - OK ***"};
 
 /// A small job with the decks its module needs, in comma form or fixed columns.
 std::string good_job(const std::string& job_card, bool float_job, bool comma) {
@@ -126,7 +130,7 @@ TEST_F(Run, GoodJobCardOfEachModuleAndUnitSystem) {
     ASSERT_FALSE(headers.empty());
     EXPECT_EQ(headers[0], std::string(" DATE:16-DEC-2014/09:10:11  PROGRAM:KORAL TIDEWRIGHT -  ") + c.module +
                               " VERSION: 8.2-00 ");
-    EXPECT_EQ(tail("job.LOG", 4), kEndOk);
+    EXPECT_EQ(tail("job.LOG", 4), card.find("FLOAT") != std::string::npos ? kEndOkFloat : kEndOk);
     // No output name: the message log says which print file is used.
     EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "**** INFO: No output file name specified"));
     EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "****       Using job.LOG as output."));
@@ -220,7 +224,7 @@ TEST_F(Run, ExtensionIsTheLastFourCharacters) {
   write("job.dat1", good_job("JOB,FLOAT,METRIC", true, true));
   EXPECT_EQ(run("/INPUT=job.dat1"), 0);
   EXPECT_TRUE(fs::exists(dir / "job.d.LOG"));
-  EXPECT_EQ(tail("job.d.LOG", 4), kEndOk);
+  EXPECT_EQ(tail("job.d.LOG", 4), kEndOkFloat);
   EXPECT_TRUE(has_line("TIDEWRIGHT.MLG", "****       Using job.d.LOG as output."));
 }
 

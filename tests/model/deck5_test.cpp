@@ -171,15 +171,15 @@ TEST_F(Deck5, LargeElementNumberIsAPackedRunOnlyInsideTheTable) {
   EXPECT_EQ(nerr(), 0);
 }
 
-TEST_F(Deck5, ElementLimitKeepsTheScratchRowFreeAndNamesTheRoomThereIs) {
-  // Row MAXELE is the launch analysis's scratch element: with MAXELE - 1
-  // elements in the table the next card is refused, and the message names
-  // those MAXELE - 1 rows as the maximum.
+TEST_F(Deck5, ElementLimitKeepsTheScratchRowsFreeAndNamesTheTableSize) {
+  // Rows MAXELE - 5 .. MAXELE are the launch analysis's scratch elements (a
+  // rocker segment's box of six plates): with MAXELE - 6 elements in the
+  // table the next card is refused, and the message names the table size.
   load_cards({nse("NSE1", "XXXX", 11, {})}, false, 5);
-  SIZCOM.NELEM = SizCom::MAXELE - 1;
+  SIZCOM.NELEM = SizCom::MAXELE - 6;
   RC5();
-  EXPECT_EQ(SIZCOM.NELEM, SizCom::MAXELE - 1);
-  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 59999"), 1);
+  EXPECT_EQ(SIZCOM.NELEM, SizCom::MAXELE - 6);
+  EXPECT_EQ(count_printed("                NUMBER OF ELEMENTS EXCEEDED - MAXIMUM = 60000"), 1);
   EXPECT_EQ(nerr(), 1);
 }
 

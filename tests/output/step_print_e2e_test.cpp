@@ -9,48 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "point_mass_job.h"
 #include "support/run_dir.h"
 
 namespace {
 
-constexpr double kGrav = double(9.81f);  // METRIC gravity as the run stores it
-
-struct PointMass {
-  double x, y, z, m;
-};
-const std::vector<PointMass> kBody = {
-    {0.0, 0.0, 0.0, 1000.0}, {4.0, 1.0, 0.5, 2000.0}, {-2.0, 3.0, 1.0, 1500.0}, {1.0, -2.0, 3.0, 1200.0}};
-constexpr double kMass = 5700.0;
+using tw::test::point_mass::job;
+using tw::test::point_mass::kBody;
+using tw::test::point_mass::kGrav;
+using tw::test::point_mass::kMass;
+using tw::test::point_mass::PointMass;
 
 std::string fmt(const char* f, double a, double b, double c) {
   char s[64];
   std::snprintf(s, sizeof s, f, a, b, c);
   return s;
-}
-
-/// STR1 job: a PMAS element per point mass, centre of gravity at (10, -3, 50)
-/// moving at VEL1 (rotations in degrees per second); DECK12 cards appended.
-std::vector<std::string> job(const double vel[6], int nstep, double h, const std::vector<std::string>& deck12) {
-  std::vector<std::string> j = {"JOB LAUNCH METRIC", "TITLE POINT MASSES IN FREE FLIGHT", "OPTIONS STR1 END"};
-  char b[96];
-  for (std::size_t k = 0; k < kBody.size(); ++k) {
-    std::snprintf(b, sizeof b, "      NODE    %6zu%10.4f%10.4f%10.4f", k + 1, kBody[k].x, kBody[k].y, kBody[k].z);
-    j.push_back(b);
-    std::snprintf(b, sizeof b, "      MATE    %6zu%10.1f", k + 1, kBody[k].m);
-    j.push_back(b);
-    std::snprintf(b, sizeof b, "      NSE1 PMAS%5zu%5zu          %5zu    1", 100 + k + 1, k + 1, k + 1);
-    j.push_back(b);
-  }
-  j.push_back("      GEOM PMAS    1       0.0       0.0       0.0       0.0       0.0       0.0");
-  std::snprintf(b, sizeof b, "      POS1%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", 10.0, -3.0, 50.0, 0.0, 0.0, 0.0);
-  j.push_back(b);
-  std::snprintf(b, sizeof b, "      VEL1%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", vel[0], vel[1], vel[2], vel[3], vel[4],
-                vel[5]);
-  j.push_back(b);
-  std::snprintf(b, sizeof b, "      TIME%10d%10d%10.4f", nstep, 0, h);
-  j.push_back(b);
-  j.insert(j.end(), deck12.begin(), deck12.end());
-  return j;
 }
 
 class StepPrintJob : public ::testing::Test {
@@ -62,18 +35,7 @@ class StepPrintJob : public ::testing::Test {
   }
 
   std::vector<std::string> run(const std::vector<std::string>& lines) {
-    tw::test::write_lines(dir / "job.inp", lines);
-    tw::test::RunOptions opt;
-    opt.close_stdin = true;
-    opt.stdout_file = "stdout.txt";
-    opt.env = {{"TIDEWRIGHT_CLOCK", "20260101120000"}};
-    EXPECT_EQ(dir.run({"/INPUT=job.inp", "/RUN-MODE=BATCH"}, opt).status, 0);
-    const auto log = dir.lines("job.LOG");
-    EXPECT_FALSE(log.empty());
-    if (!log.empty()) {
-      EXPECT_EQ(log.back(), " *** TIDEWRIGHT ENDED - OK ***");
-    }
-    return log;
+    return tw::test::point_mass::run(dir, lines);
   }
 
   /// The six numbers of the first row with LABEL at or after line FROM.
@@ -131,12 +93,15 @@ TEST_F(StepPrintJob, FirstBlockIsTheHeadingAndTheClassLayouts) {
 }
 
 // PREV 3 over seven steps prints steps 1, 4 and 7; on each the centre of
-// gravity is on the parabola at the row's time, and from the second step on
-// the acceleration is gravity.
+// gravity is on the parabola at the row's time and the acceleration is
+// gravity.  The first block prints the initial state as deck 9 gives it,
+// before any solution: its acceleration is the ACC1 card's.
 TEST_F(StepPrintJob, CentreOfGravityRowsFollowTheFlightAtEveryPrintStep) {
   const double vel[6] = {5.0, 0.0, 10.0, 0.0, 0.0, 0.0};
   const double h = 0.05;
-  const auto log = run(job(vel, 7, h, {"      PREV    3"}));
+  char acc[96];
+  std::snprintf(acc, sizeof acc, "      ACC1%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", 0.0, 0.0, -9.81, 0.0, 0.0, 0.0);
+  const auto log = run(job(vel, 7, h, {"      PREV    3"}, {acc}));
   std::vector<int> steps;
   for (std::size_t i = tw::test::find_line(log, " JOB TITLE-"); i != std::string::npos;
        i = tw::test::find_line(log, " JOB TITLE-", i + 1)) {
@@ -155,9 +120,7 @@ TEST_F(StepPrintJob, CentreOfGravityRowsFollowTheFlightAtEveryPrintStep) {
     EXPECT_NEAR(p[2], 50.0 + 10.0 * t - kGrav * t * t / 2.0, 5e-5);
     EXPECT_NEAR(v[0], 5.0, 5e-5);
     EXPECT_NEAR(v[2], 10.0 - kGrav * t, 5e-5);
-    if (steps.size() > 1) {
-      EXPECT_NEAR(a[2], -kGrav, 5e-5);
-    }
+    EXPECT_NEAR(a[2], -kGrav, 5e-5);
   }
   EXPECT_EQ(steps, (std::vector<int>{1, 4, 7}));
 }

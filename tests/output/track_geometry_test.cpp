@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/run_dir.h"
+#include "vtf_checks.h"
 #include "vtf_test_reader.h"
 
 namespace {
@@ -160,7 +161,8 @@ TEST_F(TrackGeometry, BinaryBlocks) {
   EXPECT_EQ(f.nodes[1].id, 9);
   EXPECT_EQ(f.nodes[1].node_ids, kJacketIds);
   EXPECT_EQ(f.nodes[1].xyz, kJacketXyz);
-  ASSERT_EQ(f.elements.size(), 2u);
+  // The track blocks come first; the animation model follows at the end of the run.
+  ASSERT_GE(f.elements.size(), 2u);
   const vtfread::ElementBlock& quads = f.elements[0];
   EXPECT_EQ(quads.id, 8);
   EXPECT_EQ(quads.node_block, 8);
@@ -178,6 +180,43 @@ TEST_F(TrackGeometry, BinaryBlocks) {
   EXPECT_EQ(beams.elements[0].a, 99999);
   EXPECT_EQ(beams.elements[1].id, 99984);
   EXPECT_EQ(beams.elements[1].nodes, (std::vector<int>{103, 104}));
+}
+
+// The whole launch animation with the rocker of pin 1 (height 2, length 2):
+// r = 5 results per step in block order, the rocker drawn as an 8-node
+// solid as wide as the barge prisms (20) down to the barge deck (track depth
+// 2), its ids continuing the barge mesh's, and the sea around the barge.
+TEST_F(TrackGeometry, RockerAndStepsOfTheLaunch) {
+  run(job(false, "VTFF"));
+  const vtfread::File f = vtfread::read_file((dir / "job.vtf").string());
+  ASSERT_TRUE(f.ok()) << f.error;
+  vtfcheck::every_element_node_found(f);
+  vtfcheck::steps_have_results(f, 5);
+  vtfcheck::rotations_proper(f);
+  ASSERT_EQ(f.geometries.size(), 1u);
+  EXPECT_EQ(f.geometries[0].element_blocks, (std::vector<int>{1, 4, 5, 8, 9, 10, 11}));
+  const int blocks[5] = {4, 9, 1, 5, 8};
+  for (int i = 0; i < 5; ++i) {
+    const vtfread::TransResult* t = vtfcheck::last_result(f, 6 + i);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->element_block, blocks[i]) << "result " << 6 + i;
+  }
+  const vtfread::NodeBlock* rocker = vtfcheck::node_block(f, 5);
+  ASSERT_NE(rocker, nullptr);
+  // Nodes 221-226 are the prisms' generated nodes (above user node 220).
+  EXPECT_EQ(rocker->node_ids, (std::vector<int>{227, 228, 229, 230, 231, 232, 233, 234}));
+  EXPECT_EQ(rocker->xyz, (std::vector<float>{0, -10, 0, -1, -10, 0, -1, -10, 2, 1, -10, 2,  //
+                                             0, 10,  0, -1, 10,  0, -1, 10,  2, 1, 10,  2}));
+  const vtfread::ElementBlock* arms = vtfcheck::element_block(f, 5);
+  ASSERT_NE(arms, nullptr);
+  EXPECT_EQ(arms->name, "ROCKER 1");
+  ASSERT_EQ(arms->elements.size(), 6u);
+  EXPECT_EQ(arms->elements[0].id, 11);
+  EXPECT_EQ(arms->elements[0].nodes, (std::vector<int>{227, 228, 229, 230}));
+  // Barge x from -45 to 45, y from -10 to 10: A = 270, B = 100.
+  const vtfread::NodeBlock* sea = vtfcheck::node_block(f, 10);
+  ASSERT_NE(sea, nullptr);
+  EXPECT_EQ(sea->xyz, (std::vector<float>{270, 100, 0, -540, 100, 0, -540, -100, 0, 270, -100, 0}));
 }
 
 }  // namespace

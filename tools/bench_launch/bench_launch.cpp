@@ -19,18 +19,28 @@
 // every pass adds the contact check, the winch and friction, the support
 // conditions, the reactions and the placement of the jacket from its motion
 // relative to the barge: a fixed cost per pass, so the ratio stays as
-// constant.
+// constant.  With -v, a jacket of 200 members carries that many valved
+// flooded members (each a vertical tube half in the water, its flood valve
+// opened at the start, its vent shut, so that it fills and settles on its
+// trapped air), and the flooding time per valved member and step is printed
+// for steps of 1, 2 and 4 flooding sub-steps: linear in the valved members
+// and rising by a constant per sub-step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/area.h"
 #include "common/crncom.h"
+#include "common/d13com.h"
 #include "common/d15com.h"
 #include "common/elmcom.h"
+#include "common/flocom.h"
+#include "common/fsqcom.h"
+#include "common/gascom.h"
 #include "common/geocom.h"
 #include "common/lgecom.h"
 #include "common/lstcom.h"
@@ -40,6 +50,7 @@
 #include "common/sizcom.h"
 #include "common/stncom.h"
 #include "common/stpcom.h"
+#include "common/stfwrk.h"
 #include "common/stscom.h"
 #include "common/timcom.h"
 #include "common/unitcom.h"
@@ -47,6 +58,7 @@
 #include "common/typcom.h"
 #include "decks/options.h"
 #include "decks/deck_waves.h"
+#include "flooding/flooding.h"
 #include "launch/launch.h"
 #include "../bench_kernel.h"
 
@@ -84,17 +96,9 @@ void sea_state() {
 // A jacket of MEMBERS tubes: bays of four legs with horizontal and diagonal
 // braces, 5 m high, from z = -30 upwards.
 void jacket(int members) {
-  tw::reset_all_areas();
-  optflg(OPT_CGAS) = 1;
-  optflg(OPT_STR1) = 1;
-  TIMCOM.NCNPT = 0;
-  STSCOM.NSTRUC = 1;
-  STSCOM.ISYMX(1) = STSCOM.ISYMY(1) = 1;
-  STSCOM.DRGFAC(1) = STSCOM.AMSFAC(1) = STSCOM.HYDFAC(1) = 1.0;
-  STSCOM.STRMAS(1) = 1.0e7;
+  tw::bench::one_free_structure(1.0e7);
   const double inr[6] = {1.0e9, 0.0, 0.0, 1.0e9, 0.0, 1.0e9};
   for (int k = 1; k <= 6; ++k) STSCOM.STRINR(k, 1) = inr[k - 1];
-  LSTCOM.STRAX1(1, 1) = LSTCOM.STRAX2(2, 1) = LSTCOM.STRAX3(3, 1) = 1.0;
   // Geometries: 1 the tubes, 2 the discs, 3 the triangles, 4 the spheres;
   // material 1 the spheres' steel and the buoys' buoyancy.
   SIZCOM.NGEOM = 4;
@@ -212,14 +216,65 @@ void on_barge() {
   INIROK();
 }
 
-double seconds_per_member_step(int members, int steps, bool barge, int lines = 0) {
+// VALVED valved members of flooding sequence 1 beside the jacket, as deck
+// 13 appends them: tubes of bore 0.9 from z = -20 to 5, 10 % flooded, their
+// air at the atmosphere, flood valve (d 0.1, CL 1.5) at the foot opened at
+// the start, vent (d 0.1, CL 2) at the top shut.
+void valved_members(int valved) {
+  const int nmodel = SIZCOM.NELEM;
+  SIZCOM.NGEOM = 5;
+  const double vtub[6] = {1.0, 0.05, 0.1, 1.5, 0.1, 2.0};
+  for (int k = 1; k <= 6; ++k) GEOCOM.GEOPAR(5, k) = vtub[k - 1];
+  SIZCOM.NMATE = 2;
+  MATCOM.MATVAL(2) = PHYCOM.RHOW;
+  MATCOM.MATVL2(2) = 1.22;
+  FLOCOM.PATM = double(2116.224f) * double(47.88028f);
+  FLOCOM.CSOUND = 1100.0 * PHYCOM.GRAV / double(32.2f);
+  D13COM.NFLEL1 = nmodel + 1;
+  FSQCOM.NOFSEQ = 1;
+  FSQCOM.NFSEQ(1, 1) = valved;
+  for (int m = 1; m <= valved; ++m) {
+    int n[2];
+    for (int j = 0; j < 2; ++j) {
+      n[j] = ++SIZCOM.NNODE;
+      NODCOM.NODNUM(n[j]) = n[j];
+      NODCOM.NODX(n[j]) = 40.0 + 2.0 * m;
+      NODCOM.NODY(n[j]) = 0.0;
+      NODCOM.NODZ(n[j]) = j == 0 ? -20.0 : 5.0;
+    }
+    const int e = ++SIZCOM.NELEM;
+    const int top[6] = {n[0], n[1], m, 2, 5, ELT_TUBE};
+    for (int k = 1; k <= 6; ++k) ELMCOM.ELMTOP(k, e) = top[k - 1];
+    ELMCOM.ELMNUM(e) = e;
+    const int par[8] = {2, n[0], n[0], n[1], n[1], 0, 1, m};
+    for (int k = 1; k <= 8; ++k) FLOCOM.ICFPAR(k, m) = par[k - 1];
+    FLOCOM.RCFPAR(1, m) = 10.0;
+    FLOCOM.RCFPAR(3, m) = 100.0;
+    D13COM.MEMSEQ(m) = 1;
+    D13COM.MEMSTR(m) = 1;
+    D13COM.MEMELM(m) = e;
+    D13COM.VLVNAM(m) = "VM" + std::to_string(100 + m % 900);
+    if (m <= FloCom::MAXVLV) {
+      D13COM.NVLVOP = m;
+      GASCOM.ICFTIM(1, m) = m;
+      GASCOM.ICFTIM(2, m) = 0;
+      GASCOM.ICFTIM(3, m) = 1;
+      FLOCOM.VLVTIM(m) = 0.0;
+    }
+  }
+  CALCFB();
+}
+
+double seconds_per_member_step(int members, int steps, bool barge, int lines = 0, int valved = 0,
+                               double dt = 0.05) {
   jacket(members);
   if (barge) on_barge();
   if (lines > 0) lines_on_jacket(lines);
+  if (valved > 0) valved_members(valved);
   LSTCOM.INTSCH = 3;  // the motion is held: every step sees the same jacket
-  LSTCOM.DT.fill(0.05);
+  LSTCOM.DT.fill(dt);
   TIMCOM.TSTCNT(1) = steps;
-  TIMCOM.TSTSIZ(1) = 0.05;
+  TIMCOM.TSTSIZ(1) = dt;
   STPCOM.NSTEP = steps;
   STPCOM.ITIME = 1;
   const auto t0 = Clock::now();
@@ -236,8 +291,24 @@ double seconds_per_member_step(int members, int steps, bool barge, int lines = 0
 
 }  // namespace
 
+// The flooding time per valved member and step of a 200-member jacket over
+// 400 steps, for steps of 1, 2 and 4 flooding sub-steps (0.05, 0.2, 0.4 s).
+void valved_runs(const std::vector<int>& counts, double kernel) {
+  constexpr int kJacket = 200, kSteps = 400;
+  const double dts[3] = {0.05, 0.2, 0.4};
+  std::printf("%8s %6s %22s %8s %8s\n", "valved", "NSUB", "flooding ns/valved-step", "ratio", "errors");
+  for (double dt : dts) {
+    const double base = seconds_per_member_step(kJacket, kSteps, false, 0, 0, dt) * kJacket;
+    for (int v : counts) {
+      const double t = seconds_per_member_step(kJacket, kSteps, false, 0, v, dt) * kJacket;
+      const double per = (t - base) / v;
+      std::printf("%8d %6d %22.1f %8.1f %8d\n", v, STFWRK.NSUB, 1.0e9 * per, per / kernel, UNITCOM.NERR);
+    }
+  }
+}
+
 int main(int argc, char** argv) {
-  std::vector<int> members, steps, lines;
+  std::vector<int> members, steps, lines, valved;
   std::vector<int>* list = &members;
   bool barge = false;
   for (int i = 1; i < argc; ++i) {
@@ -247,6 +318,10 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "-s") == 0 || std::strcmp(argv[i], "-l") == 0) {
       list = argv[i][1] == 's' ? &steps : &lines;
+      continue;
+    }
+    if (std::strcmp(argv[i], "-v") == 0) {
+      list = &valved;
       continue;
     }
     if (std::strcmp(argv[i], "-w") == 0) {
@@ -263,6 +338,10 @@ int main(int argc, char** argv) {
   if (steps.empty()) steps = {2500, 5000};
   const double k = tw::bench::kernel_seconds();
   std::printf("kernel (6 x 6 matrix-vector product): %.3f ns\n", 1.0e9 * k);
+  if (!valved.empty()) {
+    valved_runs(valved, k);
+    return 0;
+  }
   if (barge) std::printf("jacket on a barge\n");
   std::printf("%8s %8s %16s %8s\n", "members", "steps", "ns/member-step", "ratio");
   for (int m : members)
