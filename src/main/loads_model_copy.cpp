@@ -136,13 +136,15 @@ class ModelCopy {
   int status_ = 0;
 };
 
-/// A negative first field declares a pointer table unless the name is data
-/// that may carry one (a group with a table, an interface or text record).
+/// A negative first field declares a pointer table unless the name is an
+/// interface or text record, whose first field may be data.  The tables the
+/// database holds by now (the file has just been copied into it) do not
+/// decide what a line of the file declares.
 bool ModelCopy::declaration(const std::string& name, const float v[4]) {
   if (nint(v[0]) >= 0) return false;
   int32_t idgr = 0, nref = 0, itype = 0, st = 0;
   FPTB73(name, idgr, nref, itype, st);
-  return !(st == 0 || itype == 2 || itype == 3 || itype == 4);
+  return itype != 2 && itype != 3 && itype != 4;
 }
 
 void ModelCopy::interface_record(const std::string& first, bool keep) {
