@@ -34,8 +34,11 @@ class XyzNamesRun : public ::testing::Test {
                                               "NODE, 1, 2, 3"});
     tw::test::write_lines(dir / "endcut.inp", {"12 0.5 0.25", "11, 0.1, 0.2"});
     tw::test::write_lines(dir / "elems.inp", {"XYZELE, LEG, MID, TOP", "**** end"});
+    // The user's cards name nodes of both files: a point mass at TOP and a
+    // tube from TOP to TIP, a node the input itself names.
     tw::test::write_lines(dir / "options.inp",
-                          {"OPTIONS,DATA,END", "XYZTIME,10,0,0.1   ", "XYZFEM, TIP, 0, 5, 0"});
+                          {"OPTIONS,DATA,END", "XYZTIME,10,0,0.1   ", "XYZFEM, TIP, 0, 5, 0",
+                           "XYZNSE1, PMAS, 5, TOP, , , 2, 901", "XYZSTRE, TUBE, 20, TOP, TIP, , 1, 12"});
   }
   int run(const std::string& input, const std::vector<std::string>& lines) {
     tw::test::write_lines(dir / input, lines);
@@ -63,12 +66,22 @@ TEST_F(XyzNamesRun, ConversionWithNamesWritesTheLookupFile) {
   ASSERT_EQ(convert(), 0);
   const std::vector<std::string> fin = dir.lines("final.inp");
   // The options translated and trimmed; the command files' lines not copied.
-  ASSERT_GE(fin.size(), 3u);
-  const std::vector<std::string> tail(fin.end() - 3, fin.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"OPTIONS,DATA,END", "TIME,10,0,0.1", "**** XYZFEM, TIP, 0, 5, 0"}));
+  ASSERT_GE(fin.size(), 5u);
+  const std::vector<std::string> tail(fin.end() - 5, fin.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"OPTIONS,DATA,END", "TIME,10,0,0.1", "**** XYZFEM, TIP, 0, 5, 0",
+                                            "NSE1,PMAS,5,103,,,2,901", "STRE,TUBE,20,103,104,,1,12"}));
   for (const char* l : {"BOT", "MID,", "LEG", "NODE, 1, 2, 3", "node names"})
     EXPECT_EQ(tw::test::find_line(fin, l), std::string::npos) << l;
-  EXPECT_EQ(dir.lines("job.LOG").back(), " *** TIDEWRIGHT ENDED - OK ***");
+  // The run reads them: a third tube and a second point mass.
+  const std::vector<std::string> log = dir.lines("job.LOG");
+  EXPECT_EQ(log.back(), " *** TIDEWRIGHT ENDED - OK ***");
+  EXPECT_NE(tw::test::find_line(log, "      TUBE                             3"), std::string::npos);
+  EXPECT_NE(tw::test::find_line(log, "      PMAS                             2"), std::string::npos);
+  // Neither card's nodes end a beam of the file: their element numbers stay, with the message.
+  const std::vector<std::string> mlg = dir.lines("TIDEWRIGHT.MLG");
+  EXPECT_EQ(tw::test::count_lines_with(
+                mlg, "**** No FEM file elements are formed by the input node names. Can not update element number"),
+            2);
 
   const std::vector<std::string> recs = records_of("lookup.res");
   ASSERT_EQ(recs.size(), 3u);
