@@ -146,18 +146,20 @@ std::string field(const std::vector<std::string>& f, int p) {
   return p >= 1 && p <= static_cast<int>(f.size()) ? f[static_cast<std::size_t>(p - 1)] : std::string();
 }
 
-/// The node number of node name NAME (stored form), or nothing.
-std::optional<int32_t> node_of_name(const std::string& name) {
-  const FemLuk& t = FEMLUK;
-  for (int k = 1; k <= t.NNAMND; ++k)
-    if (t.FNODNM(k) == name) return t.FNODAX(k);
+/// The number of name NAME (stored form) among the first N of NAMES, or
+/// nothing; never beyond the table, whatever the count says.
+std::optional<int32_t> number_of_name(const std::string& name, const tw::Arr1<std::string>& names,
+                                      const tw::Arr1<int32_t>& numbers, int32_t n) {
+  const int32_t last = std::min<int32_t>(n, static_cast<int32_t>(std::min(names.size(), numbers.size())));
+  for (int k = 1; k <= last; ++k)
+    if (names(k) == name) return numbers(k);
   return std::nullopt;
 }
+std::optional<int32_t> node_of_name(const std::string& name) {
+  return number_of_name(name, FEMLUK.FNODNM, FEMLUK.FNODAX, FEMLUK.NNAMND);
+}
 std::optional<int32_t> element_of_name(const std::string& name) {
-  const FemLuk& t = FEMLUK;
-  for (int k = 1; k <= t.NNAMEL; ++k)
-    if (t.FELMNM(k) == name) return t.FELMAX(k);
-  return std::nullopt;
+  return number_of_name(name, FEMLUK.FELMNM, FEMLUK.FELMAX, FEMLUK.NNAMEL);
 }
 bool node_name_defined(const std::string& name) { return node_of_name(name).has_value(); }
 bool element_name_defined(const std::string& name) { return element_of_name(name).has_value(); }
