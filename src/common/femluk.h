@@ -43,6 +43,12 @@ struct FemLuk {
   /// loads-file writer; 0 for an element that no conversion wrote.
   tw::Arr1<int32_t> FEMBEL = tw::Arr1<int32_t>(SizCom::MAXELE);
   // ---- end of converted beams block ----
+
+  // ---- XYZ name translation ----
+  /// -1 until the first info or warning line of the name translation has
+  /// been written to the message log in this run (its header goes first).
+  int32_t IXYZHD = -1;
+  // ---- end of XYZ name translation block ----
 };
 
 TW_DATA_AREA(FemLuk, FEMLUK);

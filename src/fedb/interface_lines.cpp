@@ -6,9 +6,29 @@
 
 #include "fedb/fedb.h"
 #include "framework/fortran_format.h"
+#include "framework/text.h"
 #include "framework/units.h"
 
 namespace tw::fedb {
+
+int parse_values_line(std::string_view text, int width, ValuesLine& line) {
+  const std::size_t w = static_cast<std::size_t>(width);
+  const std::string t = tw::padded(text, 8 + 4 * w);
+  line.name = t.substr(0, 8);
+  auto fields = [&](std::size_t fw) {
+    int status = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const int s = tw::fmt::read_real_field(std::string_view(t).substr(8 + i * fw, fw), 0, line.v[i]);
+      if (status == 0) status = s;
+    }
+    return status;
+  };
+  const int status = fields(w);
+  // IEND and FORMAT lines of four fixed-point fields stand in 16 columns
+  // whatever the width, and in 24 columns two of them can share a field.
+  if (status != 0 && w == 24 && (line.name == "IEND    " || line.name.starts_with("FORMAT"))) return fields(16);
+  return status;
+}
 
 int read_values_line(int unit, bool formatted, int width, ValuesLine& line) {
   if (formatted) {
@@ -16,20 +36,7 @@ int read_values_line(int unit, bool formatted, int width, ValuesLine& line) {
     const std::size_t w = static_cast<std::size_t>(width);
     const int st = tw::units::read_line(unit, text, 8 + 4 * w);
     if (st != 0) return st;
-    line.name = text.substr(0, 8);
-    auto fields = [&](std::size_t fw) {
-      int status = 0;
-      for (std::size_t i = 0; i < 4; ++i) {
-        const int s = tw::fmt::read_real_field(std::string_view(text).substr(8 + i * fw, fw), 0, line.v[i]);
-        if (status == 0) status = s;
-      }
-      return status;
-    };
-    const int status = fields(w);
-    // IEND and FORMAT lines of four fixed-point fields stand in 16 columns
-    // whatever the width, and in 24 columns two of them can share a field.
-    if (status != 0 && w == 24 && (line.name == "IEND    " || line.name.starts_with("FORMAT"))) return fields(16);
-    return status;
+    return parse_values_line(text, width, line);
   }
   tw::units::RecordReader rec;
   const int st = tw::units::read_record(unit, rec);

@@ -23,6 +23,10 @@ struct ValuesLine {
   float v[4] = {0.0F, 0.0F, 0.0F, 0.0F};
 };
 
+/// Takes one FORMATTED values line apart: the name in columns 1-8 and four
+/// fields of WIDTH columns (a line shorter than that read as blank-padded).
+/// Returns 0 or the status of the first field that is no number.
+int parse_values_line(std::string_view text, int width, ValuesLine& line);
 /// Reads one values line of UNIT: FORMATTED with fields of WIDTH columns,
 /// UNFORMATTED one record of name and four words (a record of any other
 /// length is IOS_RECORD_LENGTH).  Returns 0, IOS_EOF or the I/O status.

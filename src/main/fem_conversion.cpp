@@ -12,9 +12,10 @@
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
-#include "main/placeholders_conversion.h"
 #include "model/fem_access.h"
 #include "model/fem_cards.h"
+#include "model/lookup_file.h"
+#include "model/xyz_names.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ Split at_dot(const std::string& name) {
 // The superelement number written after the last "T" of the jacket file's
 // name, before its extension; none keeps the number as it was.
 void superelement_number(const Split& jinp) {
-  const std::size_t t = jinp.base.find_last_of("Tt");
+  const std::size_t t = jinp.base.rfind('T');
   if (t == std::string::npos) return;
   int ierr = 0;
   const int n = tw::TXTINT(jinp.base.substr(t + 1), ierr);
@@ -213,8 +214,14 @@ void CNVFEM(int iunit) {
 
 void CPYINP(int IOUT, int IIN) {
   tw::units::rewind(IIN);
-  // The translating copy (name commands, member-end eccentricities) is not
-  // built yet: such an input is copied as it stands.
+  // With name commands or member-end eccentricities every line goes through
+  // the name translation, and the look-up tables are saved for restart runs.
+  // XYZFEM and XYZELE cards of the input itself stay in it as comments.
+  const bool translate = RUNCOM.IXYZEA != 0 || RUNCOM.IXYZFA != 0 || (RUNCOM.ECCENT & 1) != 0;
+  if (translate) {
+    RUNCOM.IXYZFF = 0;
+    RUNCOM.IXYZEF = 0;
+  }
   std::string line;
   int n = 0;
   for (;;) {
@@ -231,8 +238,12 @@ void CPYINP(int IOUT, int IIN) {
       if (!t.empty() && t.compare(0, 4, "****") != 0) {
         print_line(" **** ERROR - INPUT FILE LONGER THAN 10000 LINES - LINES FROM 10001 ON ARE NOT COPIED");
         ++UNITCOM.NERR;
-        return;
+        break;
       }
+      continue;
+    }
+    if (translate) {
+      TRXLIN(IOUT, UNITCOM.NLOG, line, static_cast<int>(kCard));
       continue;
     }
     if (const int ws = tw::units::write_line(IOUT, line); ws != 0) {
@@ -241,4 +252,5 @@ void CPYINP(int IOUT, int IIN) {
       return;
     }
   }
+  if (translate) LOOKUPSAVE(UNITCOM.NLOG, 0);
 }

@@ -1,7 +1,8 @@
 // The loads interface file of a launch: its opening and its header records.
 //
 // The launch writes its node and element loads to NKORLD after the IDENT and
-// DATE records that OPNLDF puts at the head of the file.
+// DATE records that OPNLDF puts at the head of the file, and after the
+// records of the interface file a converted model came from.
 #include <string>
 
 #include "common/onebased.h"
@@ -12,12 +13,21 @@
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
+#include "main/loads_model_copy.h"
 #include "main/work_files.h"
 #include "main/headers.h"
 #include "framework/header_records.h"
 
 namespace {
 void put(std::string_view line) { tw::units::write_line(UNITCOM.NPRT, line); }
+
+void write_error(int ierr) {
+  std::string text(72, ' ');
+  IOSTXT(ierr, text);
+  put(" *** ERROR WRITING TO LOADS FILE");
+  put(tw::fmt::line("(5X,I8,1X,A)", {ierr, text}));
+  ++UNITCOM.NFATAL;
+}
 }  // namespace
 
 void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, std::string_view status,
@@ -41,13 +51,10 @@ void OPNLDF(std::string_view dir, std::string_view name, std::string_view ext, s
   int nrec = 0, ierr = 0;
   WRHREC(nld, iform, "IDENT   ", ident, 4, {}, nrec, ierr);
   if (ierr == 0) WRDATE(nld, iform, prog, versn, rdate, nrec, ierr);
-  if (ierr != 0) {
-    std::string text(72, ' ');
-    IOSTXT(ierr, text);
-    put(" *** ERROR WRITING TO LOADS FILE");
-    put(tw::fmt::line("(5X,I8,1X,A)", {ierr, text}));
-    ++UNITCOM.NFATAL;
-  }
-  // The records of a model converted from an interface file (FEMNAM not
-  // blank) follow here; they are copied by the interface-file conversion.
+  if (ierr != 0) write_error(ierr);
+  // The records of a model converted from an interface file, ahead of the loads.
+  std::string femnam = tw::padded(RUNCOM.FEMNAM, 32);
+  tw::JUSTXT(femnam, "LEFT");
+  if (!tw::trimmed(femnam).empty())
+    if (const int st = copy_converted_model(femnam, nld, iform == 1); st != 0) write_error(st);
 }

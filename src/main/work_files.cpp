@@ -17,6 +17,8 @@
 #include "framework/fortran_format.h"
 #include "framework/text.h"
 #include "framework/units.h"
+#include "model/lookup_file.h"
+#include "model/xyz_names.h"
 #include "output/vtf_writer.h"
 namespace {
 
@@ -75,9 +77,9 @@ void OPNWRK(std::string_view status) {
 }
 
 void INCONCAT(std::string_view /*name*/, int iunit) {
-  // The look-up tables of a converted model (ILUKSV) and the XYZ command
-  // cards are read back and translated by the interface-file conversion; a
-  // run without one copies its lines unchanged.
+  // The names and eccentricities of the run that converted the model, when
+  // it saved them, so that this input is translated as that run's was.
+  if (RUNCOM.ILUKSV != 0) LOOKUPSAVE(UNITCOM.NLOG, 1);
   RUNCOM.IXYZFF = 0;
   RUNCOM.IXYZEF = 0;
   const int nsrc = UNITCOM.NSRC;
@@ -93,7 +95,7 @@ void INCONCAT(std::string_view /*name*/, int iunit) {
       // Cards of the conversion control file become comments in the copy.
       tw::units::write_line(iunit, "**** " + std::string(tw::trimmed(line)));
     } else {
-      tw::units::write_line(iunit, tw::trimmed(line));
+      TRXLIN(iunit, UNITCOM.NLOG, line, 132);
     }
   }
   tw::units::rewind(iunit);

@@ -21,8 +21,9 @@ using tw::test::FemRecord;
 
 class ConversionTables : public fedbtest::FedbTest {
  protected:
-  void convert(const std::vector<FemRecord>& records, const std::vector<std::string>& control) {
-    tw::test::write_lines(dir / "tripodT2.FEM", tw::test::fem_lines(records));
+  void convert(const std::vector<FemRecord>& records, const std::vector<std::string>& control,
+               const std::string& fem = "tripodT2.FEM") {
+    tw::test::write_lines(dir / fem, tw::test::fem_lines(records));
     tw::test::write_lines(dir / "endcut.inp", {"12 0.5 0.25", "11, 0.1, 0.2"});
     tw::test::write_lines(dir / "control.inp", control);
     int ios = 0;
@@ -57,6 +58,15 @@ TEST_F(ConversionTables, NodesElementsAndCounts) {
   EXPECT_EQ(f.FEMBEL(3), 0);
   EXPECT_EQ(f.NECLIN, 3);
   EXPECT_EQ(f.NECCEL, 0);
+}
+
+// The superelement number stands after the name's last capital T; a name
+// without one keeps the number as it was (a lower-case t does not count).
+TEST_F(ConversionTables, NameWithoutACapitalTKeepsTheSuperelement) {
+  RUNCOM.NSUPEL = 7;
+  convert(tw::test::tripod(), {"JOB,LAUNCH,METRIC,ECHO,CONV", "AINP final.inp", "JINP jacket3.FEM"}, "jacket3.FEM");
+  EXPECT_EQ(RUNCOM.NSUPEL, 7);
+  EXPECT_EQ(MODCOM.NNODF, 4);
 }
 
 // Under ECCENT each beam end's eccentricity vector is kept, components below
