@@ -141,7 +141,7 @@ void trace_reals(std::string_view label, const double* v, int n) { tw::elem::tra
 void trace_int(std::string_view label, int i) { tw::elem::trace_ints(label, {i}); }
 
 void trace_prism(int is, int iel, const tw::hydro::PrismBuoyancy& r) {
-  tw::fmt::print(UNITCOM.NTRC, "(A,2I6)", {" *HLPRIS  * NSI IEL", is, iel});
+  tw::elem::trace_ints(" *HLPRIS  * NSI IEL", {is, iel});
   trace_int(" NCS   ", int(r.bounds.size()) - 1);
   trace_reals(" DINTER", r.bounds.data(), int(r.bounds.size()));
   for (const auto& s : r.sections) {

@@ -117,7 +117,7 @@ int cpwave_trace_level(int iwave) {
 
 void CPWAVE(int IWAVE) {
   const int level = cpwave_trace_level(IWAVE);
-  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,I5)", {" *CPWAVE  * IWAVE", IWAVE});
+  if (level >= 1) tw::elem::trace_ints(" *CPWAVE  * IWAVE", {IWAVE});
   CWVCOM.WAVEL = WAVCOM.WAVLEN(IWAVE);
   CWVCOM.WHT = WAVCOM.WAVAMP(IWAVE);
   CWVCOM.WPRD = WAVCOM.WAVPRD(IWAVE);
