@@ -15,6 +15,7 @@
 #include "common/trccom.h"
 #include "common/unitcom.h"
 #include "framework/fortran_format.h"
+#include "hydro/element_trace.h"
 #include "main/headers.h"
 #include "main/utilities.h"
 #include "numerics/vecmat.h"
@@ -188,7 +189,7 @@ void DUMP(int IEL, int IS, int ISTAT) {
   const int k = tw::trace_row("DUMP    ");
   if (k <= 0) return;
   if (TRCCOM.ITRACE(1, k) >= 1)
-    tw::fmt::print(UNITCOM.NTRC, "(A,3I5)", {" *DUMP    * IJ2 NSI NCS", IEL, IS, ISTAT});
+    tw::elem::trace_ints(" *DUMP    * IJ2 NSI NCS", {IEL, IS, ISTAT});
   const int type_filter = TRCCOM.ITRACE(2, k), state_filter = TRCCOM.ITRACE(3, k);
   if (type_filter > 0 && std::abs(ELMCOM.ELMTOP(6, IEL)) != type_filter) return;
   if (state_filter > 0 && ISTAT != state_filter) return;

@@ -13,6 +13,7 @@
 #include "common/unitcom.h"
 #include "framework/fortran_format.h"
 #include "hydro/element_loads.h"
+#include "hydro/element_trace.h"
 #include "hydro/element_work.h"
 #include "hydro/panel_toolkit.h"
 #include "main/utilities.h"
@@ -134,15 +135,13 @@ PrismBuoyancy prism_buoyancy(const Vec3& q1, const Vec3& q2, const Vec3& q3, dou
 
 namespace {
 
-void trace_reals(std::string_view label, const double* v, int n) {
-  std::vector<tw::fmt::Arg> args{label};
-  for (int i = 0; i < n; ++i) args.emplace_back(v[i]);
-  tw::fmt::print(UNITCOM.NTRC, "(A,1P,9E13.5)", args);
-}
-void trace_int(std::string_view label, int i) { tw::fmt::print(UNITCOM.NTRC, "(A,I5)", {label, i}); }
+// Labelled values as the element traces print them: reals 1PE15.7, six
+// on the label's line or, for more, six to a line below it; integers I8.
+void trace_reals(std::string_view label, const double* v, int n) { tw::elem::trace_reals(label, v, n); }
+void trace_int(std::string_view label, int i) { tw::elem::trace_ints(label, {i}); }
 
 void trace_prism(int is, int iel, const tw::hydro::PrismBuoyancy& r) {
-  tw::fmt::print(UNITCOM.NTRC, "(A,2I6)", {" *HLPRIS  * NSI IEL", is, iel});
+  tw::elem::trace_ints(" *HLPRIS  * NSI IEL", {is, iel});
   trace_int(" NCS   ", int(r.bounds.size()) - 1);
   trace_reals(" DINTER", r.bounds.data(), int(r.bounds.size()));
   for (const auto& s : r.sections) {

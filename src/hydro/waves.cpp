@@ -13,6 +13,7 @@
 #include "common/wavcom.h"
 #include "decks/options.h"
 #include "framework/fortran_format.h"
+#include "hydro/element_trace.h"
 #include "main/utilities.h"
 
 using tw::CRef;
@@ -116,7 +117,7 @@ int cpwave_trace_level(int iwave) {
 
 void CPWAVE(int IWAVE) {
   const int level = cpwave_trace_level(IWAVE);
-  if (level >= 1) tw::fmt::print(UNITCOM.NTRC, "(A,I5)", {" *CPWAVE  * IWAVE", IWAVE});
+  if (level >= 1) tw::elem::trace_ints(" *CPWAVE  * IWAVE", {IWAVE});
   CWVCOM.WAVEL = WAVCOM.WAVLEN(IWAVE);
   CWVCOM.WHT = WAVCOM.WAVAMP(IWAVE);
   CWVCOM.WPRD = WAVCOM.WAVPRD(IWAVE);
@@ -126,16 +127,16 @@ void CPWAVE(int IWAVE) {
   CWVCOM.WFREQ = WAVCOM.WAVFRQ(IWAVE);
   CWVCOM.WVPHAS = WAVCOM.WAVPHS(IWAVE);
   if (level >= 2) {
-    const int u = UNITCOM.NTRC;
-    const char* kReal = "(A,1PE16.8)";
-    tw::fmt::print(u, kReal, {" WHT", CWVCOM.WHT});
-    tw::fmt::print(u, kReal, {" WPRD", CWVCOM.WPRD});
-    tw::fmt::print(u, kReal, {" WDIRN", CWVCOM.WDIRN});
-    tw::fmt::print(u, "(A,I5)", {" NWAVTH", CWVCOM.NWAVTH});
-    tw::fmt::print(u, kReal, {" WAVEL", CWVCOM.WAVEL});
-    tw::fmt::print(u, kReal, {" WNUMB", CWVCOM.WNUMB});
-    tw::fmt::print(u, kReal, {" WFREQ", CWVCOM.WFREQ});
-    tw::fmt::print(u, kReal, {" WVPHAS", CWVCOM.WVPHAS});
+    // Labelled values as the element traces print them: reals 1PE15.7, integers I8.
+    using tw::elem::trace_reals;
+    trace_reals(" WHT", &CWVCOM.WHT, 1);
+    trace_reals(" WPRD", &CWVCOM.WPRD, 1);
+    trace_reals(" WDIRN", &CWVCOM.WDIRN, 1);
+    tw::elem::trace_ints(" NWAVTH", {CWVCOM.NWAVTH});
+    trace_reals(" WAVEL", &CWVCOM.WAVEL, 1);
+    trace_reals(" WNUMB", &CWVCOM.WNUMB, 1);
+    trace_reals(" WFREQ", &CWVCOM.WFREQ, 1);
+    trace_reals(" WVPHAS", &CWVCOM.WVPHAS, 1);
   }
 }
 

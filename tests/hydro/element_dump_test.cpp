@@ -141,7 +141,7 @@ TEST_F(Dump, PageLayoutOfOneElement) {
   // Level 1: the name line on the trace unit.
   const Lines t = traced();
   ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0], " *DUMP    * IJ2 NSI NCS    7    2    8");
+  EXPECT_EQ(t[0], " *DUMP    * IJ2 NSI NCS       7       2       8");
 }
 
 TEST_F(Dump, TypeAndStateFiltersAndLevelZero) {

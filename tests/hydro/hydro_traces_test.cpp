@@ -35,10 +35,13 @@ TEST_F(HydroTraces, CpwaveTracesOnlyTheWaveItsEntryNames) {
   CPWAVE(2);
   const auto t = traced();
   ASSERT_EQ(t.size(), 9u);
-  EXPECT_EQ(t[0], " *CPWAVE  * IWAVE    2");
+  EXPECT_EQ(t[0], " *CPWAVE  * IWAVE       2");
   const char* labels[8] = {" WHT", " WPRD", " WDIRN", " NWAVTH", " WAVEL", " WNUMB", " WFREQ", " WVPHAS"};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(t[k + 1].rfind(labels[k], 0), 0u) << labels[k];
-  EXPECT_NE(t[2].find("1.00000000E+01"), std::string::npos);  // the period of wave 2
+  // Labelled values: reals 1PE15.7, integers I8 (the period of wave 2).
+  EXPECT_EQ(t[1], " WHT  0.0000000E+00");
+  EXPECT_EQ(t[2], " WPRD  1.0000000E+01");
+  EXPECT_EQ(t[4].size(), std::string(" NWAVTH").size() + 8);
 }
 
 TEST_F(HydroTraces, HlprisTraceLabelsAtLevelTwo) {
@@ -63,7 +66,16 @@ TEST_F(HydroTraces, HlprisTraceLabelsAtLevelTwo) {
     EXPECT_EQ(tw::test::count_lines_with(t, label), 1) << label;
   for (const char* label : {" SECTION NUMBER", " GAUSS POINT", " GAUSSW", " X SECT", " AREAT ", " A     "})
     EXPECT_EQ(tw::test::count_lines_with(t, label), 3) << label;
-  EXPECT_EQ(t[1], " NCS       1");
+  // Labelled values: integers I8; reals 1PE15.7, more than six below the label.
+  EXPECT_EQ(t[0], " *HLPRIS  * NSI IEL       1       1");
+  EXPECT_EQ(t[1], " NCS          1");
+  EXPECT_EQ(t[2], " DINTER  0.0000000E+00  8.0000000E+00");
+  for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+    if (t[i] != " X SECT") continue;
+    EXPECT_EQ(t[i + 1].size(), 90u);
+    EXPECT_EQ(t[i + 2].size(), 45u);
+  }
+  EXPECT_EQ(tw::test::count_lines_with(t, " X SECT"), 3);
 }
 
 }  // namespace
