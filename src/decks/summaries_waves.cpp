@@ -53,7 +53,7 @@ void wave_table() {
   const int n = std::clamp(WAVCOM.NWAVE, 0, WavCom::MAXWAV);
   for (int w = 1; w <= n; ++w) {
     if (starts_page(w)) {
-      new_page("* * * * W A V E   S P E C T R U M   P A R A M E T E R S * * * * ");
+      new_page("* * * * W A V E   S P E C T R U M     P A R A M E T E R S * * * * ");
       put(L::wave_head);
       blank();
     }
