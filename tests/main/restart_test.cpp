@@ -647,6 +647,16 @@ TEST_F(RestartFile, VersionStampOfAnotherProgramStopsAtOnce) {
   EXPECT_EQ(tw::test::count_lines_with(l, "  THIS VERSION OF THE PROGRAM IS           8.2     "), 1);
   EXPECT_EQ(tw::test::count_lines_with(l, "16-DEC-2" + std::string(5, ' ') + "09:10:11" + std::string(5, ' ') + "OLD RUN"),
             1);
+
+  // Another version may lay out its records otherwise: a first record of
+  // another length does not hide the stamp of the header after it.
+  open_text(UNITCOM.NLOG, "log.txt", true);
+  const int32_t n = 80;
+  const std::size_t end1 = static_cast<std::size_t>(walk(f)[0].offset + walk(f)[0].length + 4);
+  replace_file(raw(&n, 4) + std::string(80, 'F') + raw(&n, 4) + f.substr(end1));
+  EXPECT_THROW(RDRST1(), tw::RunStop);
+  EXPECT_EQ(tw::test::count_lines_with(log(), "  THE RESTART FILE WAS WRITTEN BY VERSION  8.0     "), 1);
+  EXPECT_EQ(tw::test::count_lines_with(log(), "INCOMPLETE OR DAMAGED"), 0);
 }
 
 TEST_F(RestartFile, UnitsOfAnotherSystemAreCountedOnceAndReadingGoesOn) {
