@@ -100,12 +100,16 @@ void read_block(int last, int level, bool warn) {
   tw::units::rewind(unit);
   Header h;
   FileWords words;
-  read_record_into(unit, 1, tw::restart::record_items(1, h, words));
+  tw::units::RecordReader rec1;
+  if (tw::units::read_record(unit, rec1) != 0) damaged(1);
+  const bool whole1 = tw::restart::get(rec1, tw::restart::record_items(1, h, words));
   const int ios = tw::restart::read_header(unit, h);
 
-  // A file of another version is refused whatever else its header holds.
+  // A file of another version is refused whatever else it holds, also when
+  // its records 1 and 2 have other lengths than this version's.
   if ((ios == 0 || ios == tw::restart::IOS_WRONG_LENGTH) && h.verstp != tw::padded(RUNCOM.VERSTP, 8))
     MSGRST(0, 1, 0, 0, 0, 0, h.verstp, RUNCOM.VERSTP, h.jobnam, h.jobdat, h.jobtim, h.jobttl);
+  if (!whole1) damaged(1);
   if (ios != 0) damaged(2);
   if (h.nunits != RUNCOM.NUNITS && RUNCOM.RSTUNR == 0) {
     RUNCOM.RSTUNR = 1;

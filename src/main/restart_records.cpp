@@ -145,13 +145,13 @@ Items record3(FileWords& w) {
   PhyCom& p = PHYCOM;
   return {
       // Model sizes: the counts within this build's limits, the limits this build's.
-      word("NNODE", SIZCOM.NNODE).at_most(SizCom::MAXNOD),
-      word("NGEOM", SIZCOM.NGEOM).at_most(SizCom::MAXGEO),
-      word("NMATE", SIZCOM.NMATE).at_most(SizCom::MAXMAT),
+      word("NNODE", SIZCOM.NNODE).count_to(SizCom::MAXNOD),
+      word("NGEOM", SIZCOM.NGEOM).count_to(SizCom::MAXGEO),
+      word("NMATE", SIZCOM.NMATE).count_to(SizCom::MAXMAT),
       word("MAXNOD", w.limits[0]).range(SizCom::MAXNOD, SizCom::MAXNOD),
       word("MAXGEO", w.limits[1]).range(SizCom::MAXGEO, SizCom::MAXGEO),
       word("MAXMAT", w.limits[2]).range(SizCom::MAXMAT, SizCom::MAXMAT),
-      word("NELEM", SIZCOM.NELEM).at_most(SizCom::MAXELE),
+      word("NELEM", SIZCOM.NELEM).count_to(SizCom::MAXELE),
       word("MAXELE", w.limits[3]).range(SizCom::MAXELE, SizCom::MAXELE),
       // Motion state and mass properties.
       whole("STSPOS", s.STSPOS),
@@ -177,11 +177,11 @@ Items record3(FileWords& w) {
       whole("SLMFAC", s.SLMFAC),
       whole("XTRFAC", s.XTRFAC),
       whole("HBNNOD", s.HBNNOD),
-      whole("NHBN", s.NHBN).at_most(static_cast<int32_t>(s.HBNNOD.rows())),
+      whole("NHBN", s.NHBN).count_to(static_cast<int32_t>(s.HBNNOD.rows())),
       whole("BRGWID", s.BRGWID),
       word("SCALEF", s.SCALEF),
       word("KINVIS", s.KINVIS),
-      word("NCPRF", s.NCPRF).at_most(StsCom::MAXCPR),
+      word("NCPRF", s.NCPRF).count_to(StsCom::MAXCPR),
       whole("CPRFZ", s.CPRFZ),
       whole("CPRFV", s.CPRFV),
       whole("CPRFD", s.CPRFD),
@@ -191,7 +191,7 @@ Items record3(FileWords& w) {
       whole("ISYMX", s.ISYMX),
       whole("ISYMY", s.ISYMY),
       // The count of the deck-5 number list, the contact words, the type counts.
-      word("NRC5", RC5COM.NRC5).at_most(Rc5Com::MAXRC5),
+      word("NRC5", RC5COM.NRC5).count_to(Rc5Com::MAXRC5),
       word("NRPIN", LGECOM.NRPIN),
       word("IROLL", LGECOM.IROLL),
       whole("NETYP", ELMCOM.NETYP),
@@ -329,30 +329,30 @@ Items record7() {
       whole("TSTCNT", t.TSTCNT),
       whole("TSTSIZ", t.TSTSIZ),
       // FLOAT analysis definitions.
-      word("NANAL", a.NANAL).at_most(AnlCom::MAXANL),
+      word("NANAL", a.NANAL).count_to(AnlCom::MAXANL),
       whole("NADEFS", a.NADEFS),
       whole("ANLINC", a.ANLINC),
       whole("ANLVEC", a.ANLVEC),
       // Flooding sequences: their count S (which sizes record 9), the
       // members per sequence and structure, the free-flooding counts.
-      word("NOFSEQ", FSQCOM.NOFSEQ).at_most(FsqCom::MAXSEQ),
+      word("NOFSEQ", FSQCOM.NOFSEQ).count_to(FsqCom::MAXSEQ),
       whole("NFSEQ", FSQCOM.NFSEQ),
-      whole("NFREFL", FSQCOM.NFREFL).at_most(FsqCom::MAXFRE),
+      whole("NFREFL", FSQCOM.NFREFL).count_to(FsqCom::MAXFRE),
       // Crane-hook tables and the line energy.
       whole("LINSEQ", c.LINSEQ),
       whole("LINFST", c.LINFST),
       whole("LINTYP", c.LINTYP),
       whole("LINIDX", c.LINIDX),
       whole("LINVAL", c.LINVAL),
-      word("NCRLIN", c.NCRLIN).at_most(CrnCom::MAXLIN),
-      word("NCRSEQ", c.NCRSEQ).at_most(CrnCom::MAXSEQ),
+      word("NCRLIN", c.NCRLIN).count_to(CrnCom::MAXLIN),
+      word("NCRSEQ", c.NCRSEQ).count_to(CrnCom::MAXSEQ),
       word("CABENG", c.CABENG),
       // Rocker, hinge and track data and the rocker state: the hinge table
       // and axes, the hinge state, the barge measures, the barge-impact
       // reaction, the rocker's reference point and position, the arms' mass
       // matrices, then one block of 72 with the rocker's motion words and
       // system mass, the sections, the rocker matrix and the counts.
-      word("NCONST", r.NCONST).at_most(RokCom::MAXHNG),
+      word("NCONST", r.NCONST).count_to(RokCom::MAXHNG),
       whole("IHTYPE", r.IHTYPE),
       whole("IHNODE", r.IHNODE),
       first("HNGTRN", r.HNGTRN, 9 * RokCom::MAXHNG, fixed(9 * RokCom::MAXHNG)),
@@ -380,8 +380,8 @@ Items record7() {
       whole("ROKXTR", r.ROKXTR),
       whole("RKPT", r.RKPT),
       whole("ROKMAT", r.ROKMAT),
-      whole("NRKXS", r.NRKXS).at_most(RokCom::MAXPNT),
-      word("NRKMAS", r.NRKMAS).at_most(RokCom::MAXARM),
+      whole("NRKXS", r.NRKXS).count_to(RokCom::MAXPNT),
+      word("NRKMAS", r.NRKMAS).count_to(RokCom::MAXARM),
       word("LINCON", r.LINCON),
       word("NROKIN", r.NROKIN),
       // After the file's blocks, the words this system keeps where the
@@ -391,9 +391,9 @@ Items record7() {
       // deck 10's flag of a jacket at rest on its track; then the pin on
       // which line contact began, which the contact check's slide-off limit
       // reads (a pin number, so it is checked like one).
-      word("NRKSEC", PRTCOM.NRKSEC).at_most(PrtCom::MAXRAS),
+      word("NRKSEC", PRTCOM.NRKSEC).count_to(PrtCom::MAXRAS),
       whole("RAPOS", PRTCOM.RAPOS),
-      word("NRKPIN", TRVCOM.NRKPIN).at_most(LgeCom::MAXPIN),
+      word("NRKPIN", TRVCOM.NRKPIN).count_to(LgeCom::MAXPIN),
       word("RKANGS", TRVCOM.RKANGS),
       word("ITRVON", TRVCOM.ITRVON),
       word("ITRVLO", TRVCOM.ITRVLO),
@@ -411,7 +411,7 @@ Items record8(FileWords& w) {
       word("PATM", FLOCOM.PATM),
       word("CSOUND", FLOCOM.CSOUND),
       word("NFLEL1", D13COM.NFLEL1),
-      word("NVLVOP", D13COM.NVLVOP).at_most(FloCom::MAXVLV),
+      word("NVLVOP", D13COM.NVLVOP).count_to(FloCom::MAXVLV),
   };
 }
 

@@ -68,8 +68,9 @@ struct Item {
     it.hi = high;
     return it;
   }
-  /// The item with each of its values required to be at most HIGH.
-  Item at_most(int32_t high) const { return range(INT32_MIN, high); }
+  /// The item of a count, each of its values required to lie in 0..HIGH: no
+  /// writer stores a count below 0, so a file that holds one is damaged.
+  Item count_to(int32_t high) const { return range(0, high); }
 };
 
 using Items = std::vector<Item>;

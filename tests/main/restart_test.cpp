@@ -590,16 +590,23 @@ TEST_F(RestartFile, DamagedFileIsRefusedAtTheRecordThatShowsIt) {
       {"NHBN 13", patched(3, "NHBN", 13), 3},
       {"NCPRF 26", patched(3, "NCPRF", 26), 3},
       {"RC5COM count 2001", patched(3, "NRC5", 2001), 3},
+      {"NMATE below 0", patched(3, "NMATE", -1), 3},
+      {"NCPRF below 0", patched(3, "NCPRF", -1), 3},
+      {"NHBN below 0", patched(3, "NHBN", -2), 3},
       {"NELEM one above record 4's elements", patched(3, "NELEM", kModels[0].nelem + 1), 4},
       {"RC5COM count one below record 4's numbers", patched(3, "NRC5", kModels[0].nrc5 - 1), 4},
       {"NANAL 101", patched(7, "NANAL", 101), 7},
       {"NCRSEQ 101", patched(7, "NCRSEQ", 101), 7},
       {"NCRLIN 501", patched(7, "NCRLIN", 501), 7},
       {"S 101", patched(7, "NOFSEQ", 101), 7},
+      {"S below 0", patched(7, "NOFSEQ", -1), 7},
+      {"NANAL below 0", patched(7, "NANAL", -1), 7},
+      {"hinge count below 0", patched(7, "NCONST", -1), 7},
       {"line-contact pin 4", patched(7, "NRPINL", 4), 7},
       {"N 501", patched(8, "N", 501), 8},
       {"N below 0", patched(8, "N", -1), 8},
       {"V 251", patched(8, "NVLVOP", 251), 8},
+      {"V below 0", patched(8, "NVLVOP", -1), 8},
       {"N one above record 9's members", patched(8, "N", 3), 9},
       {"record 2 short", [&] {
          // Record 2 without its unit word: the stamp is this version's, the length is not.
@@ -640,6 +647,16 @@ TEST_F(RestartFile, VersionStampOfAnotherProgramStopsAtOnce) {
   EXPECT_EQ(tw::test::count_lines_with(l, "  THIS VERSION OF THE PROGRAM IS           8.2     "), 1);
   EXPECT_EQ(tw::test::count_lines_with(l, "16-DEC-2" + std::string(5, ' ') + "09:10:11" + std::string(5, ' ') + "OLD RUN"),
             1);
+
+  // Another version may lay out its records otherwise: a first record of
+  // another length does not hide the stamp of the header after it.
+  open_text(UNITCOM.NLOG, "log.txt", true);
+  const int32_t n = 80;
+  const std::size_t end1 = static_cast<std::size_t>(walk(f)[0].offset + walk(f)[0].length + 4);
+  replace_file(raw(&n, 4) + std::string(80, 'F') + raw(&n, 4) + f.substr(end1));
+  EXPECT_THROW(RDRST1(), tw::RunStop);
+  EXPECT_EQ(tw::test::count_lines_with(log(), "  THE RESTART FILE WAS WRITTEN BY VERSION  8.0     "), 1);
+  EXPECT_EQ(tw::test::count_lines_with(log(), "INCOMPLETE OR DAMAGED"), 0);
 }
 
 TEST_F(RestartFile, UnitsOfAnotherSystemAreCountedOnceAndReadingGoesOn) {
