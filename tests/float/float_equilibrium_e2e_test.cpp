@@ -183,6 +183,90 @@ TEST_F(FloatEquilibrium, VerticalSparDraught) {
   EXPECT_NEAR(s.posn[4], 0.0, 1e-9);
 }
 
+// The same spar held up by an elastic line (LINE, stiffness k) from its top
+// node to a fixed point its unstretched length L0 above the top at zero
+// draught: buoyancy and line share the weight, rho g A T + k T = m g, so
+// T = m g / (rho g A + k).  Both forces are linear in the heave, so the
+// first solve lands on it when the line's stiffness k enters the heave
+// stiffness: one solve, one check, one closing evaluation.  Started 0.3 off
+// the line's axis, the line's tension over its length pulls the spar back
+// under its fixed point.
+TEST_F(FloatEquilibrium, VerticalSparOnAnElasticLine) {
+  const double d = 2.0, t = 0.02, l = 20.0, rho_s = 7850.0, foot = 19135.0, k = 1.0e5, l0 = 5.0;
+  const double steel = rho_s * kPi * t * (d - t) * l, m = steel + foot;
+  const double kg = steel * (l / 2) / m, area = kPi * d * d / 4.0;
+  const double draught = m * kGrav / (kRhow * kGrav * area + k);
+  auto job = [&](double x0) {
+    Lines j = head("SPAR ON A LINE");
+    const Lines model = {node(1, 0.0, 0.0, 0.0),
+                         node(2, 0.0, 0.0, l),
+                         mate(1, rho_s),
+                         mate(2, foot),
+                         tube_geom(1, d, t),
+                         pmas_geom(2, 1.0e3),
+                         member(1, 1, 2),
+                         point("PMAS", 103, 1, 2, 2),
+                         merr(),
+                         card("      POS1%10.4f       0.0%10.4f       0.0       0.0       0.0", x0,
+                              kg - draught + 0.5),
+                         "      EQON",
+                         card("      LINE    1    2    0    0%10.1f%10.4f       0.0       0.0%10.4f", k, l0, l + l0)};
+    j.insert(j.end(), model.begin(), model.end());
+    return j;
+  };
+  {
+    Recorded s;
+    const JobRun r = run_ok(job(0.0), s);
+    EXPECT_NEAR(kg - s.posn[2], draught, 1e-6 * draught);
+    EXPECT_NEAR(s.hydstf[2], kRhow * kGrav * area, 1e-6 * kRhow * kGrav * area);
+    EXPECT_EQ(table_rows(r.log).size(), 3u);
+  }
+  {
+    Recorded s;
+    run_ok(job(0.3), s);
+    EXPECT_NEAR(kg - s.posn[2], draught, 1e-6 * draught);
+    EXPECT_NEAR(s.posn[0], 0.0, 1e-6);
+    EXPECT_NEAR(s.posn[4], 0.0, 1e-9);
+  }
+}
+
+// The spar made too heavy for water 10 deep, its foot on a sea-bed hard
+// point (HSTIFF k): the foot defines the point on reaching the sea bed (one
+// comment, no count) and sinks in until spring and buoyancy carry the
+// weight, rho g A (depth + p) + k p = m g.  With hard points the sea bed
+// brings no contact warning.
+TEST_F(FloatEquilibrium, SparStandsOnASeaBedHardPoint) {
+  const double d = 2.0, t = 0.02, l = 20.0, rho_s = 7850.0, foot = 19135.0, depth = 10.0, k = 1.0e6;
+  const double steel = rho_s * kPi * t * (d - t) * l, m = steel + foot;
+  const double kg = steel * (l / 2) / m, rga = kRhow * kGrav * kPi * d * d / 4.0;
+  const double pen = (m * kGrav - rga * depth) / (rga + k);
+  Lines job = head("SPAR ON THE SEA BED");
+  const Lines model = {node(1, 0.0, 0.0, 0.0),
+                       node(2, 0.0, 0.0, l),
+                       mate(1, rho_s),
+                       mate(2, foot),
+                       tube_geom(1, d, t),
+                       pmas_geom(2, 1.0e3),
+                       member(1, 1, 2),
+                       point("PMAS", 103, 1, 2, 2),
+                       card("      CURR       0.0       0.0       0.0%10.4f", depth),
+                       merr(),
+                       pos1(kg - depth + 1.0),
+                       "      EQON",
+                       card("      HPNT    0    0    0    0%10.1f       0.5       0.3       0.1     1.0E9", k),
+                       "      NLIN    1    1    0    0"};
+  job.insert(job.end(), model.begin(), model.end());
+  Recorded s;
+  const JobRun r = run_ok(job, s);
+  EXPECT_NEAR(kg - s.posn[2] - depth, pen, 1e-5 * pen);
+  EXPECT_EQ(r.count(" **** ANALYSIS COMMENT **** HARD POINT NUMBER   1 AT NODE     1 HAS CONTACTED THE SEA BED"), 1);
+  EXPECT_EQ(r.count("STRUCTURE IN CONTACT WITH"), 0);
+  EXPECT_EQ(r.nfatal, 0);
+  const std::vector<double> clearance = values_after(r.log, "CLEARANCE FROM SEA BED =");
+  ASSERT_FALSE(clearance.empty());
+  EXPECT_NEAR(clearance[0], -pen, 0.0005);
+}
+
 // A tube dropped from above has no buoyancy and no heave stiffness: each
 // iteration warns of the zero hydrostatic forces (message 1) and steps the
 // heave by exactly its largest movement AMAXMV(3) = 0.5 (message 4) until
