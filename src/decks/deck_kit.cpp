@@ -120,7 +120,18 @@ DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs) {
   if (comma) {
     tw::Arr1<std::string> split;
     int ierr = 0;
-    SPLCRD(line.substr(0, std::min<std::size_t>(line.size(), 132)), split, ierr);  // the card is read as 132 columns
+    const std::string_view card = line.substr(0, std::min<std::size_t>(line.size(), 132));  // read as 132 columns
+    SPLCRD(card, split, ierr);
+    // A value whose field runs past its 16 characters would be stored cut
+    // ("2.00000000000E+01" as 2.0): the card cannot be decoded.
+    const std::vector<bool> cut = tw::card::overlong_fields(card, tw::card::Split::Card);
+    for (std::size_t k = 0; k < specs.size(); ++k) {
+      const int f = specs[k].field.split;
+      if (f >= 1 && static_cast<std::size_t>(f) <= cut.size() && cut[static_cast<std::size_t>(f - 1)]) {
+        d.bad = static_cast<int>(k) + 1;
+        return d;
+      }
+    }
     for (std::size_t k = 0; k < specs.size(); ++k) {
       const int f = specs[k].field.split;
       const std::string text = (f >= 1 && f <= split.size()) ? split(f) : std::string();

@@ -57,6 +57,20 @@ void release_slot(int32_t s) {
   RFACOM.ISUPEL(s) = -1;
 }
 
+/// Slot S taken by a new file: what the readers and writers keep per file
+/// starts afresh (width 16, no record size, nothing of a cut record
+/// outstanding), so nothing of the slot's earlier file is carried over.
+void start_file_state(int32_t s) {
+  RfaCom& a = RFACOM;
+  a.IFLDW(s) = 16;
+  RESCOM.IRECSIZE(s) = 0;
+  a.IREMW(s) = 0;
+  a.ITXNXT(s) = 0;
+  a.ITXNL(s) = 0;
+  a.ITXLEN(s) = 0;
+  for (int32_t k = 1; k <= 4; ++k) a.PENVAL(k, s) = 0.0F;
+}
+
 /// "     MD-file:" UNIT " is " WHAT, when the selection is reported.
 void file_line(int32_t unit, std::string_view what, int32_t iopt) {
   if (iopt > 0) tw::dhs::put("(A,I5,A)", {"     MD-file:", unit, " is " + std::string(what)});
@@ -202,6 +216,7 @@ bool select(bool input, int32_t& unit, std::string_view form, int32_t iopt, int3
     return false;
   }
   current = free_slot;
+  start_file_state(free_slot);
   if (f == Form::Library) {
     const bool fresh = r.ITYP1A == 0;
     if (fresh) prepare_pointer_tables();

@@ -478,6 +478,43 @@ TEST_F(Reading, TheEndOfTheFileInsideARecordIsReportedByTheNextCall) {
   EXPECT_EQ(printed(), (Lines{"     End of result file data."}));
 }
 
+TEST_F(Reading, AFileEnteredInAFreedSlotStartsWithItsOwnState) {
+  auto release = [] {
+    tw::units::close(IN);
+    int32_t in = -IN, out = 0, ierr = 0;
+    SRES73(in, RFCCOM.CRESKD(RESCOM.IRESIN), out, "DEFAULT", 0, ierr);
+  };
+  // A FORMATTED file left at width 24, inside a cut count-first record; the
+  // next file in its slot is read at 16 from its start, nothing outstanding.
+  open_lines({fixed("FORMAT24", 2, 24), vline24("XDATA", 30, 2, 3, 4), vline24("", 5, 6, 7, 8),
+              vline24("", 9, 10, 11, 12)});
+  EXPECT_EQ(next(100).ierr, 7354);
+  EXPECT_EQ(next(10).ierr, 7304);
+  release();
+  open_lines({vline("GNODE", 1, 12, 6, 0), fixed("IEND", 0, 0)});
+  EXPECT_EQ(RFACOM.IREMW(RESCOM.IRESIN), 0);
+  const Got gnode = next(100);
+  EXPECT_EQ(gnode.ierr, 7309);
+  EXPECT_EQ(gnode.nw, 5);
+  EXPECT_EQ(gnode.i(3), 12);
+  EXPECT_EQ(rest("GNODE", 6, 100).ierr, 7332) << "nothing of the earlier file is outstanding";
+  release();
+  // An UNFORMATTED file with a record size of 1024; the next one has none,
+  // so its count-first record lies on name-and-four-words records.
+  write_unformatted(dir / "u1.fem", {{"IRECSIZE", {2, 1024, 0, 0}}, {"GNODE", {1, 12, 6, 0}}});
+  open_input((dir / "u1.fem").string(), false);
+  EXPECT_EQ(next(100).nw, 5);
+  EXPECT_EQ(RESCOM.IRECSIZE(RESCOM.IRESIN), 1024);
+  release();
+  write_unformatted(dir / "u2.fem", {{"XDATA", {8, 1, 2, 3}}, {"", {4, 5, 6, 7}}, {"IEND", {0, 0, 0, 0}}});
+  open_input((dir / "u2.fem").string(), false);
+  const Got x = next(100);
+  EXPECT_EQ(x.ierr, 7331);
+  EXPECT_EQ(x.nw, 8);
+  EXPECT_EQ(x.i(8), 7);
+  EXPECT_EQ(next(100).ierr, 7301);
+}
+
 TEST_F(Reading, LongDeclarationHeadersAreConsumedWithTheirContinuation) {
   // N = 10: two continuation lines (16 columns whatever the width); the
   // short form (N = 2) has none.  Neither is delivered.

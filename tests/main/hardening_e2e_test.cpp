@@ -209,6 +209,18 @@ TEST_F(Hardening, FilesAndInputOfARunThatGoesWrong) {
        {" **** ERROR - FAILURE IN DECODING BRACKET NUMBER  2 ON THE CARD BELOW - THIS CARD IGNORED",
         "      END  NODE,3,2.00000000000E+01,0.0,0.0", "  NO. OF FATAL ERRORS =     1", " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
        nullptr},
+      // So would one of an analysis deck: the time step 1.0E-01 read as 1.0.
+      {"a 17-character comma field of the time deck",
+       [](const tw::test::RunDir& d) {
+         std::string j = good_job();
+         j.replace(j.find("TIME,100,0,0.10"), 15, "TIME,100,0,1.00000000000E-01");
+         d.write("job.inp", j);
+       },
+       {"/INPUT=job"}, 1, 0, {}, "job.LOG",
+       {" **** ERROR - FAILURE IN DECODING BRACKET NUMBER  3 ON THE CARD BELOW - THIS CARD IGNORED",
+        "      END  TIME,100,0,1.00000000000E-01", "  NO. OF FATAL ERRORS =     1",
+        " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
+       nullptr},
       // A name longer than the 50 characters of INPUT is named as such.
       {"a 60-character INPUT path",
        [&](const tw::test::RunDir& d) { d.write(long_name, job); }, {"/INPUT=" + long_name}, 1, 0,
