@@ -30,7 +30,7 @@ void trace_rows(std::string_view label, tw::CRef a, int ld) {
   }
 }
 
-void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n) {
+void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n, std::string_view rhs_label) {
   const tw::MatRef<const double> m(a, ld);
   trace_text(title);
   const int blocks = (n + 5) / 6;
@@ -45,7 +45,7 @@ void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int 
         trace_values(" LHS ", v, c1 - c0 + 1);
       }
     }
-    trace_values(" RHS ", rhs.from(r0), r1 - r0 + 1);
+    trace_values(rhs_label, rhs.from(r0), r1 - r0 + 1);
   }
 }
 

@@ -21,8 +21,10 @@ void trace_values(std::string_view label, tw::CRef v, int n = 6);
 void trace_rows(std::string_view label, tw::CRef a, int ld = 6);
 /// The N x N system A X = RHS (A column-major, leading dimension LD) under
 /// TITLE in 6 x 6 blocks: per block " ROW NO." and " COLUMN NO." with its
-/// " LHS " rows, then the block row's " RHS " values.
-void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n);
+/// " LHS " rows, then the block row's right-hand side values under
+/// RHS_LABEL (the hinge equations write " RHS ", the support conditions " RHS").
+void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int n,
+                  std::string_view rhs_label = " RHS ");
 /// LABEL and the integers given.
 void trace_ints(std::string_view label, std::initializer_list<int> values);
 

@@ -186,7 +186,7 @@ void APPBC() {
     tw::fmt::print(u, "(4I7)", {ROKCOM.LINCON, ROKCOM.NROKIN, TIMCOM.NCNPT, LGECOM.NRPIN});
   }
   if (level >= 5)
-    tw::launch::trace_system(" EQN OF MOTION BEFORE APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n);
+    tw::launch::trace_system(" EQN OF MOTION BEFORE APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n, " RHS");
 
   Equations e;
   e.rocker = ROKCOM.NROKIN == 2;
@@ -198,7 +198,7 @@ void APPBC() {
       e.f(6 + j) = e.f(6 + j) + STFWRK.RKBLOD(j);
     }
     if (level >= 5)
-      tw::launch::trace_system(" EQN OF MOTION ATFER APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n);
+      tw::launch::trace_system(" EQN OF MOTION ATFER APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n, " RHS");
     return;
   }
   attach_rocker(e);
@@ -272,7 +272,7 @@ void APPBC() {
   }
 
   if (level >= 5) {
-    tw::launch::trace_system(" EQN OF MOTION ATFER APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n);
+    tw::launch::trace_system(" EQN OF MOTION ATFER APP OF ROCKER B.C.", EQMCOM.STRLHS, kAll, SOLCOM.TOTF, n, " RHS");
     if (e.rocker) trace_coupling();
   }
 }

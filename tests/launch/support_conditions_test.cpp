@@ -310,6 +310,15 @@ TEST_F(SupportConditions, TraceOfTheConditions) {
     EXPECT_TRUE(has(" APPLYING Z BOUNDARY CONDITION"));
     EXPECT_EQ(has(" *SYSTEM LOGIC ERROR 1 IN APPBC*"), c.logic_error);
     EXPECT_EQ(has(" ROCKER ROT-BARGE/JACKET COUPLING"), c.nrokin == 2);
+    // The right-hand sides stand under " RHS", their 12-column fields
+    // straight after the label.
+    int rhs_lines = 0;
+    for (const std::string& l : traced) {
+      if (l.rfind(" RHS", 0) != 0) continue;
+      ++rhs_lines;
+      EXPECT_EQ((l.size() - 4) % 12, 0u) << l;
+    }
+    EXPECT_EQ(rhs_lines, 2 * 3) << "three block rows before and after";
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(UNITCOM.NFATAL + UNITCOM.NERR, 0);
   }
