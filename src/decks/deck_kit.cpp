@@ -118,11 +118,16 @@ DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs) {
   d.whole.assign(specs.size(), 0);
   const bool comma = tw::card::Card::run_is_comma_form();
   if (comma) {
+    // As the model decks and deck 6 take it: a card with values but no comma
+    // cannot be split (its first value is bad), and a value past its 16
+    // characters would be read cut off (that value is bad).
+    const tw::card::Card card(line, true);
     tw::Arr1<std::string> split;
     int ierr = 0;
     SPLCRD(line.substr(0, std::min<std::size_t>(line.size(), 132)), split, ierr);  // the card is read as 132 columns
     for (std::size_t k = 0; k < specs.size(); ++k) {
       const int f = specs[k].field.split;
+      if (d.bad == 0 && (card.unsplit() || card.overlong(f))) d.bad = static_cast<int>(k) + 1;
       const std::string text = (f >= 1 && f <= split.size()) ? split(f) : std::string();
       if (specs[k].integer) {
         d.whole[k] = tw::TXTINT(text, ierr);

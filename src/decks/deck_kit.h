@@ -98,7 +98,9 @@ struct ValueSpec {
 /// in the order of the specs) as a real and, for an integer value, as an
 /// integer.  BAD names the first fixed-column value that could not be read
 /// (0 when none): the reader reports it (report_bad_card) and skips the card.
-/// The comma form stores what TXTDBL or TXTINT returns, as deck 6 does.
+/// The comma form stores what TXTDBL or TXTINT returns, as deck 6 does; as
+/// there, a card with values but no comma, or a value longer than its
+/// 16-character field, is bad.
 struct DeckCard {
   CardWords words;
   std::vector<double> real;
