@@ -118,6 +118,13 @@ DeckCard decode_card(std::string_view line, std::span<const ValueSpec> specs) {
   d.whole.assign(specs.size(), 0);
   const bool comma = tw::card::Card::run_is_comma_form();
   if (comma) {
+    // As the model decks and deck 6 take it: a card with values but no comma
+    // cannot be split (its first value is bad), and a value past its 16
+    // characters would be read cut off (that value is bad).
+    if (!specs.empty() && tw::card::Card(line, true).unsplit()) {
+      d.bad = 1;
+      return d;
+    }
     tw::Arr1<std::string> split;
     int ierr = 0;
     const std::string_view card = line.substr(0, std::min<std::size_t>(line.size(), 132));  // read as 132 columns

@@ -98,9 +98,10 @@ struct ValueSpec {
 /// in the order of the specs) as a real and, for an integer value, as an
 /// integer.  BAD names the first fixed-column value that could not be read
 /// (0 when none): the reader reports it (report_bad_card) and skips the card.
-/// The comma form stores what TXTDBL or TXTINT returns, as deck 6 does; a
+/// The comma form stores what TXTDBL or TXTINT returns, as deck 6 does; as
+/// there, a card with values but no comma is BAD (its first value), and a
 /// value whose comma field runs past its 16 characters is BAD (its place in
-/// the specs) and nothing of the card is decoded.
+/// the specs); nothing of such a card is decoded.
 struct DeckCard {
   CardWords words;
   std::vector<double> real;

@@ -68,6 +68,8 @@ class Card {
   /// the order asked) of the first value that was not.
   int bad_field() const { return bad_; }
 
+  /// Comma form: the card holds text after its keyword but no comma.
+  bool unsplit() const { return unsplit_; }
   /// Comma form: field SPLIT held text past its 16 characters.
   bool overlong(int split) const {
     return split >= 1 && static_cast<std::size_t>(split) <= cut_.size() && cut_[static_cast<std::size_t>(split - 1)];

@@ -274,6 +274,25 @@ TEST_F(LaunchDeckBench, BlankStepSizeTakesTheLastGiven) {
   EXPECT_NEAR(t, 120 * 0.025, 1e-12);
 }
 
+// Comma form: a card written in columns (no comma) cannot be split, and a
+// value longer than its 16-character field would be read cut off
+// (2.50000000000E-02 as 2.50000000000E-0, a hundred times too large).  Both
+// are input data error 5 with the card below it, and neither is stored.
+TEST_F(LaunchDeckBench, CommaCardsThatCannotBeSplitWholeAreRefused) {
+  const std::string bad1 = " **** ERROR - FAILURE IN DECODING BRACKET NUMBER  1 ON THE CARD BELOW - THIS CARD IGNORED";
+  const std::string bad3 = " **** ERROR - FAILURE IN DECODING BRACKET NUMBER  3 ON THE CARD BELOW - THIS CARD IGNORED";
+  load_at({"TIME,80,0,0.1", "TIME       200        80     0.025", "TIME,300,80,2.50000000000E-02", "STAV,1.0,2.0"},
+          kTintDeck, true);
+  RDTINT();
+  EXPECT_EQ(count_printed(bad1), 1);
+  EXPECT_EQ(count_printed(bad3), 1);
+  EXPECT_EQ(nfatal(), 2);
+  EXPECT_EQ(STPCOM.NSTEP, 80);
+  EXPECT_EQ(TIMCOM.TSTCNT(2), 0);
+  EXPECT_EQ(LSTCOM.DT(1), 0.1);
+  EXPECT_EQ(LSTCOM.STAVEL(2), 2.0);
+}
+
 TEST_F(LaunchDeckBench, NoneDeckGivesTheDefaults) {
   auto run_none = [&](bool english) {
     TearDown();
