@@ -535,6 +535,9 @@ int write_line(int unit, std::string_view line) {
   Unit* u = find(unit);
   if (!u) return IOS_INVALID_UNIT;
   if (!u->mode.formatted) return IOS_MIXED_ACCESS;
+  // A line this unit has just written ends the file: a "+" record can go on
+  // after its text, in place of its line end.
+  const bool after_line = u->last_op == LastOp::Write && u->at_end && !u->special;
   if (int st = prepare_write(*u); st != 0) return st;
   std::string out;
   out.reserve(line.size() + 2);
@@ -544,6 +547,11 @@ int write_line(int unit, std::string_view line) {
     if (!line.empty()) line.remove_prefix(1);
     if (cc == '1') out.push_back('\f');
     else if (cc == '0') out.push_back('\n');
+    else if (cc == '+' && after_line) {
+      // Continues on the same line: written over the line end before it.
+      if (std::fflush(u->fp) != 0 || ftello(u->fp) <= 0 || fseeko(u->fp, -1, SEEK_CUR) != 0)
+        return failure(*u, IOS_WRITE_ERROR);
+    }
   }
   out.append(line);
   out.push_back('\n');

@@ -333,9 +333,18 @@ TEST_F(UnitsTest, ScratchFileLeavesNothingBehind) {
 TEST_F(UnitsTest, CarriageControlBytes) {
   std::string p = path("run.LOG");
   ASSERT_EQ(open(6, p, OpenMode{D::New, true, true, 0}), 0);
-  for (const char* s : {"1PAGE HEADER", " plain", "0after gap", "+same", "xother", ""}) ASSERT_EQ(write_line(6, s), 0);
+  for (const char* s : {"1PAGE HEADER", " plain", "0after gap", "+ same", "xother", ""}) ASSERT_EQ(write_line(6, s), 0);
   ASSERT_EQ(tw::units::close(6), 0);
-  EXPECT_EQ(read_text(p), "\fPAGE HEADER\nplain\n\nafter gap\nsame\nother\n\n");
+  // "+" goes on after the line before it.
+  EXPECT_EQ(read_text(p), "\fPAGE HEADER\nplain\n\nafter gap same\nother\n\n");
+  // A "+" record that nothing was written before on this unit is a line of its own.
+  ASSERT_EQ(open(6, p, OpenMode{D::New, true, true, 0}), 0);
+  ASSERT_EQ(write_line(6, "+first"), 0);
+  ASSERT_EQ(write_line(6, "+ more"), 0);
+  ASSERT_EQ(rewind(6), 0);
+  ASSERT_EQ(write_line(6, "+again"), 0);
+  ASSERT_EQ(tw::units::close(6), 0);
+  EXPECT_EQ(read_text(p), "again\n");
 }
 
 TEST_F(UnitsTest, StatusOfWrongUse) {
