@@ -17,8 +17,10 @@
 //    end of the process;
 //  - a unit opened with carriage control ("PRINT" files) takes the first
 //    character of each formatted record as control and does not store it:
-//    "1" writes a form feed first, "0" an empty line first, anything else
-//    (blank, "+") a plain line.  An empty record is a plain empty line;
+//    "1" writes a form feed first, "0" an empty line first, "+" goes on
+//    after the line this unit wrote just before (a "+" record that follows
+//    no write of the unit, or on a device, is a plain line), anything else
+//    a plain line.  An empty record is a plain empty line;
 //  - a file that is not a regular file (a device such as /dev/null, a FIFO)
 //    is written in place: never truncated, never positioned;
 //  - reads are bounded: a formatted record keeps at most the width asked for
