@@ -203,7 +203,15 @@ void CNVFEM(int iunit) {
       if (tw::units::read_line(iunit, line, kCard) != 0) break;
       if (line.compare(0, 4, "****") == 0) continue;
       const std::string key = line.substr(0, 4);
-      if (!is_conversion_key(key)) continue;
+      if (!is_conversion_key(key)) {
+        // A card that is no conversion card would otherwise vanish unseen
+        // (a misspelt OINP leaves the user's input out of the final input).
+        if (!trimmed(line).empty()) {
+          print_line(" **** WARNING - UNKNOWN CONVERSION CARD IGNORED: " + right_trimmed(line));
+          ++WRNCOM.NWARN;
+        }
+        continue;
+      }
       const std::string name = trimmed(line.substr(5, 32));
       if (!conv.act(key, name)) break;
     }
@@ -225,7 +233,8 @@ void CPYINP(int IOUT, int IIN) {
   std::string line;
   int n = 0;
   for (;;) {
-    const int st = tw::units::read_line(IIN, line, kCard);
+    bool longer = false;
+    const int st = tw::units::read_line(IIN, line, kCard, longer);
     if (st == tw::units::IOS_EOF) break;
     if (st != 0) {
       tw::fmt::print(UNITCOM.NPRT, "(A,I5)", {"ERROR READING INPUT FILE (INCONCAT). ERROR CODE:", st});
@@ -241,6 +250,13 @@ void CPYINP(int IOUT, int IIN) {
         break;
       }
       continue;
+    }
+    // The final input holds card images of 132 columns: text beyond them is
+    // named, not lost unseen.
+    if (longer) {
+      tw::fmt::print(UNITCOM.NPRT, "(' **** WARNING - LINE',I6,' OF THE INPUT FILE IS LONGER THAN',I4,A)",
+                     {n, static_cast<int>(kCard), " COLUMNS - THE REST OF IT IS NOT COPIED"});
+      ++WRNCOM.NWARN;
     }
     if (translate) {
       TRXLIN(IOUT, UNITCOM.NLOG, line, static_cast<int>(kCard));

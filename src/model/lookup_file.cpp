@@ -13,6 +13,7 @@
 // damaged file restores nothing.
 #include "model/lookup_file.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string>
@@ -49,14 +50,17 @@ void write_tables() {
   const ModCom& m = MODCOM;
   const FemLuk& t = FEMLUK;
   const RunCom& r = RUNCOM;
+  // The element tables hold the file's elements; a count still raised by
+  // the point masses (no section pass after them) would run past them.
+  const int e = std::min<int>(m.NELF, static_cast<int>(t.FELMNO.size()));
   tw::units::RecordWriter rec;
-  for (int32_t v : {m.NELF, m.NNODF, t.NNAMND, t.NNAMEL, t.NECCEL, t.NECLIN}) rec.i4(v);
+  for (int32_t v : {e, m.NNODF, t.NNAMND, t.NNAMEL, t.NECCEL, t.NECLIN}) rec.i4(v);
   tw::units::write_record(kUnit, rec);
   rec.clear();
   for (int32_t v : {(r.ECCENT & 1) != 0 ? -1 : 0, r.ICNVEC, r.IXYZFF, r.IXYZEF}) rec.i4(v);
   tw::units::write_record(kUnit, rec);
   rec.clear();
-  const int n = m.NNODF, e = m.NELF;
+  const int n = m.NNODF;
   for (int i = 1; i <= n; ++i) rec.i4(t.FNODNO(i));
   for (int i = 1; i <= n; ++i) rec.i4(t.FNODAX(i));
   for (int i = 1; i <= n; ++i)

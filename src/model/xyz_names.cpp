@@ -164,18 +164,26 @@ std::optional<int32_t> element_of_name(const std::string& name) {
 bool node_name_defined(const std::string& name) { return node_of_name(name).has_value(); }
 bool element_name_defined(const std::string& name) { return element_of_name(name).has_value(); }
 
+/// The interface file's elements in the tables: NELF, unless the point
+/// masses raised it and no section pass set it back.
+int file_elements() {
+  const FemLuk& t = FEMLUK;
+  return std::min({MODCOM.NELF, static_cast<int32_t>(t.FELMNO.size()), static_cast<int32_t>(t.FELMND.cols()),
+                   static_cast<int32_t>(t.FELMNM.size()), static_cast<int32_t>(t.FELMAX.size())});
+}
+
 /// The first interface-file element (internal number) whose two end nodes
 /// are both among A and B; 0 when none.
 int element_joining(int32_t a, int32_t b) {
   const FemLuk& t = FEMLUK;
   auto among = [&](int32_t n) { return n == a || n == b; };
-  for (int j = 1; j <= MODCOM.NELF; ++j)
+  for (int j = 1, n = file_elements(); j <= n; ++j)
     if (among(t.FELMND(1, j)) && among(t.FELMND(2, j))) return j;
   return 0;
 }
 /// The first element whose end 1 is node A; 0 when none.
 int element_from(int32_t a) {
-  for (int j = 1; j <= MODCOM.NELF; ++j)
+  for (int j = 1, n = file_elements(); j <= n; ++j)
     if (FEMLUK.FELMND(1, j) == a) return j;
   return 0;
 }
@@ -312,7 +320,7 @@ void CVXELE(int IOUT, int IUMSG, int32_t& FIRST, std::string_view LINE, int LEN)
   auto define = [&]() {
     if (element_name_defined(name))
       return message(IUMSG, FIRST, "Element name " + shown + " is defined previously." + "Card is skipped.", incard);
-    if (t.NNAMEL >= MODCOM.NELF)
+    if (t.NNAMEL >= file_elements())
       return message(IUMSG, FIRST,
                      "Number of element names exceed the number of FEM file elements. Card is skipped.", incard);
     if (shown.empty()) return message(IUMSG, FIRST, "No element name is given. Card is skipped.", incard);

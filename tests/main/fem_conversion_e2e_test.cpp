@@ -208,6 +208,15 @@ TEST_F(FemConversion, Variants) {
        {}, {"**** WARNING - ENDCUT FILE LINE 1 IS NOT THREE NUMBERS - LINE IGNORED", "  NO. OF WARNINGS =     1"}},
       {"options before the final input", nullptr, {"OINP options.inp", "AINP final.inp"}, {}, {},
        {" ***** NO FINAL INPUT FILE (AINP) BEFORE THE OINP CARD"}, 0, " *** TIDEWRIGHT ENDED WITH ERRORS ***"},
+      {"an unknown control card", nullptr,
+       {"AINP final.inp", "JINP tripodT2.FEM", "EINP endcut.inp", "oinp options.inp", "OINP options.inp"},
+       {"TIME,10,0,0.1"}, {},
+       {" **** WARNING - UNKNOWN CONVERSION CARD IGNORED: oinp options.inp", "  NO. OF WARNINGS =     1"}},
+      {"an options line past column 132", nullptr,
+       {"AINP final.inp", "JINP tripodT2.FEM", "EINP endcut.inp", "OINP long.inp"},
+       {"TIME,10,0,0.1"}, {},
+       {" **** WARNING - LINE     2 OF THE INPUT FILE IS LONGER THAN 132 COLUMNS - THE REST OF IT IS NOT COPIED",
+        "  NO. OF WARNINGS =     1"}},
       // A system error ends the run with status 1 and the walkback on the message log.
       {"node reference beyond the nodes",
        [](auto& r) { record(r, "GELMNT1", 2).values = {12, 2, 15, 0, 2, 9}; },
@@ -222,6 +231,8 @@ TEST_F(FemConversion, Variants) {
     tw::test::write_lines(dir / "short.inp", {"11 0.1 0.2"});
     tw::test::write_lines(dir / "badcut.inp", {"11 0.1", "12 0.5 0.25"});
     tw::test::write_lines(dir / "options.inp", {"OPTIONS,DATA,END", "TIME,10,0,0.1"});
+    tw::test::write_lines(dir / "long.inp",
+                          {"OPTIONS,DATA,END", "**** a note" + std::string(130, ' ') + "cut here", "TIME,10,0,0.1"});
     std::filesystem::remove(dir / "final.inp");
     // JOB fields: module, units, echo, conversion, input version, then options.
     std::vector<std::string> control = {std::string("JOB,LAUNCH,METRIC,ECHO,CONV,") + c.version +

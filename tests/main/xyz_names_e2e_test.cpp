@@ -101,6 +101,18 @@ TEST_F(XyzNamesRun, ConversionWithNamesWritesTheLookupFile) {
   EXPECT_EQ(recs[2].size(), 4u * (4 + 4 + 12 + 32) + 3u * (4 + 4 + 32 + 4 + 8 + 24));
 }
 
+// Without an endcut card no section pass sets the element count back after
+// the point masses: the look-up file still holds the file's three elements.
+TEST_F(XyzNamesRun, LookupFileWithoutSectionPassKeepsTheFileElements) {
+  convert("JOB,LAUNCH,METRIC,ECHO,CONV",
+          {"AINP final.inp", "JINP tripodT2.FEM", "NINP nodes.inp", "MINP elems.inp", "OINP options.inp"});
+  const std::vector<std::string> recs = records_of("lookup.res");
+  ASSERT_EQ(recs.size(), 3u);
+  EXPECT_EQ(word(recs[0], 0), 3);
+  EXPECT_EQ(word(recs[0], 3), 1);  // LEG joins MID and TOP
+  EXPECT_EQ(recs[2].size(), 4u * (4 + 4 + 12 + 32) + 3u * (4 + 4 + 32 + 4 + 8 + 24));
+}
+
 TEST_F(XyzNamesRun, EccentricityAloneTakesTheTranslatingCopy) {
   ASSERT_EQ(convert("JOB,LAUNCH,METRIC,ECHO,CONV,8.2,ECCENT", {"AINP final.inp", "JINP tripodT2.FEM", "OINP options.inp"}),
             0);
