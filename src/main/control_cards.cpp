@@ -6,6 +6,7 @@
 // the card scratch unit for the deck sorter.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/crdcom.h"
@@ -50,6 +51,21 @@ void warn_long_card(int number) {
   tw::fmt::print(UNITCOM.NPRT, "(/' **** WARNING - CARD',I6,' IS LONGER THAN ',I3,' COLUMNS - THE REST OF IT IS IGNORED')",
                  {number, CARD_WIDTH});
   ++WRNCOM.NWARN;
+}
+
+/// In a comma-form job the OPTIONS, RESTART and TRACE cards are read by
+/// their commas.  Such a card with text after its keyword but no comma at
+/// all (a card written in columns) cannot be split: every entry would read
+/// blank or 0, so it is named as an error instead of being taken silently.
+void unsplit_comma_card(const std::string& card, int code, int number) {
+  static constexpr const char* kName[] = {"", "", "", "OPTIONS", "RESTART", "TRACE"};
+  if (RUNCOM.FREFMT != 1 || card.find(',') != std::string::npos) return;
+  const std::string_view key = kName[code - 1];
+  if (card.find_first_not_of(' ', key.size()) == std::string::npos) return;
+  tw::fmt::print(UNITCOM.NPRT,
+                 "(/' **** ERROR - CARD',I6,' HAS NO COMMA - THE ',A,' CARD OF A COMMA-FORM JOB CANNOT BE READ')",
+                 {number, key});
+  ++UNITCOM.NERR;
 }
 
 void restart_level(int level) {
@@ -134,6 +150,7 @@ void RDCTRL() {
     int code = tw::cards::control_code(card);
     int cls = tw::cards::CLASS_CONTROL;
     if (code == 0 && card.find_first_not_of(' ') == std::string::npos) code = CODE_COMMENT;
+    if (code == CODE_OPTIONS || code == CODE_RESTART || code == CODE_TRACE) unsplit_comma_card(card, code, CRDCOM.NCRD);
     switch (code) {
       case 0:
         cls = tw::cards::CLASS_DATA;

@@ -404,6 +404,15 @@ TEST_F(FrontEnd, CommaFormControlCards) {
   EXPECT_EQ(TRCCOM.ITRACE(1, 1), 3);
   EXPECT_EQ(TRCCOM.ITRACE(2, 1), 1);
   EXPECT_EQ(TRCCOM.RTRACE(1, 1), 2.0);  // the comma form reads whole numbers
+  EXPECT_EQ(UNITCOM.NERR, 0);
+
+  // A card with no comma but text after its keyword cannot be split: an
+  // error each; a bare keyword, or a card of columns (TITLE), is no error.
+  tw::units::close_all();
+  tw::reset_all_areas();
+  front_end({"JOB,LAUNCH", "OPTIONS", "TITLE A JOB", "RESTART   2", "OPTIONS DATA", "TRACE", "NODE,1"}, 1, 1);
+  EXPECT_EQ(UNITCOM.NERR, 2);
+  EXPECT_EQ(optflg(OPT_DATA), 0);
 }
 
 TEST_F(FrontEnd, EndOfFileChecks) {

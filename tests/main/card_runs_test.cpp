@@ -133,6 +133,28 @@ TEST_F(CardRuns, FreeFormatGivesTheSameDecks) {
   }
 }
 
+TEST_F(CardRuns, CommaJobRefusesControlCardsWrittenInColumns) {
+  // Read by their commas, these cards would give blank entries and a blank
+  // trace name: each is named as an error and the run stops after the
+  // card summary instead of running without the options it was given.
+  const struct {
+    std::size_t line;
+    const char* card;
+    const char* text;
+  } cases[] = {
+      {2, "OPTIONS DATA END", " **** ERROR - CARD     3 HAS NO COMMA - THE OPTIONS CARD OF A COMMA-FORM JOB CANNOT BE READ"},
+      {13, "TRACE REFORM  2", " **** ERROR - CARD    14 HAS NO COMMA - THE TRACE CARD OF A COMMA-FORM JOB CANNOT BE READ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    JobRun r = run_job("unsplit", with_line(case_job("launch_free"), c.line, c.card));
+    EXPECT_TRUE(r.has(c.text));
+    EXPECT_TRUE(r.has("  NO. OF ERRORS =     1"));
+    EXPECT_EQ(r.count(kTotal), 17);
+    EXPECT_EQ(r.last_line(), kErrors);
+  }
+}
+
 TEST_F(CardRuns, CrlfInputReadsLikeLf) {
   std::string job = case_job("launch_small"), crlf;
   for (char ch : job) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
