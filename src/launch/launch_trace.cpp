@@ -52,7 +52,10 @@ void trace_system(std::string_view title, tw::CRef a, int ld, tw::CRef rhs, int 
 void trace_ints(std::string_view label, std::initializer_list<int> values) {
   std::vector<tw::fmt::Arg> args{label};
   for (int v : values) args.emplace_back(v);
-  tw::fmt::print(UNITCOM.NTRC, "(A,6I6)", args);
+  // All the values on the one line of their label: with a fixed repeat count
+  // the format would revert to the label's A for a seventh value.
+  const std::size_t n = std::max<std::size_t>(6, values.size());
+  tw::fmt::print(UNITCOM.NTRC, "(A," + std::to_string(n) + "I6)", args);
 }
 
 }  // namespace tw::launch

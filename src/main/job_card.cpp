@@ -106,11 +106,15 @@ void PRESCN(int iunit) {
       const bool comma = job_seen ? job_comma : tw::trimmed(card).find(',') != std::string_view::npos;
       if (comma) {
         std::vector<std::string> f = comma_fields(card);
-        if (tw::trimmed(upper(left_adjusted(f[0]))) != "RESTART") continue;
-        const std::string level = f.size() > 1 ? std::string(tw::trimmed(left_adjusted(f[1]))) : std::string();
-        if (level == "1")
+        if (upper(left_adjusted(f[0])).compare(0, 7, "RESTART") != 0) continue;
+        // The level as the control-card reader takes it (an integer field:
+        // "01" is level 1), so that the restart file is opened for reading
+        // whenever that reader will read it, never replaced by an empty one.
+        int ierr = 0;
+        const int level = f.size() > 1 ? tw::TXTINT(f[1], ierr) : 0;
+        if (level == 1)
           RUNCOM.RSTPR1 = kTrue;
-        else if (level == "2")
+        else if (level == 2)
           RUNCOM.RSTPR2 = kTrue;
       } else {
         if (upper(std::string_view(raw).substr(0, 7)) != "RESTART") continue;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,28 @@ TEST_F(FloatEquilibrium, HalfImmersedHorizontalTube) {
   // The table ends with its closing rule, once.
   EXPECT_EQ(r.count(kRule), 3);  // two in the page header, one closing the increment
   EXPECT_EQ(r.count(kHeader), 1);
+}
+
+// With every routine traced (OPTIONS TRC1) the tube finds the same
+// equilibrium; the iteration print's trace line carries its seven counters
+// (increment, sequences, iteration, record, structure and page line) on the
+// one line of its label.
+TEST_F(FloatEquilibrium, TracedEverywhereRunsToTheSameEquilibrium) {
+  const HalfTube tube;
+  Lines job = tube.job("HALF IMMERSED TUBE", tube.half() - tube.steel(), {merr(), pos1(0.3), "      EQON"});
+  job.insert(job.begin() + 2, "OPTIONS TRC1 END");
+  Recorded s;
+  const JobRun r = run_ok(job, s);
+  EXPECT_NEAR(s.posn[2], 0.0, 1e-5 * tube.d);
+  const std::size_t at = tw::test::find_line(r.trace, " ANL CRN FLD ITR REC NSI LINE");
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream in(r.trace[at].substr(30));
+  std::vector<int> counters;
+  for (int v; in >> v;) counters.push_back(v);
+  ASSERT_EQ(counters.size(), 7u) << r.trace[at];
+  EXPECT_EQ(counters[0], 1);  // increment
+  EXPECT_EQ(counters[3], 1);  // first iteration
+  EXPECT_EQ(counters[5], 1);  // structure
 }
 
 // A raft of four such tubes on a square, two along x at y = +-a and two

@@ -175,7 +175,10 @@ TEST_F(JobCard, PreScan) {
       {"JOB,LAUNCH,METRIC,,,,eccent,xyz\n", -1, -1, 0, 0, -1},
       {"JOB,LAUNCH,METRIC\nTITLE T\nRESTART,1\n", 0, 0, -1, 0, 0},
       {"JOB,LAUNCH,METRIC,,,,ECC\nRESTART, 2\n", -1, 0, 0, -1, 0},
-      {"JOB,LAUNCH,METRIC\nRESTART,01\nRESTART,1\n", 0, 0, 0, 0, 0},  // the first RESTART card ends the scan
+      {"JOB,LAUNCH,METRIC\nRESTART,3\nRESTART,1\n", 0, 0, 0, 0, 0},  // the first RESTART card ends the scan
+      // The level is an integer field, as the card front end reads it.
+      {"JOB,LAUNCH,METRIC\nRESTART,01\n", 0, 0, -1, 0, 0},
+      {"JOB,LAUNCH,METRIC\nRESTART,2.0,1\n", 0, 0, 0, -1, 0},
       {"JOB,LAUNCH,METRIC\nRESTART,3\n", 0, 0, 0, 0, 0},
       // Fixed columns: the level in columns 9-11.
       {"JOB LAUNCH METRIC\nRESTART   1\n", 0, 0, -1, 0, 0},

@@ -151,6 +151,24 @@ TEST_F(Restart, LevelOneContinuesFromTheModelInBothCardForms) {
   }
 }
 
+// A comma-form level is an integer field: "01", "1.0" and a level followed by
+// further fields are read as the level the options page shows, and the run
+// continues from the file (never replacing it with an empty one first).
+TEST_F(Restart, CommaLevelIsReadAsAnIntegerField) {
+  first_run("OPTIONS DATA END", 6);
+  const std::string data_file = file();
+  for (const char* card : {"RESTART,01", "RESTART,1.0", "RESTART,1,2"}) {
+    SCOPED_TRACE(card);
+    dir.write("tidewright.res", data_file);
+    dir.write("second.inp", text_of({"JOB,LAUNCH,METRIC", "TITLE RESTARTED RUN", card, "TIME,300,0,0.02"}));
+    ASSERT_EQ(run("second"), 0);
+    const std::vector<std::string> second = print("second");
+    EXPECT_TRUE(has(second, "0RESTART CARD OPTION -     1"));
+    EXPECT_EQ(tw::test::last_lines(second, 4), kEndOk);
+    EXPECT_EQ(records().size(), 9u);
+  }
+}
+
 TEST_F(Restart, LevelTwoRunsDecksTenToFifteenWithDecksSevenToNineRestored) {
   // Both runs take no time step, so that the state either writes is the set-up.
   const std::string no_steps = "      TIME         0         0      0.02";
