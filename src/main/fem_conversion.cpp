@@ -29,13 +29,9 @@ int options_unit() { return UNITCOM.NCONV[5]; }
 int node_names_unit() { return UNITCOM.NCONV[6]; }
 int element_names_unit() { return UNITCOM.NCONV[7]; }
 
-std::string trimmed(std::string_view t) {
+std::string stripped(std::string_view t) {
   const std::size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
   return a == std::string_view::npos ? std::string() : std::string(t.substr(a, b - a + 1));
-}
-std::string right_trimmed(std::string_view t) {
-  const std::size_t b = t.find_last_not_of(' ');
-  return b == std::string_view::npos ? std::string() : std::string(t.substr(0, b + 1));
 }
 
 void print_line(const std::string& text) { tw::fmt::print(UNITCOM.NPRT, "(A)", {text}); }
@@ -44,7 +40,7 @@ void log_line(const std::string& text) { tw::fmt::print(UNITCOM.NLOG, "(1X,A)", 
 // The JOB card of the final input: the conversion word between the fourth
 // and the fifth comma taken out, both commas kept.
 std::string final_job_card(const std::string& card) {
-  std::string c = right_trimmed(card);
+  std::string c(tw::trimmed(card));
   std::size_t pos = std::string::npos;
   int commas = 0;
   for (std::size_t i = 0; i < c.size(); ++i)
@@ -206,13 +202,13 @@ void CNVFEM(int iunit) {
       if (!is_conversion_key(key)) {
         // A card that is no conversion card would otherwise vanish unseen
         // (a misspelt OINP leaves the user's input out of the final input).
-        if (!trimmed(line).empty()) {
-          print_line(" **** WARNING - UNKNOWN CONVERSION CARD IGNORED: " + right_trimmed(line));
+        if (!stripped(line).empty()) {
+          print_line(" **** WARNING - UNKNOWN CONVERSION CARD IGNORED: " + std::string(tw::trimmed(line)));
           ++WRNCOM.NWARN;
         }
         continue;
       }
-      const std::string name = trimmed(line.substr(5, 32));
+      const std::string name = stripped(line.substr(5, 32));
       if (!conv.act(key, name)) break;
     }
   }
@@ -243,7 +239,7 @@ void CPYINP(int IOUT, int IIN) {
     }
     if (++n > kMaxInputLines) {
       // Lines past the limit are not copied; one that holds a card is reported.
-      const std::string t = trimmed(line);
+      const std::string t = stripped(line);
       if (!t.empty() && t.compare(0, 4, "****") != 0) {
         print_line(" **** ERROR - INPUT FILE LONGER THAN 10000 LINES - LINES FROM 10001 ON ARE NOT COPIED");
         ++UNITCOM.NERR;

@@ -30,11 +30,6 @@ using Record = std::vector<float>;
 int truncated(float v) { return static_cast<int>(v); }
 int rounded(float v) { return static_cast<int>(std::lround(v)); }
 
-std::string_view trim(std::string_view t) {
-  const std::size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
-  return a == std::string_view::npos ? std::string_view() : t.substr(a, b - a + 1);
-}
-
 bool converting() { return RUNCOM.ICNVEC != 0; }
 bool eccentric() { return (RUNCOM.ECCENT & 1) != 0; }
 
@@ -431,14 +426,14 @@ void WRTSECT(int IOUT, int IUEC, std::string_view NAME, std::string_view EXT) {
     KDXSEC("SECTION", s, type, nw, sec, kRoom);
     const int g = e;
     float d = 0, t = 0, flooded = v500, e1 = 0, e2 = 0, ca = 1.0f, cd = 0.75f;
-    const std::string_view kind = trim(type);
+    const std::string_view kind = tw::trimmed(type);
     if (kind == "GPIPE") {
       d = field(sec, 3);
       t = field(sec, 4);
       end_values(j, e, cuts, e1, e2);
       if (v505 == 0.0f) {
         ca = 1.0f;
-      } else if (v505 == 1.0f && trim(RUNCOM.INPVER) == "7.0" && MODCOM.ICAWRN == 0) {
+      } else if (v505 == 1.0f && tw::trimmed(RUNCOM.INPVER) == "7.0" && MODCOM.ICAWRN == 0) {
         const std::string w = std::string("**** WARNING - The default Inertia Coefficient from Brisvold is 1.0 for "
                                           "some elements.") + " Is this correct?";
         Card{w}.write(IOUT);

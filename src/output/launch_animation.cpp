@@ -32,6 +32,16 @@
 
 namespace va = tw::vtf_ascii;
 
+namespace {
+void put_line(const std::string& text) { tw::fmt::print(UNITCOM.NVTF1, "(A)", {text}); }
+// The user node's internal index (the model always has the mesh's nodes).
+int node_index(int user) {
+  int32_t n = user;
+  EXTIDX(1, n, 0, 0, 0);
+  return n;
+}
+}  // namespace
+
 namespace tw::launch_anim {
 
 int rocker_count() { return std::max(TRVCOM.NRKPIN, ROKCOM.NRKMAS); }
@@ -151,14 +161,6 @@ namespace tw::vtf_model {
 
 bool ascii() { return optflg(OPT_FORM) == 1; }
 
-namespace {
-void put_line(const std::string& text) { tw::fmt::print(UNITCOM.NVTF1, "(A)", {text}); }
-int node_index(int user) {
-  int32_t n = user;
-  EXTIDX(1, n, 0, 0, 0);
-  return n;
-}
-}  // namespace
 
 // Node block 4: the tube entries' end nodes, each at its first appearance.
 // An element's second end is compared with the earlier elements' nodes only.
@@ -293,12 +295,6 @@ void body_pose(int is, std::array<double, 9>& r, std::array<double, 3>& p) {
   p = {STSCOM.STSPOS(1, is), STSCOM.STSPOS(2, is), STSCOM.STSPOS(3, is)};
 }
 
-// The user node's internal index (the model always has the mesh's nodes).
-int node_index(int user) {
-  int32_t n = user;
-  EXTIDX(1, n, 0, 0, 0);
-  return n;
-}
 
 // ---- The model blocks at the end of the run ----
 

@@ -186,6 +186,13 @@ TEST_F(FloatEquilibrium, PointBuoyAndSphereFloatHalfImmersed) {
   }
 }
 
+// The cards of a closed vertical spar (tube 1 from node 1 at its foot to
+// node 2, L up; a point mass FOOT at the foot), ahead of its analysis cards.
+Lines spar_model(double d, double t, double l, double rho_s, double foot) {
+  return {node(1, 0.0, 0.0, 0.0), node(2, 0.0, 0.0, l), mate(1, rho_s),  mate(2, foot),
+          tube_geom(1, d, t),     pmas_geom(2, 1.0e3),  member(1, 1, 2), point("PMAS", 103, 1, 2, 2)};
+}
+
 // A closed vertical spar of diameter D and mass m (its steel and a point
 // mass at its foot) floats at the draught T = m / (rho pi D2 / 4): its
 // centre of gravity, KG above the foot, stands at KG - T.
@@ -195,10 +202,9 @@ TEST_F(FloatEquilibrium, VerticalSparDraught) {
   const double kg = steel * (l / 2) / m;
   const double draught = m / (kRhow * kPi * d * d / 4.0);
   Lines job = head("VERTICAL SPAR");
-  const Lines model = {node(1, 0.0, 0.0, 0.0), node(2, 0.0, 0.0, l),    mate(1, rho_s),  mate(2, foot),
-                       tube_geom(1, d, t),     pmas_geom(2, 1.0e3),     member(1, 1, 2), point("PMAS", 103, 1, 2, 2),
-                       merr(),                 pos1(kg - draught + 0.8), "      EQON"};
+  const Lines model = spar_model(d, t, l, rho_s, foot);
   job.insert(job.end(), model.begin(), model.end());
+  job.insert(job.end(), {merr(), pos1(kg - draught + 0.8), "      EQON"});
   Recorded s;
   run_ok(job, s);
   EXPECT_NEAR(kg - s.posn[2], draught, 1e-6 * draught);
@@ -221,15 +227,9 @@ TEST_F(FloatEquilibrium, VerticalSparOnAnElasticLine) {
   const double draught = m * kGrav / (kRhow * kGrav * area + k);
   auto job = [&](double x0) {
     Lines j = head("SPAR ON A LINE");
-    const Lines model = {node(1, 0.0, 0.0, 0.0),
-                         node(2, 0.0, 0.0, l),
-                         mate(1, rho_s),
-                         mate(2, foot),
-                         tube_geom(1, d, t),
-                         pmas_geom(2, 1.0e3),
-                         member(1, 1, 2),
-                         point("PMAS", 103, 1, 2, 2),
-                         merr(),
+    const Lines spar = spar_model(d, t, l, rho_s, foot);
+    j.insert(j.end(), spar.begin(), spar.end());
+    const Lines model = {merr(),
                          card("      POS1%10.4f       0.0%10.4f       0.0       0.0       0.0", x0,
                               kg - draught + 0.5),
                          "      EQON",
@@ -264,15 +264,9 @@ TEST_F(FloatEquilibrium, SparStandsOnASeaBedHardPoint) {
   const double kg = steel * (l / 2) / m, rga = kRhow * kGrav * kPi * d * d / 4.0;
   const double pen = (m * kGrav - rga * depth) / (rga + k);
   Lines job = head("SPAR ON THE SEA BED");
-  const Lines model = {node(1, 0.0, 0.0, 0.0),
-                       node(2, 0.0, 0.0, l),
-                       mate(1, rho_s),
-                       mate(2, foot),
-                       tube_geom(1, d, t),
-                       pmas_geom(2, 1.0e3),
-                       member(1, 1, 2),
-                       point("PMAS", 103, 1, 2, 2),
-                       card("      CURR       0.0       0.0       0.0%10.4f", depth),
+  const Lines spar = spar_model(d, t, l, rho_s, foot);
+  job.insert(job.end(), spar.begin(), spar.end());
+  const Lines model = {card("      CURR       0.0       0.0       0.0%10.4f", depth),
                        merr(),
                        pos1(kg - depth + 1.0),
                        "      EQON",
