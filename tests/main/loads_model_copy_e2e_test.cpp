@@ -14,6 +14,7 @@
 #include "main/fem_tripod.h"
 #include "support/fem_file.h"
 #include "support/framed_records.h"
+#include "main/record_readback.h"
 #include "support/run_dir.h"
 
 namespace {
@@ -55,13 +56,7 @@ Lines model_lines() {
   return l;
 }
 
-/// One record as GREC73_R hands it over.
-struct Read {
-  std::string name;
-  int32_t ierr = 0, nw = 0;
-  std::vector<float> w;
-  bool operator==(const Read&) const = default;
-};
+using Read = tw::test::ReadRecord;
 
 class LoadsModelCopy : public fedbtest::FedbTest {
  protected:
@@ -96,18 +91,7 @@ class LoadsModelCopy : public fedbtest::FedbTest {
     EXPECT_EQ(tw::units::open(kUnit, file.string(), mode), 0);
     int32_t in = kUnit, out = 0, ierr = 0;
     SRES73(in, formatted ? "FORMATTED" : "UNFORMATTED", out, "DEFAULT", 0, ierr);
-    std::vector<Read> got;
-    for (int n = 0; n < 100; ++n) {
-      Read r;
-      r.w.assign(200, 0.0f);
-      r.name = std::string(8, ' ');
-      int32_t maxw = 200;
-      GREC73_R(r.name, r.nw, r.w, maxw, r.ierr);
-      r.w.resize(static_cast<std::size_t>(std::clamp(r.nw, 0, 200)));
-      if (r.ierr == -7301 || r.ierr == 7301) break;
-      got.push_back(r);
-      if (r.ierr < 0) break;
-    }
+    const std::vector<Read> got = tw::test::read_records(100, 200, true);
     tw::units::close(kUnit);
     return got;
   }

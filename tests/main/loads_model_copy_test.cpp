@@ -13,18 +13,14 @@
 #include "fedb/fedb_fixture.h"
 #include "main/loads_model_copy.h"
 #include "support/framed_records.h"
+#include "main/record_readback.h"
 #include "support/run_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Read {
-  std::string name;
-  int32_t ierr = 0, nw = 0;
-  std::vector<float> w;
-  bool operator==(const Read&) const = default;
-};
+using Read = tw::test::ReadRecord;
 
 class ModelCopyFile : public fedbtest::FedbTest {
  protected:
@@ -54,18 +50,7 @@ class ModelCopyFile : public fedbtest::FedbTest {
     EXPECT_EQ(tw::units::open(kDeclared, "", scratch), 0);
     int32_t in = kUnit, out = kDeclared, ierr = 0;
     SRES73(in, formatted ? "FORMATTED" : "UNFORMATTED", out, "FORMATTED", 0, ierr);
-    std::vector<Read> got;
-    for (int n = 0; n < 50; ++n) {
-      Read r;
-      r.w.assign(100, 0.0f);
-      r.name = std::string(8, ' ');
-      int32_t maxw = 100;
-      GREC73_R(r.name, r.nw, r.w, maxw, r.ierr);
-      r.w.resize(static_cast<std::size_t>(std::clamp(r.nw, 0, 100)));
-      if (r.ierr == -7301) break;
-      got.push_back(r);
-      if (r.ierr < 0) break;
-    }
+    const std::vector<Read> got = tw::test::read_records(50, 100, false);
     tw::units::close(kUnit);
     tw::units::close(kDeclared);
     out = -kDeclared;
